@@ -1,0 +1,1 @@
+// SDL2 backend: window, drawing, input and sound.
