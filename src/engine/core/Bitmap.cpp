@@ -19,7 +19,9 @@ void Bitmap::Blend(int x, int y, Rgba8 c) {
         d = {};
         return;
     }
-    auto mix = [&](int s, int dst) { return static_cast<std::uint8_t>((s * sa + dst * da) / outA); };
+    auto mix = [&](int s, int dst) {
+        return static_cast<std::uint8_t>((s * sa + dst * da) / outA);
+    };
     d = {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<std::uint8_t>(outA)};
 }
 

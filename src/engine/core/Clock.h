@@ -6,8 +6,8 @@
 namespace engine {
 
 struct Clock {
-    double time = 0.0;        ///< seconds of game time since the scene began
-    float deltaTime = 0.0f;   ///< duration of the current frame
+    double time = 0.0;       ///< seconds of game time since the scene began
+    float deltaTime = 0.0f;  ///< duration of the current frame
     std::uint64_t frameCount = 0;
 
     void Advance(float dt) {

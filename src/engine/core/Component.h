@@ -40,7 +40,9 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+    bool isActiveAndEnabled() const {
+        return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+    }
 
     // --- routines and delayed calls (owned by this component) -------------------------
     RoutineId StartCoroutine(Routine routine);
@@ -49,7 +51,8 @@ public:
     template <class C>
     void Invoke(void (C::*method)(), float delaySeconds) {
         C* self = static_cast<C*>(this);
-        InvokeKeyed(Notification::MakeKey(self, method), delaySeconds, [self, method] { (self->*method)(); });
+        InvokeKeyed(Notification::MakeKey(self, method), delaySeconds,
+                    [self, method] { (self->*method)(); });
     }
     template <class C>
     bool IsInvoking(void (C::*method)()) const {

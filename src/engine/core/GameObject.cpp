@@ -24,14 +24,15 @@ PathSegment ParseSegment(std::string_view segment) {
     out.name = segment.substr(0, open);
     const std::string_view digits = segment.substr(open + 1, segment.size() - open - 2);
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), out.index);
-    out.valid = !digits.empty() && result.ec == std::errc() &&
-                result.ptr == digits.data() + digits.size();
+    out.valid =
+        !digits.empty() && result.ec == std::errc() && result.ptr == digits.data() + digits.size();
     return out;
 }
 
 }  // namespace
 
-GameObject* FindAmong(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view segment) {
+GameObject* FindAmong(const std::vector<std::unique_ptr<GameObject>>& list,
+                      std::string_view segment) {
     const PathSegment seg = ParseSegment(segment);
     if (!seg.valid) {
         return nullptr;
@@ -81,7 +82,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     if (list == nullptr) {
         return nullptr;
     }
-    auto it = std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
     if (it == list->end()) {
         return nullptr;
     }
@@ -92,7 +94,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
-    if (newParent == parent_ || newParent == this || (newParent && newParent->IsDescendantOf(*this))) {
+    if (newParent == parent_ || newParent == this ||
+        (newParent && newParent->IsDescendantOf(*this))) {
         return;
     }
     const Vector3 world = transform_.position();
@@ -138,7 +141,8 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     if (list == nullptr) {
         return;
     }
-    auto it = std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(list->begin(), list->end(), [this](const auto& p) { return p.get() == this; });
     if (it == list->end()) {
         return;
     }
@@ -148,7 +152,9 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<std::size_t>(-1));
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* current = this;

@@ -35,7 +35,9 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
-    GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    GameObject* child(std::size_t i) const {
+        return i < children_.size() ? children_[i].get() : nullptr;
+    }
     /// Makes a new, active child at the end of the children.
     GameObject& AddChild(std::string name);
     /// Moves this object under `newParent` (nullptr: the top of its scene). With
@@ -135,6 +137,7 @@ private:
 };
 
 /// The object of `list` named by one path segment ("Name" or "Name[k]"), or nullptr.
-GameObject* FindAmong(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view segment);
+GameObject* FindAmong(const std::vector<std::unique_ptr<GameObject>>& list,
+                      std::string_view segment);
 
 }  // namespace engine

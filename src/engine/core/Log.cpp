@@ -37,11 +37,17 @@ void Debug::Write(LogLevel level, std::string_view text) {
     }
 }
 
-const std::vector<LogLine>& Debug::Lines() { return State().lines; }
+const std::vector<LogLine>& Debug::Lines() {
+    return State().lines;
+}
 
-void Debug::Clear() { State().lines.clear(); }
+void Debug::Clear() {
+    State().lines.clear();
+}
 
-void Debug::SetEcho(bool echo) { State().echo = echo; }
+void Debug::SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 bool Debug::Contains(std::string_view fragment) {
     for (const LogLine& line : State().lines) {

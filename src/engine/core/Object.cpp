@@ -63,6 +63,8 @@ Object* ObjectDB::Resolve(InstanceId id) {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
-std::size_t ObjectDB::LiveCount() { return TheRegistry().live; }
+std::size_t ObjectDB::LiveCount() {
+    return TheRegistry().live;
+}
 
 }  // namespace engine

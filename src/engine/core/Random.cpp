@@ -22,8 +22,8 @@ void Random::Seed(std::uint64_t seed) {
 
 std::uint64_t Random::SystemSeed() {
     std::random_device device;
-    const auto now = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto now =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     return (static_cast<std::uint64_t>(device()) << 32) ^ now;
 }
 
@@ -48,9 +48,12 @@ int Random::Range(int min, int maxExclusive) {
     while (draw >= limit) {
         draw = Next();
     }
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
+    return static_cast<int>(static_cast<std::int64_t>(min) +
+                            static_cast<std::int64_t>(draw % span));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24);
+}
 
 }  // namespace engine

@@ -72,7 +72,8 @@ void Scene::CloneInto(const GameObject& from, GameObject& to, CloneMap& map,
     }
 }
 
-GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent,
+                               bool worldPositionStays) {
     const Vector3 world = original.transform().position();
     // Scratch lists are reused so a clone allocates only what it keeps.
     CloneMap& map = cloneScratch_;
@@ -142,8 +143,8 @@ void Scene::Step(float deltaTime) {
 }
 
 std::size_t Scene::updatingCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(updates_.begin(), updates_.end(), [](const Component* c) { return c != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(updates_.begin(), updates_.end(),
+                                                  [](const Component* c) { return c != nullptr; }));
 }
 
 void Scene::ActivateTree(GameObject& object) {

@@ -21,7 +21,8 @@ const Bitmap& Sprite::Pixels() const {
             bitmap_ = painter_();
         }
         if (bitmap_.empty()) {
-            bitmap_ = Bitmap(width_ > 0 ? width_ : 1, height_ > 0 ? height_ : 1, {255, 0, 255, 255});
+            bitmap_ =
+                Bitmap(width_ > 0 ? width_ : 1, height_ > 0 ? height_ : 1, {255, 0, 255, 255});
         }
     }
     return bitmap_;

@@ -107,7 +107,9 @@ private:
 /// Waits until the next frame.
 struct WaitFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().kind = Routine::WaitKind::Frame; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().kind = Routine::WaitKind::Frame;
+    }
     void await_resume() const noexcept {}
 };
 

@@ -80,13 +80,13 @@ std::size_t Scheduler::runningCount() const {
 
 void Scheduler::Invoke(InstanceId owner, const Notification::Key& key, float delay,
                        std::function<void()> call) {
-    calls_.push_back({owner, key, clock_.time + static_cast<double>(delay), std::move(call), false});
+    calls_.push_back(
+        {owner, key, clock_.time + static_cast<double>(delay), std::move(call), false});
 }
 
 bool Scheduler::IsInvoking(InstanceId owner, const Notification::Key& key) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return !c.dead && c.owner == owner && c.key == key;
-    });
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const Call& c) { return !c.dead && c.owner == owner && c.key == key; });
 }
 
 void Scheduler::CancelInvoke(InstanceId owner, const Notification::Key& key) {

@@ -26,7 +26,8 @@ public:
     bool IsRunning(RoutineId id) const;
     std::size_t runningCount() const;
 
-    void Invoke(InstanceId owner, const Notification::Key& key, float delay, std::function<void()> call);
+    void Invoke(InstanceId owner, const Notification::Key& key, float delay,
+                std::function<void()> call);
     bool IsInvoking(InstanceId owner, const Notification::Key& key) const;
     void CancelInvoke(InstanceId owner, const Notification::Key& key);
 
