@@ -7,6 +7,7 @@ namespace engine {
 Scene::Scene(std::uint64_t seed) : scheduler_(clock_), random_(seed) {}
 
 Scene::~Scene() {
+    tearingDown_ = true;
     // Objects go first, with their callbacks, while the services they talk to still exist.
     for (auto& root : roots_) {
         if (root->activeInHierarchy_) {

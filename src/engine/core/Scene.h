@@ -96,6 +96,9 @@ public:
         return nullptr;
     }
 
+    /// True while the scene is being destroyed: callbacks should not start new work.
+    bool tearingDown() const { return tearingDown_; }
+
     /// Components registered for Update right now (for tests and benchmarks).
     std::size_t updatingCount() const;
 
@@ -137,6 +140,7 @@ private:
     Random random_;
     Platform* platform_ = nullptr;
     bool updating_ = false;
+    bool tearingDown_ = false;
     bool updatesHaveHoles_ = false;
     CloneMap cloneScratch_;
     std::vector<Component*> clonedScratch_;

@@ -1,0 +1,50 @@
+#pragma once
+// Runs a script against the game, feeding pointer input through the event system as a
+// finger would.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "engine/core/Math.h"
+
+namespace app {
+
+class Frontend;
+class GameSession;
+
+class Driver {
+public:
+    enum class Outcome { Done, MaxFrames, Failed };
+
+    Driver(GameSession& session, Frontend& frontend, std::optional<long> maxFrames)
+        : session_(session), frontend_(frontend), maxFrames_(maxFrames) {}
+
+    /// Runs every command; `out` takes dumps written to standard output.
+    Outcome Run(const std::vector<Command>& commands, std::ostream& out, std::string& error);
+
+    /// One frame; false once the frame limit is reached.
+    bool Frame();
+    /// n frames; false once the frame limit is reached.
+    bool Frames(long n);
+    long framesRun() const { return framesRun_; }
+
+private:
+    bool Seconds(float seconds);
+    bool RunCommand(const Command& c, std::ostream& out, std::string& error);
+    bool PressAt(engine::Vector2 screen, float seconds);
+    bool DragBetween(engine::Vector2 from, engine::Vector2 to);
+    bool CellToScreen(float x, float y, engine::Vector2& screen, std::string& error);
+    bool UiToScreen(const std::string& path, engine::Vector2& screen, std::string& error);
+    bool Busy();
+
+    GameSession& session_;
+    Frontend& frontend_;
+    std::optional<long> maxFrames_;
+    long framesRun_ = 0;
+    bool limitHit_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto result = std::from_chars(begin, end, out);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: drilltrain [options]\n"
+           "\n"
+           "  --seed N          play board N (default: a new board every run)\n"
+           "  --data DIR        folder with the game's data files (default: data)\n"
+           "  --show-all-map    place every card uncovered and keep every card view on\n"
+           "  --create-mode     craft without materials\n"
+           "  --font FILE       font file with Chinese glyphs (default: the system's CJK font)\n"
+           "  --headless        run without a window (for scripts, tests and bots)\n"
+           "  --offscreen       draw into an offscreen surface (screenshots without a display)\n"
+           "  --script FILE|-   run the commands in FILE (or standard input), then quit\n"
+           "  --max-frames N    stop with exit code 3 after N frames\n"
+           "  --screenshot FILE write a PNG of the frame after --frames N frames, then quit\n"
+           "  --frames N        frames to run before --screenshot (default 60)\n"
+           "  --verbose         echo the debug log to standard error\n"
+           "  --help            show this text\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    auto fail = [&](const std::string& message) {
+        parsed.error = message;
+        return parsed;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.mode = Mode::Headless;
+        } else if (arg == "--offscreen") {
+            o.mode = Mode::Offscreen;
+        } else if (arg == "--show-all-map") {
+            o.showAllMap = true;
+        } else if (arg == "--create-mode") {
+            o.createMode = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v) || !ParseNumber(v, seed)) {
+                return fail("--seed needs a whole number, got '" + v + "'");
+            }
+            o.seed = seed;
+        } else if (arg == "--max-frames") {
+            long n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) {
+                return fail("--max-frames needs a whole number of frames, got '" + v + "'");
+            }
+            o.maxFrames = n;
+        } else if (arg == "--frames") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) {
+                return fail("--frames needs a whole number of frames, got '" + v + "'");
+            }
+            o.frames = n;
+        } else if (arg == "--script") {
+            if (!value(o.scriptPath) || o.scriptPath.empty()) {
+                return fail("--script needs a file name or -");
+            }
+        } else if (arg == "--data") {
+            if (!value(o.dataDir) || o.dataDir.empty()) {
+                return fail("--data needs a folder");
+            }
+        } else if (arg == "--font") {
+            if (!value(o.fontPath) || o.fontPath.empty()) {
+                return fail("--font needs a font file");
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshotPath) || o.screenshotPath.empty()) {
+                return fail("--screenshot needs a file name");
+            }
+        } else {
+            return fail("unknown option '" + arg + "' (see drilltrain --help)");
+        }
+    }
+    if (o.frames && o.screenshotPath.empty()) {
+        return fail("--frames goes with --screenshot");
+    }
+    return parsed;
+}
+
+}  // namespace app

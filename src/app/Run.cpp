@@ -1,0 +1,127 @@
+#include "app/Run.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/Driver.h"
+#include "app/Frontend.h"
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "app/Script.h"
+#include "backend/headless/HeadlessPlatform.h"
+#include "engine/core/Log.h"
+
+#ifdef DRILLTRAIN_HAVE_SDL
+#include "app/SdlFrontend.h"
+#endif
+
+namespace app {
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kFrameLimit = 3;
+
+bool ReadScript(const Options& options, ParsedScript& script, std::ostream& err) {
+    if (options.scriptPath.empty()) {
+        return true;
+    }
+    if (options.scriptPath == "-") {
+        script = ParseScript(std::cin);
+    } else {
+        std::ifstream file(options.scriptPath);
+        if (!file) {
+            err << "drilltrain: cannot read the script '" << options.scriptPath << "'\n";
+            return false;
+        }
+        script = ParseScript(file);
+    }
+    if (!script.error.empty()) {
+        err << "drilltrain: " << script.error << '\n';
+        return false;
+    }
+    return true;
+}
+
+int RunWith(GameSession& session, Frontend& frontend, const Options& options,
+            const ParsedScript& script, std::ostream& out, std::ostream& err) {
+    Driver driver(session, frontend, options.maxFrames);
+    if (!options.scriptPath.empty()) {
+        std::string error;
+        const Driver::Outcome outcome = driver.Run(script.commands, out, error);
+        if (outcome == Driver::Outcome::Failed) {
+            err << "drilltrain: " << error << '\n';
+            return kBadInput;
+        }
+        return outcome == Driver::Outcome::MaxFrames ? kFrameLimit : 0;
+    }
+    if (!options.screenshotPath.empty()) {
+        if (!driver.Frames(options.frames.value_or(60))) {
+            return kFrameLimit;
+        }
+        std::string error;
+        if (!frontend.Screenshot(options.screenshotPath, error)) {
+            err << "drilltrain: " << error << '\n';
+            return kBadInput;
+        }
+        return 0;
+    }
+    // Play until the player quits (or the frame limit, for a bounded run).
+    while (!frontend.quitRequested()) {
+        if (!driver.Frame()) {
+            return kFrameLimit;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const ParsedOptions parsed = ParseOptions(args);
+    if (!parsed.error.empty()) {
+        err << "drilltrain: " << parsed.error << '\n';
+        return kBadInput;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        out << UsageText();
+        return 0;
+    }
+    // Each run has a log of its own (tests run several in one process).
+    engine::Debug::Clear();
+    engine::Debug::SetEcho(options.verbose);
+    ParsedScript script;
+    if (!ReadScript(options, script, err)) {
+        return kBadInput;
+    }
+
+    GameSession::Config config;
+    config.dataDir = options.dataDir;
+    config.seed = options.seed;
+    config.showAllMap = options.showAllMap;
+    config.createMode = options.createMode;
+
+    if (options.mode == Mode::Headless) {
+        backend::HeadlessPlatform platform;
+        std::string error;
+        auto session = GameSession::Create(config, &platform, error);
+        if (!session) {
+            err << "drilltrain: " << error << '\n';
+            return kBadInput;
+        }
+        HeadlessFrontend frontend(session->scene());
+        return RunWith(*session, frontend, options, script, out, err);
+    }
+#ifdef DRILLTRAIN_HAVE_SDL
+    return RunSdl(options, config, [&](GameSession& session, Frontend& frontend) {
+        return RunWith(session, frontend, options, script, out, err);
+    }, err);
+#else
+    err << "drilltrain: this build has no window; use --headless\n";
+    return kBadInput;
+#endif
+}
+
+}  // namespace app

@@ -1,0 +1,193 @@
+#include "app/StateDump.h"
+
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/world/VirtualCamera.h"
+#include "game/GameManager.h"
+#include "game/StoryManager.h"
+#include "game/card/BackpackCardDisplay.h"
+#include "game/card/CardDisplay.h"
+#include "game/card/CardManager.h"
+#include "game/card/ObjectCard.h"
+#include "game/card/PlayerCardDisplay.h"
+#include "game/carriage/BackpackDisplay.h"
+#include "game/carriage/CarriageManager.h"
+#include "game/ui/PropertylPanel.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Pos(engine::Vector2 p) { return Json::array({p.x, p.y}); }
+
+Json Cell(const game::CardPtr& card) {
+    if (!card) {
+        return nullptr;
+    }
+    return Json{{"id", card->id},
+                {"hide", card->isHide},
+                {"front", card->status == game::CardStatus::Front},
+                {"count", card->excavationCount},
+                {"stack", card->stackCount}};
+}
+
+bool PanelShown(const engine::GameObject& panel) {
+    const auto* group = panel.GetComponent<engine::CanvasGroup>();
+    return panel.activeInHierarchy() && group != nullptr && group->alpha() > 0.0f;
+}
+
+void CountViews(const engine::GameObject& object, int& total, int& active) {
+    if (object.GetComponent<game::CardDisplay>() != nullptr) {
+        ++total;
+        active += object.activeInHierarchy() ? 1 : 0;
+        return;  // a card view holds no card views below it
+    }
+    for (const auto& child : object.children()) {
+        CountViews(*child, total, active);
+    }
+}
+
+Json Player(const game::PlayerCard& p) {
+    Json upgrades = Json::array();
+    for (const auto& u : p.upgrades) {
+        upgrades.push_back(u->id);
+    }
+    return Json{{"pos", Pos(p.pos)},
+                {"status", p.status == game::CardStatus::Front ? "Front" : "Back"},
+                {"fuel", p.fuel},
+                {"fuelLimit", p.fuelLimit},
+                {"fuelConsumption", p.fuelConsumption},
+                {"hp", p.hp},
+                {"hpLimit", p.hpLimit},
+                {"excavationDepth", p.excavationDepth},
+                {"detectionRange", p.detectionRange},
+                {"upgrades", upgrades}};
+}
+
+Json Grid(const game::CardManager& board) {
+    const game::CardGrid& grid = board.cardGrid;
+    Json rows = Json::array();
+    for (int y = 0; y < grid.height(); ++y) {
+        Json row = Json::array();
+        for (int x = 0; x < grid.width(); ++x) {
+            row.push_back(Cell(grid.At(x, y)));
+        }
+        rows.push_back(std::move(row));
+    }
+    return Json{{"width", grid.width()}, {"height", grid.height()}, {"rows", std::move(rows)}};
+}
+
+Json Backpacks(const game::PlayerCardDisplay& playerView) {
+    Json list = Json::array();
+    for (const auto& member : playerView.carriageCardDisplays) {
+        const auto* backpack = dynamic_cast<const game::BackpackCardDisplay*>(member.Get());
+        if (backpack == nullptr) {
+            continue;
+        }
+        Json entry{{"owner", backpack->card ? backpack->card->id : ""},
+                   {"pos", Pos(backpack->card ? backpack->card->pos : engine::Vector2{})}};
+        if (const game::BackpackDisplay* panel = backpack->backpackDisplay.Get()) {
+            entry["panel"] = panel->gameObject().Path();
+            entry["shown"] = PanelShown(panel->gameObject());
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace
+
+const char* Phase(GameSession& session) {
+    const auto& refs = session.refs();
+    const game::CardManager* board = refs.cardManager.Get();
+    if (board != nullptr && board->playerDisplay) {
+        return "play";
+    }
+    const game::GameManager* gm = refs.gameManager.Get();
+    if (gm != nullptr && gm->TitleView && gm->TitleView->activeSelf()) {
+        return "title";
+    }
+    return "loading";
+}
+
+nlohmann::ordered_json DumpState(GameSession& session) {
+    engine::Scene& scene = session.scene();
+    const auto& refs = session.refs();
+    Json dump;
+    dump["phase"] = Phase(session);
+    dump["frame"] = scene.frameCount();
+    dump["time"] = scene.time();
+
+    if (const game::GameManager* gm = refs.gameManager.Get()) {
+        Json loading{{"text", gm->loadText ? gm->loadText->text() : ""}, {"reports", gm->reports()}};
+        dump["loading"] = std::move(loading);
+    }
+
+    const game::CardManager* board = refs.cardManager.Get();
+    const game::PlayerCardDisplay* playerView = board ? board->playerDisplay.Get() : nullptr;
+    if (board != nullptr && playerView != nullptr && board->player) {
+        dump["player"] = Player(*board->player);
+        Json train = Json::array();
+        for (const auto& member : playerView->carriageCardDisplays) {
+            if (const auto* view = member.Get(); view != nullptr && view->card) {
+                train.push_back(Json{{"id", view->card->id}, {"pos", Pos(view->card->pos)}});
+            }
+        }
+        dump["train"] = std::move(train);
+    }
+    if (board != nullptr) {
+        dump["grid"] = Grid(*board);
+        int total = 0;
+        int active = 0;
+        for (const auto& root : scene.roots()) {
+            CountViews(*root, total, active);
+        }
+        dump["views"] = Json{{"total", total}, {"active", active}};
+    }
+    if (playerView != nullptr) {
+        dump["backpacks"] = Backpacks(*playerView);
+    }
+
+    Json buttons = Json::object();
+    if (const engine::GameObject* sensing = scene.Find("Canvas/SensingButton")) {
+        buttons["sensing"] = Json{{"path", sensing->Path()}, {"shown", sensing->activeInHierarchy()}};
+    }
+    Json upgradeButtons = Json::array();
+    if (board != nullptr && board->buttonLayout) {
+        for (const auto& child : board->buttonLayout->children()) {
+            upgradeButtons.push_back(child->Path());
+        }
+    }
+    buttons["upgrade"] = std::move(upgradeButtons);
+    dump["buttons"] = std::move(buttons);
+
+    if (const game::PropertylPanel* bars = refs.propertylPanel.Get()) {
+        dump["bars"] = Json{{"fuelText", bars->fuelTextValue()}, {"hpText", bars->hpTextValue()}};
+    }
+    if (board != nullptr) {
+        Json cameras;
+        cameras["player"] = board->playerCamera ? Json(board->playerCamera->priority) : Json(nullptr);
+        cameras["end"] = board->theEndCamera ? Json(board->theEndCamera->priority) : Json(nullptr);
+        dump["cameras"] = std::move(cameras);
+    }
+    if (const game::StoryManager* story = refs.storyManager.Get()) {
+        dump["story"] = Json{{"isScening", story->isScening},     {"isBackHome", story->isBackHome},
+                             {"isMakeDill", story->isMakeDill},   {"isMakeCarriage", story->isMakeCarriage},
+                             {"isInGravity", story->isInGravity}, {"isInDeathSea", story->isInDeathSea},
+                             {"isTheEnd", story->isTheEnd}};
+    }
+    Json log = Json::array();
+    for (const engine::LogLine& line : engine::Debug::Lines()) {
+        log.push_back(line.text);
+    }
+    dump["log"] = std::move(log);
+    return dump;
+}
+
+}  // namespace app

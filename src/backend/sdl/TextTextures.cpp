@@ -1,0 +1,114 @@
+#include "backend/sdl/TextTextures.h"
+
+#include <functional>
+
+#include "engine/core/Log.h"
+
+namespace backend {
+
+std::size_t TextTextures::KeyHash::operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::string>{}(k.text);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(static_cast<std::size_t>(k.pixelSize));
+    mix(static_cast<std::size_t>(k.wrapWidth));
+    mix(static_cast<std::size_t>(k.align));
+    return h;
+}
+
+bool TextTextures::CheckFont(std::string& error) {
+    FontPtr probe(TTF_OpenFontIndex(fontPath_.c_str(), 16, 0));
+    if (!probe) {
+        error = "cannot open the font '" + fontPath_ + "': " + TTF_GetError();
+        return false;
+    }
+    return true;
+}
+
+TTF_Font* TextTextures::Font(int pixelSize) {
+    for (auto it = fonts_.begin(); it != fonts_.end(); ++it) {
+        if (it->pixelSize == pixelSize) {
+            fonts_.splice(fonts_.begin(), fonts_, it);
+            return fonts_.front().font.get();
+        }
+    }
+    FontPtr font(TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0));
+    if (!font) {
+        if (!fontErrorLogged_) {
+            fontErrorLogged_ = true;
+            engine::Debug::LogError("cannot open the font '" + fontPath_ + "': " + TTF_GetError());
+        }
+        return nullptr;
+    }
+    fonts_.push_front({pixelSize, std::move(font)});
+    if (fonts_.size() > kMaxFonts) {
+        fonts_.pop_back();
+    }
+    return fonts_.front().font.get();
+}
+
+TextTexture TextTextures::Get(const TextKey& key) {
+    if (key.text.empty() || key.pixelSize <= 0) {
+        return {};
+    }
+    auto found = index_.find(key);
+    if (found != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, found->second);
+    } else {
+        Cached made = Render(key);
+        pixels_ += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height);
+        lru_.push_front(std::move(made));
+        index_.emplace(key, lru_.begin());
+        Trim();
+    }
+    const Cached& entry = lru_.front();
+    return {entry.texture.get(), entry.width, entry.height};
+}
+
+void TextTextures::Measure(const std::string& text, int pixelSize, int& width, int& height) {
+    width = 0;
+    height = 0;
+    if (TTF_Font* font = Font(pixelSize)) {
+        TTF_SizeUTF8(font, text.c_str(), &width, &height);
+    }
+}
+
+TextTextures::Cached TextTextures::Render(const TextKey& key) {
+    Cached made;
+    made.key = key;
+    TTF_Font* font = Font(key.pixelSize);
+    if (font == nullptr) {
+        return made;
+    }
+    const int align = key.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                      : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT;
+    // One font object serves every label of its size, so its alignment is set per render.
+    TTF_SetFontWrappedAlign(font, align);
+    const SDL_Color white{255, 255, 255, 255};
+    const auto wrap = static_cast<Uint32>(key.wrapWidth > 0 ? key.wrapWidth : 0);
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, wrap));
+    if (!surface) {
+        engine::Debug::LogWarning("cannot render the text '" + key.text + "': " + TTF_GetError());
+        return made;
+    }
+    made.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (!made.texture) {
+        return made;
+    }
+    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    made.width = surface->w;
+    made.height = surface->h;
+    return made;
+}
+
+void TextTextures::Trim() {
+    // The entry just made (at the front) always stays: it is about to be drawn.
+    while (lru_.size() > 1 && (lru_.size() > kMaxTextures || pixels_ > kMaxPixels)) {
+        Cached& last = lru_.back();
+        pixels_ -= static_cast<std::size_t>(last.width) * static_cast<std::size_t>(last.height);
+        index_.erase(last.key);
+        lru_.pop_back();
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,43 @@
+#pragma once
+// Draws the world through the scene's main orthographic camera: sprite quads transformed
+// by their objects (position, turn about z, the foreshortening of a turn about y, scale),
+// tinted by their colour, back to front; and world text labels among them by order.
+
+#include <vector>
+
+#include "backend/sdl/DrawTarget.h"
+#include "backend/sdl/SpriteTextures.h"
+#include "backend/sdl/TextTextures.h"
+#include "engine/core/Scene.h"
+#include "engine/world/WorldTraversal.h"
+
+namespace engine {
+class Camera;
+class TextMesh;
+}  // namespace engine
+
+namespace backend {
+
+class WorldDrawer {
+public:
+    WorldDrawer(SpriteTextures& sprites, TextTextures& texts) : sprites_(sprites), texts_(texts) {}
+
+    /// The colour behind the world: the main camera's background, or `fallback`.
+    static engine::Color Background(engine::Scene& scene, engine::Color fallback);
+
+    void Draw(engine::Scene& scene, const DrawTarget& target);
+
+private:
+    void DrawSprite(const engine::SpriteDraw& draw, const engine::Affine& worldToScreen,
+                    const DrawTarget& target);
+    void DrawLabel(const engine::TextMesh& label, const engine::Camera& camera,
+                   const engine::Affine& worldToScreen, const DrawTarget& target);
+    void CollectLabels(engine::Scene& scene);
+
+    SpriteTextures& sprites_;
+    TextTextures& texts_;
+    std::vector<engine::SpriteDraw> spriteDraws_;
+    std::vector<const engine::TextMesh*> labels_;
+};
+
+}  // namespace backend

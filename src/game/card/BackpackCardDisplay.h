@@ -1,0 +1,28 @@
+#pragma once
+// A carriage with a store of cards and its own backpack panel.
+
+#include <memory>
+
+#include "game/card/BackpackCard.h"
+#include "game/card/CarriageCardDisplay.h"
+
+namespace game {
+
+class BackpackDisplay;
+
+class BackpackCardDisplay : public engine::Clonable<BackpackCardDisplay, CarriageCardDisplay> {
+public:
+    void Init() override;
+    /// Toggles the backpack panel.
+    void OnClick() override;
+    bool CanPickUp(const CardDisplay& cardDisplay) const;
+    void PickUpObject(CardDisplay& cardDisplay);
+
+    engine::Ref<BackpackDisplay> backpackDisplay;
+    std::shared_ptr<BackpackCard> backpackCard;
+
+protected:
+    void RemapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace game

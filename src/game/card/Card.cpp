@@ -1,0 +1,10 @@
+#include "game/card/Card.h"
+
+namespace game {
+
+void Card::SetCardActon(bool active) {
+    cardAction = active;
+    VisableAction.Raise();
+}
+
+}  // namespace game

@@ -1,0 +1,254 @@
+// The view of one card record on the board: binding, drawing the face and the cover, the
+// stack number, moving, the neighbour test and switching itself off far from the player.
+
+#include "game/card/CardDisplay.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/fx/EffectPlayer.h"
+#include "engine/fx/feedbacks/MoveFeedback.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
+#include "game/card/CardManager.h"
+#include "game/card/ChildComponent.h"
+
+namespace game {
+
+CardDisplay::CardDisplay() {
+    SetWantsUpdate(true);
+}
+
+CardDisplay::CardDisplay(const CardDisplay& other)
+    : Clonable<CardDisplay>(other),
+      IPointerClickHandler(other),
+      card(other.card),
+      flipEffect(other.flipEffect),
+      moveEffect(other.moveEffect),
+      showEffect(other.showEffect),
+      openEffect(other.openEffect),
+      closeEffect(other.closeEffect),
+      frontSprite(other.frontSprite),
+      backSprite(other.backSprite),
+      hideSprite(other.hideSprite),
+      numberText(other.numberText) {
+    // The copy of a component does not inherit its wish for a per-frame step.
+    SetWantsUpdate(true);
+}
+
+CardDisplay::~CardDisplay() {
+    UnsubscribeFromCard();
+}
+
+void CardDisplay::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(flipEffect);
+    map.Remap(moveEffect);
+    map.Remap(showEffect);
+    map.Remap(openEffect);
+    map.Remap(closeEffect);
+    map.Remap(frontSprite);
+    map.Remap(backSprite);
+    map.Remap(hideSprite);
+    map.Remap(numberText);
+}
+
+void CardDisplay::OnPointerClick(engine::PointerEventData& eventData) {
+    (void)eventData;
+    OnClick();
+}
+
+void CardDisplay::Init() {
+    const engine::GameObject& root = gameObject();
+    flipEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Filp");
+    moveEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Move");
+    showEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Show");
+    openEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Open");
+    closeEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Close");
+    frontSprite = ChildComponent<engine::SpriteRenderer>(root, "Front");
+    backSprite = ChildComponent<engine::SpriteRenderer>(root, "Back");
+    hideSprite = ChildComponent<engine::SpriteRenderer>(root, "Hide");
+    numberText = ChildComponent<engine::TextMesh>(root, "Text");
+    if (card == nullptr) {
+        return;
+    }
+
+    // A record without a picture keeps the template's.
+    if (card->frontSprite != nullptr && frontSprite) {
+        frontSprite->sprite = card->frontSprite;
+    }
+    if (card->backSprite != nullptr && backSprite) {
+        backSprite->sprite = card->backSprite;
+    }
+    card->UpdateCard.Subscribe(this, &CardDisplay::Refresh);
+    SetNumber(card->stackCount);
+    // Through the virtual operation, so that a subclass's round action would run.
+    card->RoundAction.Subscribe(this, &CardDisplay::RoundActoin);
+    card->VisableAction.Subscribe(this, &CardDisplay::SetAction);
+    subscribed_ = true;
+    Refresh();
+}
+
+void CardDisplay::OnDestroy() {
+    UnsubscribeFromCard();
+}
+
+void CardDisplay::UnsubscribeFromCard() {
+    if (!subscribed_ || card == nullptr) {
+        return;
+    }
+    subscribed_ = false;
+    card->UpdateCard.Unsubscribe(this, &CardDisplay::Refresh);
+    card->RoundAction.Unsubscribe(this, &CardDisplay::RoundActoin);
+    card->VisableAction.Unsubscribe(this, &CardDisplay::SetAction);
+}
+
+void CardDisplay::RoundActoin() {
+    // Round actions (gravity, device countdowns) are not built yet: a round passes a
+    // board card by.
+}
+
+void CardDisplay::SetAction() {
+    if (destroyed_ || card == nullptr) {
+        return;
+    }
+    gameObject().SetActive(card->cardAction);
+}
+
+void CardDisplay::Refresh() {
+    if (destroyed_ || card == nullptr) {
+        return;
+    }
+    // Uncover: the show effect takes the cover away.
+    if (!card->isHide && hideSprite && hideSprite->gameObject().activeSelf() && showEffect) {
+        showEffect->PlayFeedbacks();
+    }
+    // Cover: opaque again, whatever a fade left.
+    if (hideSprite && card->isHide) {
+        hideSprite->gameObject().SetActive(true);
+        hideSprite->color = engine::Color::White();
+    }
+    // Face: the flip effect turns the view by half a turn about its vertical axis.
+    const float turn = std::fabs(transform().localEulerAngles().y);
+    if (flipEffect) {
+        if (card->status == CardStatus::Front && turn > 90.0f) {
+            flipEffect->PlayFeedbacks();
+        } else if (card->status == CardStatus::Back && turn < 90.0f) {
+            flipEffect->PlayFeedbacks();
+        }
+    }
+    // Uncovered air is an empty cell.
+    if (!card->isHide && card->id == "Air") {
+        if (CardManager* board = CardManager::instance) {
+            board->RemoveCardGrid(card->pos);
+        }
+        CardDestroy();
+    }
+}
+
+void CardDisplay::SetHide() {
+    for (const auto& child : gameObject().children()) {
+        child->SetActive(false);
+    }
+}
+
+void CardDisplay::CardDestroy() {
+    if (destroyed_) {
+        return;
+    }
+    destroyed_ = true;
+    if (engine::Scene* s = scene()) {
+        s->Destroy(gameObject());
+    }
+}
+
+void CardDisplay::FlipCard() {
+    if (flipEffect) {
+        flipEffect->PlayFeedbacks();
+    }
+}
+
+void CardDisplay::SetNumber(int num) {
+    if (numberText) {
+        numberText->SetText(num < 2 ? std::string() : std::to_string(num));
+    }
+}
+
+void CardDisplay::MoveTo(engine::Vector2 pos) {
+    CardManager* board = CardManager::instance;
+    if (board == nullptr || card == nullptr) {
+        return;
+    }
+    if (pos.x < 0.0f || pos.y < 0.0f || pos.x > board->mapSize.x || pos.y > board->mapSize.y) {
+        return;
+    }
+    const engine::Vector3 destination(board->PosCconversion(pos), 0.0f);
+    engine::MoveFeedback* glide =
+        moveEffect ? moveEffect->GetFeedback<engine::MoveFeedback>() : nullptr;
+    if (glide != nullptr) {
+        glide->destination = destination;
+        moveEffect->Initialization();
+        moveEffect->PlayFeedbacks();
+    } else {
+        // A template without a glide still puts the view where its record is.
+        transform().SetLocalPosition(destination);
+    }
+    board->RemoveCardGrid(card->pos);
+    card->pos = pos;
+    board->AddCardGrid(card);
+}
+
+engine::Vector2 CardDisplay::IsPlayerNearby(engine::Vector2 direction) const {
+    const CardManager* board = CardManager::instance;
+    if (board == nullptr || board->player == nullptr || card == nullptr) {
+        return engine::Vector2::zero();
+    }
+    const engine::Vector2 playerPos = board->player->pos;
+    const engine::Vector2 here = card->pos;
+    const auto asks = [direction](engine::Vector2 way) {
+        return engine::ApproximatelyEqual(direction, way) ||
+               engine::ApproximatelyEqual(direction, engine::Vector2::zero());
+    };
+    // Checked in this order; a later match overrides an earlier one.
+    engine::Vector2 result = engine::Vector2::zero();
+    if (asks(engine::Vector2::right()) && playerPos == here + engine::Vector2::right()) {
+        result = engine::Vector2::right();
+    }
+    if (asks(engine::Vector2::left()) && playerPos == here + engine::Vector2::left()) {
+        result = engine::Vector2::left();
+    }
+    if (asks(engine::Vector2::up()) && playerPos == here + engine::Vector2::up()) {
+        result = engine::Vector2::up();
+    }
+    if (asks(engine::Vector2::down()) && playerPos == here + engine::Vector2::down()) {
+        result = engine::Vector2::down();
+    }
+    return result;
+}
+
+void CardDisplay::Update() {
+    FrameStep();
+}
+
+void CardDisplay::FrameStep() {
+    VisibilityStep();
+}
+
+void CardDisplay::VisibilityStep() {
+    const CardManager* board = CardManager::instance;
+    if (board == nullptr || board->player == nullptr || card == nullptr) {
+        return;
+    }
+    if (board->showAllMap || (flipEffect && flipEffect->enabled())) {
+        return;
+    }
+    const engine::Vector2 p = board->player->pos;
+    const engine::Vector2 c = card->pos;
+    const bool inside =
+        p.x - 5.0f <= c.x && c.x <= p.x + 5.0f && p.y - 6.0f <= c.y && c.y <= p.y + 6.0f;
+    if (!inside) {
+        card->SetCardActon(false);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// The view of one card record on the board. It keeps no game state of its own: the record
+// holds it, and the view follows the record's notifications.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/PointerHandlers.h"
+#include "game/card/Card.h"
+
+namespace engine {
+class EffectPlayer;
+class SpriteRenderer;
+class TextMesh;
+}  // namespace engine
+
+namespace game {
+
+class CardDisplay : public engine::Clonable<CardDisplay>, public engine::IPointerClickHandler {
+public:
+    CardDisplay();
+    /// A clone of a template: the configured fields, no subscriptions.
+    CardDisplay(const CardDisplay& other);
+    ~CardDisplay() override;
+
+    /// Calls OnClick (virtually, so the subclass's reaction runs).
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    /// Binds children, subscribes to the record, draws the view.
+    virtual void Init();
+    /// The round action: gravity and devices.
+    virtual void RoundActoin();
+    virtual void OnClick() {}
+    /// Moves the view (gliding) and its record (at once) to a cell.
+    virtual void MoveTo(engine::Vector2 pos);
+
+    /// Switches the view's object on or off to match the record's cardAction.
+    void SetAction();
+    /// Redraws the view from the record.
+    void Refresh();
+    bool GravityAffected() const;
+    /// Deactivates every direct child (just before a picked-up card is destroyed).
+    void SetHide();
+    /// Destroys the view's object at the end of the frame; the record is untouched.
+    void CardDestroy();
+    void FlipCard();
+    void SetNumber(int num);
+    /// Where the player stands next to this card, as a unit direction from the card
+    /// (zero when it does not stand in the given direction, or any direction for zero).
+    engine::Vector2 IsPlayerNearby(engine::Vector2 direction) const;
+    engine::Vector2 IsPlayerNearby() const { return IsPlayerNearby(engine::Vector2::zero()); }
+
+    CardPtr card;
+    engine::Ref<engine::EffectPlayer> flipEffect;
+    engine::Ref<engine::EffectPlayer> moveEffect;
+    engine::Ref<engine::EffectPlayer> showEffect;
+    engine::Ref<engine::EffectPlayer> openEffect;
+    engine::Ref<engine::EffectPlayer> closeEffect;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    /// The per-frame step of this class: the visibility check. Subclasses with a step of
+    /// their own replace it.
+    virtual void FrameStep();
+
+    engine::Ref<engine::SpriteRenderer> frontSprite;
+    engine::Ref<engine::SpriteRenderer> backSprite;
+    engine::Ref<engine::SpriteRenderer> hideSprite;
+    engine::Ref<engine::TextMesh> numberText;
+
+private:
+    void VisibilityStep();
+    void UnsubscribeFromCard();
+
+    bool subscribed_ = false;
+    /// CardDestroy was asked: the view is gone for the game, though not yet for the scene.
+    bool destroyed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// The board's cells, indexed [x, y]; each empty or referring to one card record.
+
+#include <vector>
+
+#include "game/card/Card.h"
+
+namespace game {
+
+class CardGrid {
+public:
+    CardGrid() = default;
+    CardGrid(int width, int height)
+        : width_(width), height_(height),
+          cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool exists() const { return width_ > 0 && height_ > 0; }
+
+    /// The cell at (x, y), which must lie on the grid.
+    CardPtr& At(int x, int y) { return cells_[Index(x, y)]; }
+    const CardPtr& At(int x, int y) const { return cells_[Index(x, y)]; }
+
+private:
+    std::size_t Index(int x, int y) const {
+        // Column-major, as the grid is indexed [x, y].
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
+               static_cast<std::size_t>(y);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<CardPtr> cells_;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// The player's death: fade to black, carry the train home, refill, fade back in.
+
+#include "engine/core/Scene.h"
+#include "engine/fx/EffectPlayer.h"
+#include "engine/fx/feedbacks/CanvasGroupAlphaFeedback.h"
+#include "engine/world/VirtualCamera.h"
+#include "game/card/CardManager.h"
+#include "game/card/PlayerCardDisplay.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kHomeColumn = 25.0f;
+/// The player's home row; train member k goes k rows nearer the top edge.
+constexpr float kHomeRow = 8.0f;
+
+/// Points the overlay's fade from `from` to `to` and plays it.
+void PlayFade(engine::EffectPlayer& overlay, float from, float to) {
+    overlay.gameObject().SetActive(true);
+    if (auto* fade = overlay.GetFeedback<engine::CanvasGroupAlphaFeedback>()) {
+        fade->start = from;
+        fade->end = to;
+    }
+    overlay.PlayFeedbacks();
+}
+
+}  // namespace
+
+engine::Routine CardManager::PlayerDead() {
+    dying_ = true;
+    if (engine::EffectPlayer* overlay = deadBlack.Get()) {
+        // Drawn last: it covers the rest of the interface.
+        overlay->gameObject().SetAsLastSibling();
+        PlayFade(*overlay, 0.0f, 1.0f);
+    }
+    while (deadBlack && deadBlack->enabled()) {
+        co_await engine::WaitFrame{};
+    }
+
+    if (PlayerCardDisplay* train = playerDisplay.Get()) {
+        float k = 0.0f;
+        for (const auto& memberRef : train->carriageCardDisplays) {
+            CarriageCardDisplay* member = memberRef.Get();
+            if (member != nullptr && member->card != nullptr) {
+                const engine::Vector2 left = member->card->pos;
+                const engine::Vector2 home{kHomeColumn, kHomeRow - k};
+                // At once, without the glide.
+                member->transform().SetLocalPosition(engine::Vector3(PosCconversion(home), 0.0f));
+                member->card->pos = home;
+                // Losing stored cards (each occupied backpack slot, one chance in three)
+                // is not built yet: the backpacks come home full.
+                RemoveCardGrid(left);
+                AddCardGrid(member->card);
+            }
+            k += 1.0f;
+        }
+    }
+    if (engine::VirtualCamera* end = theEndCamera.Get()) {
+        end->priority = 5;
+    }
+    if (engine::VirtualCamera* follow = playerCamera.Get()) {
+        follow->priority = 10;
+    }
+
+    co_await engine::WaitSeconds{2.0f};
+    SetCardVisable();
+    if (player != nullptr) {
+        player->ChangeFuel(10000);
+        player->ChangeHP(10000);
+    }
+    if (engine::EffectPlayer* overlay = deadBlack.Get()) {
+        PlayFade(*overlay, 1.0f, 0.0f);
+    }
+    // Once the fade-in has played the overlay is switched off, so it stops blocking.
+    while (deadBlack && deadBlack->enabled()) {
+        co_await engine::WaitFrame{};
+        if (engine::EffectPlayer* overlay = deadBlack.Get()) {
+            overlay->gameObject().SetActive(false);
+        }
+    }
+    dying_ = false;
+}
+
+}  // namespace game

@@ -1,0 +1,235 @@
+// Map generation: the fixed placements, the row-band tables, the cave's rock columns and
+// the routine that fills the board two rows per frame.
+
+#include <array>
+#include <utility>
+
+#include "engine/core/Scene.h"
+#include "game/card/CardDisplay.h"
+#include "game/card/CardManager.h"
+
+namespace game {
+
+namespace {
+
+/// One entry of a band table: the card of every draw up to `lastDraw` (inclusive).
+struct BandEntry {
+    int lastDraw;
+    const char* id;
+};
+
+template <std::size_t N>
+const char* Pick(const std::array<BandEntry, N>& table, int draw) {
+    for (const BandEntry& entry : table) {
+        if (draw <= entry.lastDraw) {
+            return entry.id;
+        }
+    }
+    return nullptr;
+}
+
+constexpr std::array<BandEntry, 5> kRows11To15{
+    {{65, "SuiShi"}, {85, "YuanTie"}, {90, "DarkLightStone"}, {96, "Air"}, {99, "YuanNie"}}};
+constexpr std::array<BandEntry, 5> kRows16To24{
+    {{60, "SuiShi"}, {70, "YuanTie"}, {80, "YuanNie"}, {95, "DarkLightStone"}, {99, "Air"}}};
+constexpr std::array<BandEntry, 6> kRows26To38{{{65, "ZhiNi"},
+                                                {75, "DanJin"},
+                                                {85, "ChenShi"},
+                                                {90, "LittleLightStone"},
+                                                {95, "DarkLightStone"},
+                                                {99, "Air"}}};
+constexpr std::array<BandEntry, 5> kRows42To59{
+    {{55, "BingShi"}, {60, "AnBing"}, {85, "YeZuan"}, {90, "WhiteLightStone"}, {99, "Air"}}};
+constexpr std::array<BandEntry, 5> kRows61To63{{{60, "JuanShi"},
+                                                {70, "YunMu"},
+                                                {80, "HaiSha"},
+                                                {90, "WhiteLightStone"},
+                                                {99, "SkullLightStone"}}};
+constexpr std::array<BandEntry, 5> kCaveRock{{{40, "JuanShi"},
+                                              {60, "YunMu"},
+                                              {80, "HaiSha"},
+                                              {90, "WhiteLightStone"},
+                                              {99, "SkullLightStone"}}};
+constexpr std::array<BandEntry, 4> kRows84To99{
+    {{60, "NingTu"}, {80, "QiuTai"}, {90, "WhiteLightStone"}, {99, "SkullLightStone"}}};
+
+/// A rock column of the cave: rock from row 64 up to `limit` − 1, air below.
+struct CaveColumn {
+    int x;
+    int limit;
+};
+
+constexpr std::array<CaveColumn, 14> kCaveColumns{{{5, 76},
+                                                   {9, 79},
+                                                   {13, 72},
+                                                   {16, 68},
+                                                   {17, 66},
+                                                   {22, 74},
+                                                   {26, 79},
+                                                   {27, 80},
+                                                   {32, 77},
+                                                   {35, 70},
+                                                   {40, 75},
+                                                   {41, 79},
+                                                   {46, 81},
+                                                   {47, 82}}};
+
+bool IsCaveRock(int x, int y) {
+    for (const CaveColumn& column : kCaveColumns) {
+        if (column.x == x) {
+            return y < column.limit;
+        }
+    }
+    return false;
+}
+
+/// The identifier the row band gives cell (x, y), or null for no card; draws at most once.
+const char* BandCardId(int x, int y, engine::Random& random) {
+    const auto percent = [&random] { return random.Range(0, 100); };
+    const auto coin = [&random] { return random.Range(0, 2); };
+    if (y == 10) {
+        return coin() == 0 ? "SuiShi" : "Air";
+    }
+    if (y < 16) {
+        return Pick(kRows11To15, percent());
+    }
+    if (y < 25) {
+        return Pick(kRows16To24, percent());
+    }
+    if (y == 25) {
+        return coin() == 0 ? "SuiShi" : "ZhiNi";
+    }
+    if (y < 39) {
+        return Pick(kRows26To38, percent());
+    }
+    if (y == 39) {
+        return coin() == 0 ? "JinGangShi" : "ZhiNi";
+    }
+    if (y < 42) {
+        return "JinGangShi";
+    }
+    if (y < 60) {
+        return Pick(kRows42To59, percent());
+    }
+    if (y == 60) {
+        return coin() == 0 ? "JuanShi" : "BingShi";
+    }
+    if (y < 64) {
+        return Pick(kRows61To63, percent());
+    }
+    if (y < 83) {
+        return IsCaveRock(x, y) ? Pick(kCaveRock, percent()) : "Air";
+    }
+    if (y == 83) {
+        return coin() == 0 ? "NingTu" : "Air";
+    }
+    if (y < 100) {
+        return Pick(kRows84To99, percent());
+    }
+    return nullptr;
+}
+
+/// The player's start cell: the generation leaves it empty.
+constexpr int kStartX = 25;
+constexpr int kStartY = 16;
+constexpr int kFirstGeneratedRow = 10;
+
+}  // namespace
+
+void CardManager::SetReplaceCard() {
+    // A device of a fixed placement is a prepared copy: face down and hidden.
+    const auto hiddenDevice = [this](const char* id) -> CardPtr {
+        CardPtr authored = GetCardSO(id);
+        if (authored == nullptr) {
+            return nullptr;
+        }
+        CardPtr copy = authored->Clone();
+        copy->status = CardStatus::Back;
+        copy->isHide = true;
+        return copy;
+    };
+    const auto authored = [this](const char* id) { return GetCardSO(id); };
+
+    replaceCards.emplace_back(8.0f, 20.0f, authored("Air"));
+    replaceCards.emplace_back(9.0f, 20.0f, authored("Air"));
+    replaceCards.emplace_back(10.0f, 20.0f, authored("Air"));
+    replaceCards.emplace_back(7.0f, 19.0f, authored("Air"));
+    replaceCards.emplace_back(8.0f, 19.0f, authored("Air"));
+    replaceCards.emplace_back(9.0f, 19.0f, authored("Air"));
+    replaceCards.emplace_back(10.0f, 19.0f, authored("Air"));
+    replaceCards.emplace_back(11.0f, 19.0f, authored("Air"));
+    replaceCards.emplace_back(8.0f, 18.0f, authored("Air"));
+    replaceCards.emplace_back(9.0f, 18.0f, hiddenDevice("BaoZhaZhuangZhi2"));
+    replaceCards.emplace_back(10.0f, 18.0f, authored("Air"));
+    replaceCards.emplace_back(33.0f, 22.0f, authored("Air"));
+    replaceCards.emplace_back(34.0f, 22.0f, authored("Air"));
+    replaceCards.emplace_back(35.0f, 22.0f, authored("Air"));
+    replaceCards.emplace_back(32.0f, 21.0f, authored("Air"));
+    replaceCards.emplace_back(33.0f, 21.0f, authored("Air"));
+    replaceCards.emplace_back(34.0f, 21.0f, authored("Air"));
+    replaceCards.emplace_back(35.0f, 20.0f, authored("Air"));
+    replaceCards.emplace_back(36.0f, 20.0f, authored("Air"));
+    replaceCards.emplace_back(33.0f, 20.0f, authored("Air"));
+    replaceCards.emplace_back(34.0f, 18.0f, hiddenDevice("BaoZhaZhuangZhi"));
+    replaceCards.emplace_back(25.0f, 15.0f, authored("SuiShi"));
+    replaceCards.emplace_back(25.0f, 14.0f, authored("SuiShi"));
+    replaceCards.emplace_back(25.0f, 13.0f, authored("YuanTie"));
+    replaceCards.emplace_back(25.0f, 12.0f, authored("SuiShi"));
+    replaceCards.emplace_back(25.0f, 10.0f, authored("YuanTie"));
+    replaceCards.emplace_back(25.0f, 11.0f, authored("Air"));
+}
+
+CardPtr CardManager::ChooseBandCard(int x, int y) const {
+    engine::Scene* s = scene();
+    if (s == nullptr) {
+        return nullptr;
+    }
+    const char* id = BandCardId(x, y, s->random());
+    return id != nullptr ? GetCardSO(id) : nullptr;
+}
+
+void CardManager::PlaceGeneratedCard(int x, int y) {
+    if (x == kStartX && y == kStartY) {
+        return;
+    }
+    const engine::Vector2 cell{static_cast<float>(x), static_cast<float>(y)};
+    CardPtr chosen = GetReplaceCard(cell);
+    if (chosen == nullptr) {
+        chosen = ChooseBandCard(x, y);
+    }
+    if (chosen == nullptr) {
+        return;
+    }
+    CardPtr copy = chosen->Clone();
+    if (showAllMap) {
+        copy->isHide = false;
+    }
+    copy->pos = cell;
+    copy->stackCount = 1;
+    if (CardDisplay* view = CreateCard(copy)) {
+        view->Init();
+    }
+}
+
+engine::Routine CardManager::CreateMap(std::function<void(int)> LoadNum) {
+    SetReplaceCard();
+    const int width = static_cast<int>(mapSize.x);
+    const int height = static_cast<int>(mapSize.y);
+    cardGrid = CardGrid(width > 0 ? width : 0, height > 0 ? height : 0);
+    for (int y = kFirstGeneratedRow; static_cast<float>(y) < mapSize.y; ++y) {
+        for (int x = 0; static_cast<float>(x) < mapSize.x; ++x) {
+            PlaceGeneratedCard(x, y);
+        }
+        // Two rows per frame: an even row waits, so its report comes with the odd row
+        // made in the next frame.
+        if (y % 2 == 0) {
+            co_await engine::WaitFrame{};
+        }
+        if (LoadNum) {
+            LoadNum(y);
+        }
+    }
+    StartGame();
+}
+
+}  // namespace game

@@ -1,0 +1,239 @@
+// Spawning views for card records (the player, single carriages, any card) and the drop
+// slots offered around the train while a card is dragged.
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/world/VirtualCamera.h"
+#include "game/card/BackpackCardDisplay.h"
+#include "game/card/CardLayout.h"
+#include "game/card/CardManager.h"
+#include "game/card/CardSlot.h"
+#include "game/card/CraftingCard.h"
+#include "game/card/CraftingCardDisplay.h"
+#include "game/card/LightFurnaceCard.h"
+#include "game/card/LightFurnaceCardDisplay.h"
+#include "game/card/PlayerCardDisplay.h"
+#include "game/carriage/BackpackDisplay.h"
+#include "game/carriage/CarriageManager.h"
+#include "game/carriage/CraftingDisplay.h"
+#include "game/carriage/UpgradeDisplay.h"
+
+namespace game {
+
+CardDisplay* CardManager::CreateCard(const CardPtr& card) {
+    engine::Scene* s = scene();
+    if (s == nullptr || card == nullptr) {
+        return nullptr;
+    }
+    // The first class the record belongs to wins: a player is also a backpack.
+    engine::GameObject* prefab = nullptr;
+    engine::GameObject* parent = nullptr;
+    if (Is<PlayerCard>(card)) {
+        prefab = playCardDisplayPrefab.Get();
+    } else if (Is<BackpackCard>(card)) {
+        prefab = backpackCardDisplayPrefab.Get();
+    } else if (Is<CraftingCard>(card)) {
+        prefab = craftingCardDisplayPrefab.Get();
+    } else if (Is<LightFurnaceCard>(card)) {
+        prefab = lightFurnaceCardDisplayPrefab.Get();
+    } else if (Is<CarriageCard>(card)) {
+        prefab = carriageCardDisplayPrefab.Get();
+    } else {
+        prefab = objectCardDisplayPrefab.Get();
+        parent = mainCardLayout ? &mainCardLayout->gameObject() : nullptr;
+    }
+    if (prefab == nullptr) {
+        engine::Debug::LogError("No view template for the card " + card->id);
+        return nullptr;
+    }
+    engine::GameObject& clone = s->Instantiate(*prefab, parent);
+    auto* view = clone.GetComponent<CardDisplay>();
+    if (view == nullptr) {
+        engine::Debug::LogError("The view template for the card " + card->id +
+                                " carries no card view");
+        s->DestroyImmediate(clone);
+        return nullptr;
+    }
+
+    // The player's panels are made with the player; other backpacks and stations here.
+    if (CarriageManager* carriages = CarriageManager::Instance) {
+        if (!Is<PlayerCard>(card)) {
+            if (auto* backpackView = dynamic_cast<BackpackCardDisplay*>(view)) {
+                if (auto backpack = As<BackpackCard>(card)) {
+                    backpackView->backpackDisplay = carriages->CreateBackpack(backpack);
+                }
+            } else if (auto* craftingView = dynamic_cast<CraftingCardDisplay*>(view)) {
+                if (auto station = As<CraftingCard>(card)) {
+                    craftingView->craftingDisplay = carriages->CreateCrafting(station);
+                }
+            }
+        }
+    }
+
+    view->card = card;
+    clone.transform().SetLocalPosition(engine::Vector3(PosCconversion(card->pos), 0.0f));
+    AddCardGrid(card);
+    return view;
+}
+
+void CardManager::CreatePlayerCard(engine::Vector2 pos) {
+    if (player == nullptr) {
+        engine::Debug::LogError("No player record to start the game with");
+        return;
+    }
+    // From here on the player is a copy: the authored record never changes.
+    player = CloneAs<PlayerCard>(*player);
+    player->status = CardStatus::Front;
+    player->pos = pos;
+    player->canUpgrade = true;
+
+    auto* view = dynamic_cast<PlayerCardDisplay*>(CreateCard(player));
+    playerDisplay = view;
+    if (view == nullptr) {
+        engine::Debug::LogError("The player's view template carries no player view");
+        return;
+    }
+    BackpackDisplay* backpack = nullptr;
+    if (CarriageManager* carriages = CarriageManager::Instance) {
+        backpack = carriages->CreateBackpack(player);
+        if (player->canUpgrade) {
+            view->upgradeDisplay = carriages->CreateUpgradeDisplay(player);
+        }
+    }
+    view->backpackDisplay = backpack;
+    view->Init();
+    if (engine::VirtualCamera* camera = playerCamera.Get()) {
+        camera->follow = &view->gameObject();
+    }
+}
+
+namespace {
+
+/// A copy of the catalogue's record `id`, face up at `pos`; null when the catalogue has no
+/// record of class T under that identifier.
+template <class T>
+std::shared_ptr<T> CarriageCopy(const CardManager& board, const char* id, engine::Vector2 pos) {
+    std::shared_ptr<T> authored = As<T>(board.GetCardSO(id));
+    if (authored == nullptr) {
+        return nullptr;
+    }
+    std::shared_ptr<T> copy = CloneAs<T>(*authored);
+    copy->pos = pos;
+    copy->status = CardStatus::Front;
+    return copy;
+}
+
+}  // namespace
+
+BackpackCardDisplay* CardManager::CreateBackpackCard(engine::Vector2 pos) {
+    auto copy = CarriageCopy<BackpackCard>(*this, "HuCang", pos);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    copy->slotMax = 5;
+    CardDisplay* view = CreateCard(copy);
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->Init();
+    return dynamic_cast<BackpackCardDisplay*>(view);
+}
+
+CarriageCardDisplay* CardManager::CreateCraftingkCard(engine::Vector2 pos) {
+    auto copy = CarriageCopy<CraftingCard>(*this, "Crafting", pos);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    CardDisplay* view = CreateCard(copy);
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->Init();
+    return dynamic_cast<CarriageCardDisplay*>(view);
+}
+
+LightFurnaceCardDisplay* CardManager::CreateLightFurnaceCard(engine::Vector2 pos) {
+    auto copy = CarriageCopy<LightFurnaceCard>(*this, "LightFurnaceCard_1", pos);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    CardDisplay* view = CreateCard(copy);
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->Init();
+    return dynamic_cast<LightFurnaceCardDisplay*>(view);
+}
+
+void CardManager::OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
+                                   bool forCarriage) {
+    engine::Scene* s = scene();
+    engine::GameObject* prefab = cardSlotPrefab.Get();
+    if (s == nullptr || prefab == nullptr) {
+        return;
+    }
+    engine::GameObject* layout = mainCardLayout ? &mainCardLayout->gameObject() : nullptr;
+    for (int i = -num; i <= num; ++i) {
+        for (int j = -num; j <= num; ++j) {
+            if (std::abs(i) + std::abs(j) > num) {
+                continue;
+            }
+            const engine::Vector2 cell{center.x + static_cast<float>(i),
+                                       center.y + static_cast<float>(j)};
+            // The lookup clamps: a cell off the board is offered when its edge cell is free.
+            if (GetCard(cell.x, cell.y) != nullptr) {
+                continue;
+            }
+            engine::GameObject& clone = s->Instantiate(*prefab, layout);
+            clone.transform().SetLocalPosition(engine::Vector3(PosCconversion(cell), 0.0f));
+            auto* slot = clone.GetComponent<CardSlot>();
+            if (slot == nullptr) {
+                continue;
+            }
+            slot->checkTarget = &checkTarget;
+            slot->pos = cell;
+            slot->isCarriage = forCarriage;
+            slotList.emplace_back(slot);
+        }
+    }
+}
+
+void CardManager::CreateCardSlot(engine::GameObject& checkTarget, int num) {
+    PlayerCardDisplay* train = playerDisplay.Get();
+    if (train == nullptr) {
+        return;
+    }
+    for (const auto& memberRef : train->carriageCardDisplays) {
+        CarriageCardDisplay* member = memberRef.Get();
+        if (member != nullptr && member->card != nullptr) {
+            OfferSlotsAround(member->card->pos, checkTarget, num, false);
+        }
+    }
+}
+
+void CardManager::CreateCarrigeCardSlot(engine::GameObject& checkTarget, int num) {
+    PlayerCardDisplay* train = playerDisplay.Get();
+    if (train == nullptr || train->carriageCardDisplays.empty()) {
+        return;
+    }
+    // A carriage joins the train at its tail.
+    CarriageCardDisplay* last = train->carriageCardDisplays.back().Get();
+    if (last != nullptr && last->card != nullptr) {
+        OfferSlotsAround(last->card->pos, checkTarget, num, true);
+    }
+}
+
+void CardManager::DelectCardSlot() {
+    engine::Scene* s = scene();
+    for (const auto& slotRef : slotList) {
+        if (CardSlot* slot = slotRef.Get(); slot != nullptr && s != nullptr) {
+            s->Destroy(slot->gameObject());
+        }
+    }
+    slotList.clear();
+}
+
+}  // namespace game

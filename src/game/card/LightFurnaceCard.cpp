@@ -1,0 +1,11 @@
+#include "game/card/LightFurnaceCard.h"
+
+#include "game/card/PlayerCard.h"
+
+namespace game {
+
+void LightFurnaceCard::UseLight(const Card& card, PlayerCard& player) const {
+    player.ChangeFuel(card.stackCount * card.producedFuelQuantity);
+}
+
+}  // namespace game

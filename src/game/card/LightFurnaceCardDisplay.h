@@ -1,0 +1,21 @@
+#pragma once
+// A furnace carriage that burns light stones dropped on it into fuel.
+
+#include <memory>
+
+#include "game/card/CarriageCardDisplay.h"
+#include "game/card/LightFurnaceCard.h"
+
+namespace game {
+
+class LightFurnaceCardDisplay
+    : public engine::Clonable<LightFurnaceCardDisplay, CarriageCardDisplay> {
+public:
+    void Init() override;
+    bool UseCard() override;
+    bool CanUseCard(const CardPtr& newCard) override;
+
+    std::shared_ptr<LightFurnaceCard> furnaceCard;
+};
+
+}  // namespace game

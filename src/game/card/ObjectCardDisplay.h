@@ -1,0 +1,36 @@
+#pragma once
+// The view of a card that can be dug: rock, ore, light stones, devices, upgrades.
+
+#include <memory>
+
+#include "engine/routine/Routine.h"
+#include "game/card/CardDisplay.h"
+#include "game/card/ObjectCard.h"
+
+namespace game {
+
+class ObjectCardDisplay : public engine::Clonable<ObjectCardDisplay, CardDisplay> {
+public:
+    ObjectCardDisplay();
+
+    void Init() override;
+    void OnClick() override;
+    /// One dig.
+    void Excavation();
+    /// Reached through a delayed call: the card can be dug again.
+    void SetCanExcavation();
+    /// The card's way into a carriage once it broke.
+    engine::Routine PickUpCard();
+
+    engine::Ref<engine::EffectPlayer> shakeEffect;
+
+protected:
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    std::shared_ptr<ObjectCard> objectCard;
+    bool isExcavating = false;
+    float clickInterval = 0.3f;
+};
+
+}  // namespace game

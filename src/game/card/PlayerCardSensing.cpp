@@ -1,0 +1,26 @@
+// The sensing button's action: pay fuel to uncover a wider diamond around the player.
+
+#include "game/StoryManager.h"
+#include "game/card/PlayerCardDisplay.h"
+
+namespace game {
+
+void PlayerCardDisplay::Sensing() {
+    if (playerCard == nullptr) {
+        return;
+    }
+    // The wide-area detector pays double for a larger reach.
+    if (playerCard->HaveUpgrade("GuanYuTanCeQi")) {
+        playerCard->ChangeFuel(-10);
+        ClearFog(card, 5);
+    } else {
+        playerCard->ChangeFuel(-5);
+        ClearFog(card, 3);
+    }
+    // The opening story waits for the first sensing.
+    if (StoryManager* story = StoryManager::instance) {
+        story->isScening = true;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/card/UpgradeCard.h"
+
+#include "engine/core/Log.h"
+#include "game/card/PlayerCard.h"
+#include "game/card/UpgradeEffects.h"
+
+namespace game {
+
+void UpgradeCard::OnAdd(PlayerCard& player) const {
+    if (const UpgradeEffect* effect = FindUpgradeEffect(id)) {
+        player.*(effect->statistic) += effect->onAdd;
+    } else {
+        engine::Debug::Log("未找到升级卡牌ID：" + id);
+    }
+}
+
+void UpgradeCard::OnRemove(PlayerCard& player) const {
+    if (const UpgradeEffect* effect = FindUpgradeEffect(id)) {
+        player.*(effect->statistic) -= effect->onAdd;
+    } else {
+        engine::Debug::LogError("未找到升级卡牌ID：" + id);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/carriage/CarriageDisplay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace game {
+
+void CarriageDisplay::SetCarriageActive(bool status) {
+    auto* group = gameObject().GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        return;
+    }
+    // The panel stays active: a hidden one is only invisible and lets rays through.
+    group->SetAlpha(status ? 1.0f : 0.0f);
+    group->SetBlocksRaycasts(status);
+}
+
+bool CarriageDisplay::IsShown() const {
+    const auto* group = gameObject().GetComponent<engine::CanvasGroup>();
+    return group != nullptr && group->alpha() != 0.0f;
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The one manager of the screen canvas: makes the carriages' panels and interface cards.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/card/BackpackCard.h"
+#include "game/card/CarriageCard.h"
+#include "game/card/CraftingCard.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace game {
+
+class BackpackDisplay;
+class CardDisplay;
+class CarriageDisplay;
+class CraftingDisplay;
+class UICardDisplay;
+class UICardSlot;
+class UpgradeDisplay;
+
+class CarriageManager : public engine::Clonable<CarriageManager> {
+public:
+    static CarriageManager* Instance;
+
+    CarriageManager() = default;
+    CarriageManager(const CarriageManager&) = default;
+    ~CarriageManager() override;
+
+    BackpackDisplay* CreateBackpack(const std::shared_ptr<BackpackCard>& backpack);
+    UpgradeDisplay* CreateUpgradeDisplay(const std::shared_ptr<CarriageCard>& carriage);
+    CraftingDisplay* CreateCrafting(const std::shared_ptr<CraftingCard>& craftingCard);
+    void CloseAllBackpack();
+    void CloseAllUpgradeView();
+    engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
+
+    engine::Ref<engine::GameObject> uiCardPrefab;
+    engine::Ref<engine::GameObject> uiCardSlotPrefab;
+    engine::Ref<engine::Canvas> canvas;
+    engine::Vector2 cardUISize{150.0f, 220.0f};
+    engine::Ref<engine::GameObject> backpackPrefab;
+    engine::Ref<engine::GameObject> upgradeDisplayPrefab;
+    engine::Ref<engine::GameObject> craftingDisplayPrefab;
+    std::vector<engine::Ref<BackpackDisplay>> backpackDisplays;
+    std::vector<engine::Ref<UpgradeDisplay>> upgradeDisplays;
+    std::vector<engine::Ref<CraftingDisplay>> craftingDisplays;
+    float spacing = 20.0f;
+    engine::Ref<engine::GameObject> cardInfoPrefab;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/carriage/SlotRow.h"
+
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void ExtendSlotRow(const engine::GameObject& slotTemplate, engine::RectTransform& content,
+                   int slotMax, float slotWidth, float spacing,
+                   std::vector<engine::Ref<engine::GameObject>>& slots) {
+    engine::Scene* scene = content.scene();
+    if (scene == nullptr) {
+        return;
+    }
+    for (int i = static_cast<int>(slots.size()); i < slotMax; ++i) {
+        engine::GameObject& slot = scene->Instantiate(slotTemplate, &content.gameObject());
+        if (auto* rect = slot.GetComponent<engine::RectTransform>()) {
+            const float index = static_cast<float>(i);
+            rect->SetAnchoredPosition({(index + 0.5f) * slotWidth + spacing * index, 0.0f});
+        }
+        slots.emplace_back(&slot);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,238 @@
+#include "game/content/CardEntry.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "game/card/ApparatusCard.h"
+#include "game/card/BackpackCard.h"
+#include "game/card/CarriageCard.h"
+#include "game/card/CraftingCard.h"
+#include "game/card/LightFurnaceCard.h"
+#include "game/card/ObjectCard.h"
+#include "game/card/PlayerCard.h"
+#include "game/card/UpgradeCard.h"
+#include "game/content/FieldReader.h"
+
+namespace game {
+namespace {
+
+struct CardClass {
+    std::string_view name;
+    CardPtr (*make)();
+};
+
+template <class T>
+CardPtr Make() {
+    return std::make_shared<T>();
+}
+
+constexpr std::array kClasses = {
+    CardClass{"Card", &Make<Card>},
+    CardClass{"ObjectCard", &Make<ObjectCard>},
+    CardClass{"ApparatusCard", &Make<ApparatusCard>},
+    CardClass{"UpgradeCard", &Make<UpgradeCard>},
+    CardClass{"CarriageCard", &Make<CarriageCard>},
+    CardClass{"BackpackCard", &Make<BackpackCard>},
+    CardClass{"PlayerCard", &Make<PlayerCard>},
+    CardClass{"CraftingCard", &Make<CraftingCard>},
+    CardClass{"LightFurnaceCard", &Make<LightFurnaceCard>},
+};
+
+CardPtr MakeCard(std::string_view className) {
+    for (const CardClass& cardClass : kClasses) {
+        if (cardClass.name == className) {
+            return cardClass.make();
+        }
+    }
+    return nullptr;
+}
+
+constexpr std::array<std::string_view, 14> kMotifs = {
+    "rock",     "ore",        "light", "air",  "device",  "drill",   "engine",
+    "detector", "attachment", "cargo", "fuel", "furnace", "station", "player",
+};
+
+PictureSpec ReadPicture(const nlohmann::json& json, const std::string& where, Problem& problem) {
+    PictureSpec picture;
+    FieldReader reader(json, where + ": picture", problem);
+    if (reader.Required("motif", picture.motif) &&
+        std::find(kMotifs.begin(), kMotifs.end(), picture.motif) == kMotifs.end()) {
+        reader.Fail("motif \"" + picture.motif +
+                    "\" is not one of rock, ore, light, air, device, drill, engine, detector, "
+                    "attachment, cargo, fuel, furnace, station, player");
+    }
+    reader.Optional("base", picture.base);
+    reader.Optional("accent", picture.accent);
+    reader.Optional("pattern", picture.pattern);
+    reader.CheckRange("pattern", picture.pattern, 0, 5);
+    reader.Optional("glow", picture.glow);
+    reader.CheckRange("glow", picture.glow, 0, 4);
+    reader.Optional("dots", picture.dots);
+    reader.CheckRange("dots", picture.dots, 0, 8);
+    reader.RejectUnknown();
+    return picture;
+}
+
+/// Reads a list of identifiers now; the records are linked once every entry is known.
+/// Gives how many identifiers the list names.
+template <class T>
+std::size_t ReadReferences(FieldReader& reader, CardEntry& entry, std::string_view field,
+                           std::vector<std::shared_ptr<T>>& list, std::string_view className) {
+    CardReference reference;
+    if (!reader.Optional(field, reference.ids)) {
+        return 0;
+    }
+    const std::size_t count = reference.ids.size();
+    reference.field = std::string(field);
+    reference.className = className;
+    // The list lives in the record that `entry.card` owns, so it stays where it is.
+    reference.add = [&list](const CardPtr& card) {
+        auto typed = As<T>(card);
+        if (typed == nullptr) {
+            return false;
+        }
+        list.push_back(std::move(typed));
+        return true;
+    };
+    entry.references.push_back(std::move(reference));
+    return count;
+}
+
+void ReadCardFields(FieldReader& reader, CardEntry& entry, Problem& problem) {
+    Card& card = *entry.card;
+    reader.Required("cardName", card.cardName);
+    reader.Optional("nameEn", card.nameEn);
+    reader.Optional("description", card.description);
+    reader.Optional("descriptionEn", card.descriptionEn);
+    reader.Optional("status", card.status);
+    reader.Optional("canStack", card.canStack);
+    reader.Optional("stackLimit", card.stackLimit);
+    reader.CheckAtLeast("stackLimit", card.stackLimit, 1);
+    reader.Optional("stackCount", card.stackCount);
+    reader.CheckRange("stackCount", card.stackCount, 1, card.stackLimit);
+    reader.Optional("isHide", card.isHide);
+    reader.Optional("excavationCount", card.excavationCount);
+    reader.Optional("producedFuelQuantity", card.producedFuelQuantity);
+    reader.CheckAtLeast("producedFuelQuantity", card.producedFuelQuantity, 0);
+    reader.Optional("frontGravity", card.frontGravity);
+    reader.Optional("backGravity", card.backGravity);
+
+    const std::size_t materials =
+        ReadReferences(reader, entry, "needCards", card.needCards, "Card");
+    reader.Optional("needNumber", card.needNumber);
+    if (!reader.failed() && card.needNumber.size() != materials) {
+        reader.Fail("needNumber has " + std::to_string(card.needNumber.size()) +
+                    " entries but needCards has " + std::to_string(materials));
+    }
+    for (std::size_t i = 0; i < card.needNumber.size(); ++i) {
+        reader.CheckAtLeast("needNumber[" + std::to_string(i) + "]", card.needNumber[i], 1);
+    }
+
+    if (const nlohmann::json* picture = reader.Take("picture")) {
+        entry.picture = ReadPicture(*picture, reader.where(), problem);
+    }
+}
+
+void ReadKindFields(FieldReader& reader, CardEntry& entry) {
+    Card& card = *entry.card;
+    if (auto* object = dynamic_cast<ObjectCard*>(&card)) {
+        reader.Optional("requiredExcavation", object->requiredExcavation);
+    }
+    if (auto* apparatus = dynamic_cast<ApparatusCard*>(&card)) {
+        reader.Optional("countdown", apparatus->countdown);
+        reader.CheckAtLeast("countdown", apparatus->countdown, 0);
+        reader.Optional("range", apparatus->range);
+        reader.CheckAtLeast("range", apparatus->range, 0);
+    }
+    if (auto* upgrade = dynamic_cast<UpgradeCard*>(&card)) {
+        reader.Optional("upgradeType", upgrade->upgradeType);
+    }
+    if (auto* carriage = dynamic_cast<CarriageCard*>(&card)) {
+        ReadReferences(reader, entry, "upgrades", carriage->upgrades, "UpgradeCard");
+        reader.Optional("slotMax", carriage->slotMax);
+        reader.CheckAtLeast("slotMax", carriage->slotMax, 0);
+        reader.Optional("canUpgrade", carriage->canUpgrade);
+    }
+    if (auto* backpack = dynamic_cast<BackpackCard*>(&card)) {
+        ReadReferences(reader, entry, "cards", backpack->cards, "Card");
+    }
+    if (auto* crafting = dynamic_cast<CraftingCard*>(&card)) {
+        ReadReferences(reader, entry, "craftableCards", crafting->craftableCards, "Card");
+    }
+    if (auto* furnace = dynamic_cast<LightFurnaceCard*>(&card)) {
+        ReadReferences(reader, entry, "usableLight", furnace->usableLight, "Card");
+        ReadReferences(reader, entry, "processableLight", furnace->processableLight, "Card");
+        reader.Optional("processableTime", furnace->processableTime);
+        reader.Optional("processTime", furnace->processTime);
+    }
+    if (auto* player = dynamic_cast<PlayerCard*>(&card)) {
+        reader.Optional("excavationDepth", player->excavationDepth);
+        reader.Optional("fuelLimit", player->fuelLimit);
+        reader.Optional("fuelConsumption", player->fuelConsumption);
+        reader.Optional("fuel", player->fuel);
+        ReadReferences(reader, entry, "carriages", player->carriages, "CarriageCard");
+        reader.Optional("detectionRange", player->detectionRange);
+        reader.Optional("hpLimit", player->hpLimit);
+        reader.Optional("hp", player->hp);
+        reader.CheckRange("hp", player->hp, 0, player->hpLimit);
+    }
+}
+
+std::optional<CardEntry> ReadEntry(const nlohmann::json& json, std::string entryName,
+                                   const std::string& fileName, const CardListRule& list,
+                                   Problem& problem) {
+    FieldReader reader(json, fileName + ": " + entryName, problem);
+    std::string id;
+    if (reader.Required("id", id) && id.empty()) {
+        reader.Fail("id must not be empty");
+    }
+    if (reader.failed()) {
+        return std::nullopt;
+    }
+
+    CardEntry entry;
+    entry.entryName = std::move(entryName);
+    entry.where = fileName + ": " + entry.entryName + " \"" + id + "\"";
+    reader.Rename(entry.where);
+
+    entry.className = std::string(list.defaultClass);
+    reader.Optional("class", entry.className);
+    entry.card = MakeCard(entry.className);
+    if (!reader.failed() && entry.card == nullptr) {
+        reader.Fail("class \"" + entry.className + "\" is not a card class");
+    } else if (!reader.failed() && !list.belongs(*entry.card)) {
+        reader.Fail("class " + entry.className + " does not belong in " +
+                    std::string(list.listName) + ", which holds " + std::string(list.defaultClass) +
+                    " records");
+    }
+    if (reader.failed()) {
+        return std::nullopt;
+    }
+    entry.card->id = id;
+    ReadCardFields(reader, entry, problem);
+    ReadKindFields(reader, entry);
+    reader.RejectUnknown();
+    if (reader.failed()) {
+        return std::nullopt;
+    }
+    return entry;
+}
+
+}  // namespace
+
+std::optional<CardEntry> ReadCardEntry(const nlohmann::json& entry, const std::string& fileName,
+                                       const CardListRule& list, std::size_t index,
+                                       Problem& problem) {
+    return ReadEntry(entry, std::string(list.listName) + "[" + std::to_string(index) + "]",
+                     fileName, list, problem);
+}
+
+std::optional<CardEntry> ReadPlayerEntry(const nlohmann::json& entry, const std::string& fileName,
+                                         Problem& problem) {
+    static constexpr CardListRule kPlayer{"player", "PlayerCard", &Is<PlayerCard>};
+    return ReadEntry(entry, "player", fileName, kPlayer, problem);
+}
+
+}  // namespace game

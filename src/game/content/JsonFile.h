@@ -1,0 +1,19 @@
+#pragma once
+// Reads and parses one JSON data file.
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/content/LoadResult.h"
+
+namespace game {
+
+/// How a data file is named in messages: its path as given, with forward slashes.
+std::string DisplayName(const std::filesystem::path& file);
+
+/// The parsed document; a missing file or bad JSON gives one message naming the file.
+LoadResult<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "game/content/JsonTypes.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace game {
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+bool ReadChannel(const std::string& text, std::size_t at, std::uint8_t& out) {
+    const int high = HexDigit(text[at]);
+    const int low = HexDigit(text[at + 1]);
+    if (high < 0 || low < 0) {
+        return false;
+    }
+    out = static_cast<std::uint8_t>(high * 16 + low);
+    return true;
+}
+
+}  // namespace
+
+bool JsonType<int>::Read(const nlohmann::json& value, int& out) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            return false;
+        }
+        out = static_cast<int>(number);
+        return true;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            return false;
+        }
+        out = static_cast<int>(number);
+        return true;
+    }
+    return false;
+}
+
+bool JsonType<float>::Read(const nlohmann::json& value, float& out) {
+    if (!value.is_number()) {
+        return false;
+    }
+    out = static_cast<float>(value.get<double>());
+    return true;
+}
+
+bool JsonType<bool>::Read(const nlohmann::json& value, bool& out) {
+    if (!value.is_boolean()) {
+        return false;
+    }
+    out = value.get<bool>();
+    return true;
+}
+
+bool JsonType<std::string>::Read(const nlohmann::json& value, std::string& out) {
+    if (!value.is_string()) {
+        return false;
+    }
+    out = value.get<std::string>();
+    return true;
+}
+
+bool JsonType<engine::Vector2>::Read(const nlohmann::json& value, engine::Vector2& out) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        return false;
+    }
+    out = {static_cast<float>(value[0].get<double>()), static_cast<float>(value[1].get<double>())};
+    return true;
+}
+
+bool JsonType<CardStatus>::Read(const nlohmann::json& value, CardStatus& out) {
+    if (value == "Front") {
+        out = CardStatus::Front;
+    } else if (value == "Back") {
+        out = CardStatus::Back;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool JsonType<UpgradeType>::Read(const nlohmann::json& value, UpgradeType& out) {
+    if (value == "All") {
+        out = UpgradeType::All;
+    } else if (value == "Drill") {
+        out = UpgradeType::Drill;
+    } else if (value == "Engine") {
+        out = UpgradeType::Engine;
+    } else if (value == "Detector") {
+        out = UpgradeType::Detector;
+    } else if (value == "Attachment") {
+        out = UpgradeType::Attachment;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool JsonType<Rgb>::Read(const nlohmann::json& value, Rgb& out) {
+    if (!value.is_string()) {
+        return false;
+    }
+    const auto& text = value.get_ref<const std::string&>();
+    Rgb colour;
+    if (text.size() != 7 || text[0] != '#' || !ReadChannel(text, 1, colour.r) ||
+        !ReadChannel(text, 3, colour.g) || !ReadChannel(text, 5, colour.b)) {
+        return false;
+    }
+    out = colour;
+    return true;
+}
+
+std::string ShowJson(const nlohmann::json& value) {
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.dump();
+    if (text.size() > kLongest) {
+        std::size_t cut = kLongest;
+        // Never cut inside a UTF-8 sequence: back up over continuation bytes.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+            --cut;
+        }
+        text.resize(cut);
+        text += "…";
+    }
+    return text;
+}
+
+}  // namespace game

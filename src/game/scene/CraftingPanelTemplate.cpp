@@ -1,0 +1,103 @@
+// The crafting panel's template: a page title between two page buttons, the list of
+// what the station makes, the chosen card's picture, name and description, the list of
+// materials it needs, and cancel and confirm buttons. The two lists each hold an
+// inactive template entry as the first child of their content.
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/carriage/CraftingDisplay.h"
+#include "game/scene/PanelSections.h"
+#include "game/scene/SceneLook.h"
+#include "game/scene/ScenePictures.h"
+#include "game/scene/UiParts.h"
+
+namespace game::scene {
+
+namespace {
+
+constexpr float kPanelBottom = 400.0f;
+constexpr float kPanelHeight = 1000.0f;
+constexpr float kListHeight = 220.0f;
+constexpr float kNeedHeight = 200.0f;
+
+/// A list band of the panel with its scroll row, `top` units below the panel's top.
+engine::GameObject& ListBand(engine::GameObject& panel, const char* name, float top, float height) {
+    engine::GameObject& band = UiChild(panel, name, Band(1.0f, -top, height, 1.0f, 24.0f));
+    AddImage(band, look::kTrayLight, RoundedFill());
+    AddScrollRow(band, 12.0f);
+    return band;
+}
+
+engine::GameObject& ContentOf(engine::GameObject& band) {
+    return *band.Find("Viewport/Content");
+}
+
+void AddCraftableEntry(engine::GameObject& list, engine::Vector2 size) {
+    engine::GameObject& entry =
+        UiChild(ContentOf(list), "Entry", At({0.0f, 0.5f}, {size.x * 0.5f, 0.0f}, size));
+    AddImage(entry, engine::Color::White());
+    entry.AddComponent<engine::Button>();
+    entry.SetActive(false);
+}
+
+void AddNeedEntry(engine::GameObject& list, engine::Vector2 size) {
+    engine::GameObject& entry =
+        UiChild(ContentOf(list), "Need", At({0.0f, 0.5f}, {size.x * 0.5f, 10.0f}, size));
+    AddImage(entry, engine::Color::White()).SetRaycastTarget(false);
+    Label(entry, "NeedNum", "0/0", At({0.5f, 0.0f}, {0.0f, -16.0f}, {size.x + 40.0f, 40.0f}),
+          32.0f);
+    entry.SetActive(false);
+}
+
+void AddDescription(engine::GameObject& panel, engine::Vector2 cardUISize) {
+    const float top = 110.0f + kListHeight + 20.0f;
+    engine::GameObject& area = UiChild(panel, "Description", Band(1.0f, -top, 330.0f, 1.0f, 24.0f));
+    engine::GameObject& picture = UiChild(
+        area, "Image", At({0.0f, 0.5f}, {20.0f + cardUISize.x * 0.6f, 0.0f}, cardUISize * 1.2f));
+    AddImage(picture, engine::Color::White()).SetRaycastTarget(false);
+    const float textLeft = 60.0f + cardUISize.x * 1.2f;
+    Place name = Band(1.0f, -10.0f, 70.0f, 1.0f);
+    name.position.x = textLeft * 0.5f;
+    name.size.x = -textLeft;
+    Label(area, "Name", "", name, 48.0f, engine::TextAnchor::MiddleLeft);
+    Place text = Stretch();
+    text.size = {-textLeft - 20.0f, -100.0f};
+    text.position = {textLeft * 0.5f, -40.0f};
+    Label(area, "Text", "", text, 34.0f, engine::TextAnchor::UpperLeft, look::kTextDim);
+}
+
+}  // namespace
+
+Tree BuildCraftingPanel(engine::Vector2 cardUISize) {
+    Tree root = MakeTray("CraftingPanel", kPanelBottom, kPanelHeight);
+    engine::GameObject& panel = *root;
+
+    Label(panel, "CraftTypeText", "钻头", At({0.5f, 1.0f}, {0.0f, -60.0f}, {480.0f, 90.0f}), 56.0f);
+    ButtonChild(panel, "LeftPageButton", "上一页",
+                At({0.0f, 1.0f}, {130.0f, -60.0f}, {210.0f, 96.0f}), look::kButtonMuted, 40.0f);
+    ButtonChild(panel, "RightPageButton", "下一页",
+                At({1.0f, 1.0f}, {-130.0f, -60.0f}, {210.0f, 96.0f}), look::kButtonMuted, 40.0f);
+
+    const engine::Vector2 entrySize = cardUISize * 0.85f;
+    engine::GameObject& list = ListBand(panel, "CraftingView", 110.0f, kListHeight);
+    AddCraftableEntry(list, entrySize);
+
+    AddDescription(panel, cardUISize);
+
+    const float needTop = 110.0f + kListHeight + 20.0f + 330.0f + 20.0f;
+    engine::GameObject& needs = ListBand(panel, "NeedView", needTop, kNeedHeight);
+    AddNeedEntry(needs, cardUISize * 0.6f);
+
+    ButtonChild(panel, "CancelButton", "取消",
+                At({0.0f, 0.0f}, {40.0f, 30.0f}, {320.0f, 120.0f}, {0.0f, 0.0f}),
+                look::kButtonMuted, 52.0f);
+    ButtonChild(panel, "ConfirmButton", "制作",
+                At({1.0f, 0.0f}, {-40.0f, 30.0f}, {320.0f, 120.0f}, {1.0f, 0.0f}),
+                look::kButtonWarm, 52.0f);
+
+    panel.AddComponent<CraftingDisplay>();
+    return root;
+}
+
+}  // namespace game::scene

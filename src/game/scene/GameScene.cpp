@@ -1,0 +1,137 @@
+// Puts the game scene together: the cameras, the board, the canvas and the single
+// managers go into the scene; the templates they clone from stay outside it.
+
+#include "game/scene/GameScene.h"
+
+#include <utility>
+
+#include "engine/ui/Canvas.h"
+#include "engine/world/Camera.h"
+#include "engine/world/PhysicsRaycaster.h"
+#include "game/GameManager.h"
+#include "game/StoryManager.h"
+#include "game/card/CardManager.h"
+#include "game/carriage/CarriageManager.h"
+#include "game/scene/SceneParts.h"
+
+namespace game {
+
+namespace {
+
+using scene::Tree;
+
+struct Managers {
+    Tree cardManager;
+    Tree storyManager;
+    Tree carriageManager;
+    Tree gameManager;
+};
+
+void SetUpBoard(CardManager& board, const Content& content, GameScene::Switches switches,
+                const scene::BoardParts& layout, const scene::CardTemplates& cards,
+                const scene::PanelTemplates& panels, const scene::CameraParts& cameras,
+                const scene::CanvasParts& canvas) {
+    const Settings& settings = content.settings;
+    board.cardSize = settings.cardSize;
+    board.spacing = settings.spacing;
+    board.mapSize = settings.mapSize;
+    board.showAllMap = switches.showAllMap;
+    board.createMode = switches.createMode;
+    board.mainCardLayout = layout.cardLayout;
+    board.objectCardDisplayPrefab = cards.objectCard.get();
+    board.playCardDisplayPrefab = cards.playerCard.get();
+    board.backpackCardDisplayPrefab = cards.backpackCard.get();
+    board.craftingCardDisplayPrefab = cards.craftingCard.get();
+    board.lightFurnaceCardDisplayPrefab = cards.lightFurnaceCard.get();
+    board.carriageCardDisplayPrefab = cards.carriageCard.get();
+    board.cardSlotPrefab = cards.cardSlot.get();
+    // The authored record: the game's start replaces it by the player's own copy.
+    board.player = content.cards.player;
+    board.playerCamera = cameras.player;
+    board.theEndCamera = cameras.end;
+    board.propertylPanel = canvas.propertylPanel;
+    board.cardCollection = std::make_shared<const CardCollection>(content.cards.cardCollection);
+    board.buttonLayout = canvas.buttonLayout;
+    board.upgradeViewButtonPrefab = panels.upgradeButton.get();
+    board.deadBlack = canvas.deadBlack;
+}
+
+void SetUpCarriages(CarriageManager& carriages, const scene::PanelTemplates& panels,
+                    const scene::CanvasParts& canvas) {
+    carriages.uiCardPrefab = panels.uiCard.get();
+    carriages.uiCardSlotPrefab = panels.uiCardSlot.get();
+    carriages.canvas = canvas.canvas;
+    carriages.backpackPrefab = panels.backpack.get();
+    carriages.upgradeDisplayPrefab = panels.upgrade.get();
+    carriages.craftingDisplayPrefab = panels.crafting.get();
+    carriages.cardInfoPrefab = panels.cardInfo.get();
+}
+
+void SetUpFrontEnd(GameManager& game, const scene::CanvasParts& canvas) {
+    game.TitleView = canvas.titleView;
+    game.startButton = canvas.startButton;
+    game.LoadView = canvas.loadView;
+    game.LoadViewEffect = canvas.loadViewEffect;
+    game.loadFill = canvas.loadFill;
+    game.loadFillEffect = canvas.loadFillEffect;
+    game.loadText = canvas.loadText;
+}
+
+}  // namespace
+
+std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content& content,
+                                            Switches switches) {
+    auto built = std::make_unique<GameScene>();
+    const Settings& settings = content.settings;
+
+    scene::CameraParts cameras = scene::BuildCameras(settings);
+    scene::BoardParts board = scene::BuildBoard(settings);
+    scene::CanvasParts canvas = scene::BuildCanvas();
+    scene::CardTemplates cards = scene::BuildCardTemplates(settings, content.cards.hideCover);
+
+    Managers managers;
+    managers.carriageManager = engine::GameObject::CreateDetached("CarriageManager");
+    auto& carriages = managers.carriageManager->AddComponent<CarriageManager>();
+    scene::PanelTemplates panels = scene::BuildPanelTemplates(settings, carriages.cardUISize);
+    SetUpCarriages(carriages, panels, canvas);
+
+    managers.cardManager = engine::GameObject::CreateDetached("CardManager");
+    auto& cardManager = managers.cardManager->AddComponent<CardManager>();
+    SetUpBoard(cardManager, content, switches, board, cards, panels, cameras, canvas);
+
+    managers.storyManager = engine::GameObject::CreateDetached("StoryManager");
+    auto& story = managers.storyManager->AddComponent<StoryManager>();
+
+    managers.gameManager = engine::GameObject::CreateDetached("GameManager");
+    auto& game = managers.gameManager->AddComponent<GameManager>();
+    SetUpFrontEnd(game, canvas);
+
+    built->refs_.cardManager = &cardManager;
+    built->refs_.gameManager = &game;
+    built->refs_.carriageManager = &carriages;
+    built->refs_.storyManager = &story;
+    built->refs_.propertylPanel = canvas.propertylPanel;
+    built->refs_.canvas = canvas.canvas;
+    built->refs_.mainCamera = cameras.camera;
+
+    for (Tree* kept :
+         {&cards.objectCard, &cards.playerCard, &cards.backpackCard, &cards.craftingCard,
+          &cards.lightFurnaceCard, &cards.carriageCard, &cards.cardSlot, &panels.backpack,
+          &panels.upgrade, &panels.crafting, &panels.uiCard, &panels.uiCardSlot, &panels.cardInfo,
+          &panels.upgradeButton}) {
+        built->templates_.push_back(std::move(*kept));
+    }
+
+    // Taps on the board reach the world colliders through the event system.
+    engine::InstallWorldRaycaster(scene);
+    // In this order the cameras, the board and the canvas are awake before the managers,
+    // and the managers register themselves before anything asks for them.
+    for (Tree* root : {&cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera,
+                       &board.background, &board.layout, &canvas.root, &managers.cardManager,
+                       &managers.storyManager, &managers.carriageManager, &managers.gameManager}) {
+        scene.Adopt(std::move(*root));
+    }
+    return built;
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// Builds the game scene in code: canvas, title and loading screens, status bars, buttons,
+// cameras, the board layout, the single managers, and the templates views are cloned from.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "game/content/Content.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
+
+namespace game {
+
+class CardManager;
+class CarriageManager;
+class GameManager;
+class PropertylPanel;
+class StoryManager;
+
+struct GameSceneRefs {
+    engine::Ref<CardManager> cardManager;
+    engine::Ref<GameManager> gameManager;
+    engine::Ref<CarriageManager> carriageManager;
+    engine::Ref<StoryManager> storyManager;
+    engine::Ref<PropertylPanel> propertylPanel;
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<engine::Camera> mainCamera;
+};
+
+/// Owns the templates (kept outside the scene, never awake) for as long as the game runs.
+class GameScene {
+public:
+    struct Switches {
+        bool showAllMap = false;
+        bool createMode = false;
+    };
+
+    static std::unique_ptr<GameScene> Build(engine::Scene& scene, const Content& content,
+                                            Switches switches);
+
+    const GameSceneRefs& refs() const { return refs_; }
+
+private:
+    GameSceneRefs refs_;
+    std::vector<std::unique_ptr<engine::GameObject>> templates_;
+};
+
+}  // namespace game

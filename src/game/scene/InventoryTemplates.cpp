@@ -1,0 +1,94 @@
+// The templates of what the panels hold and show: interface cards and slots, the info
+// popup of a tapped card, and the upgrade button. Their behaviour components come with
+// the inventory's own code; these trees give them the parts they look up.
+
+#include "engine/fx/EffectPlayer.h"
+#include "engine/fx/feedbacks/PositionFeedback.h"
+#include "engine/fx/feedbacks/ShakeFeedback.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scene/PanelSections.h"
+#include "game/scene/SceneLook.h"
+#include "game/scene/ScenePictures.h"
+#include "game/scene/UiParts.h"
+
+namespace game::scene {
+
+namespace {
+
+engine::EffectPlayer& EffectChild(engine::GameObject& root, const char* name) {
+    engine::GameObject* effects = root.Find("Effect");
+    if (effects == nullptr) {
+        effects = &root.AddChild("Effect");
+    }
+    return effects->AddChild(name).AddComponent<engine::EffectPlayer>();
+}
+
+}  // namespace
+
+Tree BuildUICard(engine::Vector2 cardUISize) {
+    Tree root = engine::GameObject::CreateDetached("UICard");
+    engine::GameObject& card = *root;
+    SetPlace(card, At({0.5f, 0.5f}, {}, cardUISize));
+    card.AddComponent<engine::CanvasGroup>();
+
+    engine::GameObject& front = UiChild(card, "Front", Stretch());
+    AddImage(front, engine::Color::White());
+
+    const Place corner = At({1.0f, 0.0f}, {-30.0f, 30.0f}, {60.0f, 60.0f});
+    engine::GameObject& badge = UiChild(card, "TextBG", corner);
+    AddImage(badge, {0.05f, 0.05f, 0.08f, 0.85f}, Disc()).SetRaycastTarget(false);
+    badge.SetActive(false);
+    Label(card, "StackNum", "", corner, 34.0f);
+
+    EffectChild(card, "Move")
+        .Add<engine::PositionFeedback>()
+        .On(card)
+        .During(0.2f)
+        .Via(engine::Curve::EaseOut);
+    EffectChild(card, "Shake").Add<engine::ShakeFeedback>().On(card).By(8.0f).During(0.25f);
+    return root;
+}
+
+Tree BuildUICardSlot(engine::Vector2 cardUISize) {
+    Tree root = engine::GameObject::CreateDetached("UICardSlot");
+    // Anchored on the left edge of its row: the panel sets its centre from there.
+    SetPlace(*root, At({0.0f, 0.5f}, {}, cardUISize));
+    AddImage(*root, look::kSlotOutline, PanelSlotFrame());
+    return root;
+}
+
+Tree BuildCardInfo() {
+    Tree root = engine::GameObject::CreateDetached("CardInfo");
+    engine::GameObject& popup = *root;
+    SetPlace(popup, At({0.5f, 0.5f}, {}, {820.0f, 280.0f}));
+    AddImage(popup, look::kTray, RoundedFill());
+    Label(popup, "Name", "", Band(1.0f, -20.0f, 70.0f, 1.0f, 30.0f), 48.0f,
+          engine::TextAnchor::MiddleLeft);
+    Place text = Stretch(30.0f);
+    text.size.y -= 80.0f;
+    text.position.y = -40.0f;
+    Label(popup, "Description", "", text, 34.0f, engine::TextAnchor::UpperLeft, look::kTextDim);
+    // The popup rises into view; its start and end are set from the tapped card.
+    popup.AddChild("Show")
+        .AddComponent<engine::EffectPlayer>()
+        .Add<engine::PositionFeedback>()
+        .On(popup)
+        .During(0.25f)
+        .Via(engine::Curve::EaseOut);
+    return root;
+}
+
+Tree BuildUpgradeButton() {
+    Tree root = engine::GameObject::CreateDetached("UpgradeButton");
+    engine::GameObject& button = *root;
+    SetPlace(button, Stretch());
+    AddImage(button, look::kButton, RoundedFill());
+    button.AddComponent<engine::Button>();
+    Label(button, "Text", "升级", Stretch(), 56.0f);
+    return root;
+}
+
+}  // namespace game::scene

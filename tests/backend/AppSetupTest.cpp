@@ -1,0 +1,173 @@
+// Opening the SDL app: the font it picks, clear errors for a missing font, sound that is
+// there or runs silent, and the platform the scene sees.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "OffscreenApp.h"
+#include "backend/sdl/AudioOutput.h"
+#include "backend/sdl/SdlLibrary.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+/// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+            had_ = true;
+        }
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            setenv(name_, old_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST(FontPath, ExplicitPathThenEnvironmentThenDefault) {
+    backend::SdlOptions options;
+    {
+        ScopedEnv none("DRILLTRAIN_FONT", nullptr);
+        EXPECT_EQ(backend::ResolveFontPath(options), backend::kDefaultFontPath);
+    }
+    ScopedEnv env("DRILLTRAIN_FONT", "from-env.ttf");
+    EXPECT_EQ(backend::ResolveFontPath(options), "from-env.ttf");
+    options.fontPath = "explicit.ttf";
+    EXPECT_EQ(backend::ResolveFontPath(options), "explicit.ttf");
+}
+
+TEST(DisplayAvailable, FollowsWhetherTheVideoDriverCanStart) {
+    {
+        ScopedEnv offscreen("SDL_VIDEODRIVER", "offscreen");
+        EXPECT_TRUE(backend::DisplayAvailable());
+    }
+    ScopedEnv none("SDL_VIDEODRIVER", "no_such_driver");
+    EXPECT_FALSE(backend::DisplayAvailable());
+}
+
+TEST(SdlAppCreate, MissingFontIsAnErrorNamingTheFile) {
+    sdltest::UseOffscreenDrivers();
+    backend::SdlOptions options = sdltest::OffscreenOptions();
+    options.fontPath = ::testing::TempDir() + "no_such_font.ttc";
+    std::string error;
+    EXPECT_EQ(backend::SdlApp::Create(options, error), nullptr);
+    EXPECT_NE(error.find(options.fontPath), std::string::npos) << error;
+}
+
+TEST(SdlAppCreate, FontFromTheEnvironmentIsUsed) {
+    sdltest::UseOffscreenDrivers();
+    const std::string path = ::testing::TempDir() + "env_font_missing.ttc";
+    ScopedEnv env("DRILLTRAIN_FONT", path.c_str());
+    std::string error;
+    EXPECT_EQ(backend::SdlApp::Create(sdltest::OffscreenOptions(), error), nullptr);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+}
+
+TEST(SdlAppCreate, WithoutASoundDeviceTheGameRunsSilentAndSaysSoOnce) {
+    sdltest::UseOffscreenDrivers();
+    ScopedEnv noSound("SDL_AUDIODRIVER", "no_such_driver");
+    engine::Debug::Clear();
+    std::string error;
+    auto app = backend::SdlApp::Create(sdltest::OffscreenOptions(), error);
+    ASSERT_NE(app, nullptr) << error;
+    EXPECT_FALSE(app->audioAvailable());
+    engine::Scene scene;
+    app->Attach(scene);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(app->RunFrame());
+    }
+    int warnings = 0;
+    for (const engine::LogLine& line : engine::Debug::Lines()) {
+        warnings += line.level == engine::LogLevel::Warning ? 1 : 0;
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(engine::Debug::Contains("no sound"));
+}
+
+TEST(SdlAppCreate, SceneSeesTheOutputSizeAndTheClockStep) {
+    sdltest::UseOffscreenDrivers();
+    std::string error;
+    auto app = backend::SdlApp::Create(sdltest::OffscreenOptions(), error);
+    ASSERT_NE(app, nullptr) << error;
+    engine::Scene scene;
+    app->Attach(scene);
+    ASSERT_NE(scene.platform(), nullptr);
+    EXPECT_EQ(scene.platform()->ScreenSize(),
+              (engine::Vector2{static_cast<float>(sdltest::kWidth),
+                               static_cast<float>(sdltest::kHeight)}));
+    app->RunFrame();
+    app->RunFrame();
+    EXPECT_EQ(scene.frameCount(), 2u);
+    EXPECT_NEAR(scene.time(), 2.0 / 60.0, 1e-6);
+    app->Detach();
+    EXPECT_EQ(scene.platform(), nullptr);
+}
+
+TEST(SdlAppCreate, PlayingSourcesAreMixedIntoTheDevice) {
+    sdltest::UseOffscreenDrivers();
+    std::string error;
+    auto app = backend::SdlApp::Create(sdltest::OffscreenOptions(), error);
+    ASSERT_NE(app, nullptr) << error;
+    ASSERT_TRUE(app->audioAvailable());
+    engine::Scene scene;
+    app->Attach(scene);
+    auto& source = scene.CreateObject("Music").AddComponent<engine::AudioSource>();
+    // Two seconds of a quiet square wave at the device's rate.
+    std::vector<std::int16_t> samples(backend::AudioOutput::kSampleRate * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = (i / 50) % 2 == 0 ? 3000 : -3000;
+    }
+    source.clip = std::make_shared<const engine::AudioClip>(
+        "square", backend::AudioOutput::kSampleRate, 1, std::move(samples));
+    source.Play();
+    ASSERT_TRUE(app->RunFrame());
+    // The mixer was asked for the frames that fill the device queue.
+    EXPECT_GE(source.timeSamples(), backend::AudioOutput::kLeadFrames);
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST(AudioOutput, KeepsTheQueueAFewFramesAhead) {
+    sdltest::UseOffscreenDrivers();
+    backend::AudioOutput audio;
+    ASSERT_TRUE(audio.available());
+    int asked = 0;
+    const backend::AudioOutput::Mixer mix = [&](float* samples, int frames, int rate) {
+        EXPECT_EQ(rate, backend::AudioOutput::kSampleRate);
+        for (int i = 0; i < frames * 2; ++i) {
+            EXPECT_EQ(samples[i], 0.0f) << "handed over silent";
+            samples[i] = 0.25f;
+        }
+        asked += frames;
+    };
+    audio.Feed(mix);
+    EXPECT_EQ(asked, backend::AudioOutput::kLeadFrames);
+    // Right away the queue is still nearly full: only what the device took is topped up.
+    asked = 0;
+    audio.Feed(mix);
+    EXPECT_LT(asked, backend::AudioOutput::kLeadFrames);
+    EXPECT_GT(audio.queuedFrames(), 0);
+}
+
+}  // namespace

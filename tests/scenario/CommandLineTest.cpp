@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "ScenarioSupport.h"
+
+namespace {
+
+using scenario::RunGame;
+using scenario::RunScript;
+
+TEST(CommandLine, BadInputIsOneClearLineAndExitCodeTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--headless", "--bogus"}, "--bogus"},
+        {{"--headless", "--seed", "x7"}, "--seed"},
+        {{"--headless", "--max-frames"}, "--max-frames"},
+        {{"--headless", "--frames", "3"}, "--screenshot"},
+        {{"--headless", "--script", "/nonexistent/script.txt"}, "script.txt"},
+        {{"--headless", "--data", "/nonexistent/data"}, "/nonexistent/data"},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunGame(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.mentions;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+    const auto r = RunGame({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* option : {"--seed", "--script", "--data", "--show-all-map", "--create-mode",
+                               "--max-frames", "--headless", "--offscreen", "--screenshot"}) {
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLine, MalformedScriptLineIsNamedAndNothingRuns) {
+    const auto r = RunScript("malformed", "frames 2\n# fine\ntap 3\ndump\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("script line 3"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << "a broken script must not run halfway";
+}
+
+TEST(CommandLine, FrameLimitEndsTheRunWithExitCodeThree) {
+    const auto r = RunScript("limit", "frames 50\ndump\n", {"--max-frames", "10"});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_TRUE(r.out.empty());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// Runs the drilltrain program in-process with a script and reads back what it printed.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Run.h"
+
+namespace scenario {
+
+struct RunResult {
+    int exitCode = 0;
+    std::string out;
+    std::string err;
+};
+
+inline std::filesystem::path TempFile(const std::string& name, const std::string& text) {
+    const auto dir = std::filesystem::temp_directory_path() / "drilltrain-scenarios";
+    std::filesystem::create_directories(dir);
+    const auto path = dir / name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+inline RunResult RunGame(std::vector<std::string> args) {
+    RunResult r;
+    std::ostringstream out;
+    std::ostringstream err;
+    r.exitCode = app::Run(args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+/// Runs a script headless on the real data; extra arguments go first.
+inline RunResult RunScript(const std::string& name, const std::string& script,
+                           std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--headless", "--data", DRILLTRAIN_DATA_DIR, "--script",
+                                     TempFile(name + ".txt", script).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunGame(args);
+}
+
+/// The dumps a run printed, in order (each dump is one JSON document).
+inline std::vector<nlohmann::json> Dumps(const std::string& out) {
+    std::vector<nlohmann::json> dumps;
+    std::istringstream in(out);
+    std::string text;
+    std::string line;
+    int depth = 0;
+    while (std::getline(in, line)) {
+        text += line + "\n";
+        for (char c : line) {
+            depth += c == '{' ? 1 : (c == '}' ? -1 : 0);
+        }
+        if (depth == 0 && !text.empty()) {
+            dumps.push_back(nlohmann::json::parse(text));
+            text.clear();
+        }
+    }
+    return dumps;
+}
+
+}  // namespace scenario
