@@ -222,3 +222,18 @@ TEST(SceneLifecycle, InactiveObjectsCostNothingPerFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneLifecycle, ClonesKeepTheirPerFrameUpdate) {
+    std::vector<std::string> log;
+    engine::Scene scene;
+    auto tmpl = engine::GameObject::CreateDetached("T");
+    tmpl->AddComponent<Recorder>(&log, "t");
+    engine::GameObject& clone = scene.Instantiate(*tmpl);
+    scene.Step(kStep);
+    EXPECT_EQ(clone.GetComponent<Recorder>()->updates, 1);
+    EXPECT_EQ(scene.updatingCount(), 1u);
+}
+
+}  // namespace

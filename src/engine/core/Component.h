@@ -30,7 +30,8 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy keeps configured fields (made by cloning a template) but no runtime state.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Object(other), enabled_(other.enabled_), wantsUpdate_(other.wantsUpdate_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
