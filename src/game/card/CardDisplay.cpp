@@ -20,23 +20,6 @@ CardDisplay::CardDisplay() {
     SetWantsUpdate(true);
 }
 
-CardDisplay::CardDisplay(const CardDisplay& other)
-    : Clonable<CardDisplay>(other),
-      IPointerClickHandler(other),
-      card(other.card),
-      flipEffect(other.flipEffect),
-      moveEffect(other.moveEffect),
-      showEffect(other.showEffect),
-      openEffect(other.openEffect),
-      closeEffect(other.closeEffect),
-      frontSprite(other.frontSprite),
-      backSprite(other.backSprite),
-      hideSprite(other.hideSprite),
-      numberText(other.numberText) {
-    // The copy of a component does not inherit its wish for a per-frame step.
-    SetWantsUpdate(true);
-}
-
 CardDisplay::~CardDisplay() {
     UnsubscribeFromCard();
 }

@@ -22,7 +22,7 @@ class CardDisplay : public engine::Clonable<CardDisplay>, public engine::IPointe
 public:
     CardDisplay();
     /// A clone of a template: the configured fields, no subscriptions.
-    CardDisplay(const CardDisplay& other);
+    CardDisplay(const CardDisplay& other) = default;
     ~CardDisplay() override;
 
     /// Calls OnClick (virtually, so the subclass's reaction runs).

@@ -40,8 +40,8 @@ CanvasParts BuildCanvas() {
     AddStatusPanel(canvas, parts);
     AddButtonLayout(canvas, parts);
     AddSensingButton(canvas, parts);
-    // The carriages' panels, popups aside, are made here at run time; the overlays after
-    // it cover them.
+    // The carriages' panels are made in this area at run time, so that the overlays after
+    // it cover them (popups and held cards go on the canvas itself, in front).
     UiChild(canvas, "Panels", Stretch());
     AddTitleView(canvas, parts);
     AddLoadView(canvas, parts);

@@ -16,7 +16,7 @@ namespace game::scene {
 
 namespace {
 
-constexpr float kPanelBottom = 400.0f;
+constexpr float kPanelBottom = 366.0f;
 constexpr float kPanelHeight = 1000.0f;
 constexpr float kListHeight = 220.0f;
 constexpr float kNeedHeight = 200.0f;
@@ -24,8 +24,8 @@ constexpr float kNeedHeight = 200.0f;
 /// A list band of the panel with its scroll row, `top` units below the panel's top.
 engine::GameObject& ListBand(engine::GameObject& panel, const char* name, float top, float height) {
     engine::GameObject& band = UiChild(panel, name, Band(1.0f, -top, height, 1.0f, 24.0f));
-    AddImage(band, look::kTrayLight, RoundedFill());
-    AddScrollRow(band, 12.0f);
+    AddImage(band, look::kTrayLight);
+    AddScrollRow(band, Stretch(12.0f));
     return band;
 }
 

@@ -41,7 +41,7 @@ void AddLoadView(engine::GameObject& canvas, CanvasParts& parts) {
     Label(view, "LoadTitle", "正在生成矿层……", Band(0.5f, 160.0f, 90.0f, 0.5f), 60.0f);
     const Place bar = At({0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 60.0f});
     engine::GameObject& frame = UiChild(view, "LoadBar", bar);
-    AddImage(frame, look::kBarFrame, RoundedFill()).SetRaycastTarget(false);
+    AddImage(frame, look::kBarFrame).SetRaycastTarget(false);
 
     engine::GameObject& fillObject =
         UiChild(view, "LoadFill", At({0.5f, 0.5f}, {}, {800.0f, 40.0f}));

@@ -64,7 +64,7 @@ Tree BuildCardInfo() {
     Tree root = engine::GameObject::CreateDetached("CardInfo");
     engine::GameObject& popup = *root;
     SetPlace(popup, At({0.5f, 0.5f}, {}, {820.0f, 280.0f}));
-    AddImage(popup, look::kTray, RoundedFill());
+    AddImage(popup, look::kTray, RoundedFill({820.0f, 280.0f}));
     Label(popup, "Name", "", Band(1.0f, -20.0f, 70.0f, 1.0f, 30.0f), 48.0f,
           engine::TextAnchor::MiddleLeft);
     Place text = Stretch(30.0f);
@@ -85,7 +85,7 @@ Tree BuildUpgradeButton() {
     Tree root = engine::GameObject::CreateDetached("UpgradeButton");
     engine::GameObject& button = *root;
     SetPlace(button, Stretch());
-    AddImage(button, look::kButton, RoundedFill());
+    AddImage(button, look::kButton, RoundedFill(look::kThumbButton));
     button.AddComponent<engine::Button>();
     Label(button, "Text", "升级", Stretch(), 56.0f);
     return root;

@@ -4,12 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/scene/SceneParts.h"
+#include "game/scene/UiParts.h"
 
 namespace game::scene {
 
-/// Gives `holder` a horizontal scroll view: a clipping "Viewport" `inset` units inside it
-/// and, in the viewport, a "Content" row that grows to the right from the left edge.
-engine::ScrollRect& AddScrollRow(engine::GameObject& holder, float inset);
+/// Gives `holder` a horizontal scroll view: a clipping "Viewport" placed in it and, in the
+/// viewport, a "Content" row that grows to the right from the left edge.
+engine::ScrollRect& AddScrollRow(engine::GameObject& holder, const Place& viewportPlace);
 
 /// A dark translucent tray in the bottom third of the screen, `bottom` units up from the
 /// bottom edge, with the canvas group that shows and hides it.

@@ -8,7 +8,6 @@
 #include "game/carriage/UpgradeDisplay.h"
 #include "game/scene/PanelSections.h"
 #include "game/scene/SceneLook.h"
-#include "game/scene/ScenePictures.h"
 #include "game/scene/UiParts.h"
 
 namespace game::scene {
@@ -17,32 +16,38 @@ namespace {
 
 constexpr float kSideInset = 20.0f;
 constexpr float kRowInset = 20.0f;
+constexpr float kTitleHeight = 56.0f;
+constexpr float kBackpackBottom = 30.0f;
 
-/// Room for one row of interface cards with the row's inset above and below.
+/// Room for a title and one row of interface cards with the row's inset around it.
 float RowTrayHeight(engine::Vector2 cardUISize) {
-    return cardUISize.y + 2.0f * kRowInset + 20.0f;
+    return kTitleHeight + cardUISize.y + 2.0f * kRowInset;
+}
+
+/// A tray with a title line at its top and a row of slots below it.
+Tree RowTray(const char* name, const char* title, float bottom, engine::Vector2 cardUISize) {
+    Tree root = MakeTray(name, bottom, RowTrayHeight(cardUISize));
+    engine::GameObject& tray = *root;
+    Label(tray, "Title", title, Band(1.0f, -8.0f, kTitleHeight, 1.0f, 24.0f), 38.0f,
+          engine::TextAnchor::MiddleLeft, look::kTextDim);
+    Place row = Stretch(kRowInset);
+    row.size.y -= kTitleHeight;
+    row.position.y = -kTitleHeight * 0.5f;
+    AddScrollRow(tray, row);
+    return root;
 }
 
 Tree BuildBackpackPanel(engine::Vector2 cardUISize) {
-    const float height = RowTrayHeight(cardUISize);
-    Tree root = MakeTray("BackpackPanel", 30.0f, height);
-    engine::GameObject& tray = *root;
-    Label(tray, "Title", "货物", At({0.0f, 1.0f}, {24.0f, 0.0f}, {300.0f, 56.0f}, {0.0f, 0.0f}),
-          38.0f, engine::TextAnchor::MiddleLeft, look::kTextDim);
-    AddScrollRow(tray, kRowInset);
-    tray.AddComponent<BackpackDisplay>();
+    Tree root = RowTray("BackpackPanel", "货物", kBackpackBottom, cardUISize);
+    root->AddComponent<BackpackDisplay>();
     return root;
 }
 
 Tree BuildUpgradePanel(engine::Vector2 cardUISize, const Settings& settings) {
-    const float height = RowTrayHeight(cardUISize);
     // Above the backpack panels: both kinds can be open together.
-    Tree root = MakeTray("UpgradePanel", 30.0f + height + 70.0f, height);
-    engine::GameObject& tray = *root;
-    Label(tray, "Title", "升级", At({0.0f, 1.0f}, {24.0f, 0.0f}, {300.0f, 56.0f}, {0.0f, 0.0f}),
-          38.0f, engine::TextAnchor::MiddleLeft, look::kTextDim);
-    AddScrollRow(tray, kRowInset);
-    auto& panel = tray.AddComponent<UpgradeDisplay>();
+    const float bottom = kBackpackBottom + RowTrayHeight(cardUISize) + 20.0f;
+    Tree root = RowTray("UpgradePanel", "升级槽", bottom, cardUISize);
+    auto& panel = root->AddComponent<UpgradeDisplay>();
     panel.slotKinds = settings.upgradeSlots;
     return root;
 }
@@ -52,13 +57,13 @@ Tree BuildUpgradePanel(engine::Vector2 cardUISize, const Settings& settings) {
 Tree MakeTray(const char* name, float bottom, float height) {
     Tree tray = engine::GameObject::CreateDetached(name);
     SetPlace(*tray, Band(0.0f, bottom, height, 0.0f, kSideInset));
-    AddImage(*tray, look::kTray, RoundedFill());
+    AddImage(*tray, look::kTray);
     tray->AddComponent<engine::CanvasGroup>();
     return tray;
 }
 
-engine::ScrollRect& AddScrollRow(engine::GameObject& holder, float inset) {
-    engine::GameObject& viewport = UiChild(holder, "Viewport", Stretch(inset));
+engine::ScrollRect& AddScrollRow(engine::GameObject& holder, const Place& viewportPlace) {
+    engine::GameObject& viewport = UiChild(holder, "Viewport", viewportPlace);
     viewport.AddComponent<engine::RectMask>();
     Place row;
     row.anchorMin = {0.0f, 0.0f};

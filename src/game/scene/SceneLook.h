@@ -24,7 +24,7 @@ inline constexpr engine::Color kDeep{0.03f, 0.03f, 0.05f, 1.0f};
 
 // --- interface -----------------------------------------------------------------------
 inline constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
-inline constexpr engine::Color kTray{0.06f, 0.07f, 0.10f, 0.82f};
+inline constexpr engine::Color kTray{0.06f, 0.07f, 0.10f, 0.9f};
 inline constexpr engine::Color kTrayLight{0.16f, 0.18f, 0.23f, 0.9f};
 inline constexpr engine::Color kSlotOutline{0.85f, 0.88f, 0.95f, 0.75f};
 inline constexpr engine::Color kBarFrame{0.08f, 0.08f, 0.10f, 0.88f};

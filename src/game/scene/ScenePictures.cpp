@@ -1,5 +1,7 @@
 #include "game/scene/ScenePictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -45,13 +47,16 @@ engine::SpritePtr PanelSlotFrame() {
     return OutlinedBox("PanelSlotFrame", 150, 220, 16.0f, 6.0f);
 }
 
-engine::SpritePtr RoundedFill() {
-    auto painter = [] {
-        paint::Canvas canvas(96, 96);
-        canvas.RoundedBox({0.0f, 0.0f, 96.0f, 96.0f}, 20.0f, kWhite);
+engine::SpritePtr RoundedFill(engine::Vector2 size, float radius) {
+    const int width = std::max(1, static_cast<int>(std::lround(size.x)));
+    const int height = std::max(1, static_cast<int>(std::lround(size.y)));
+    auto painter = [width, height, radius] {
+        paint::Canvas canvas(width, height);
+        canvas.RoundedBox({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
+                          radius, kWhite);
         return std::move(canvas).Take();
     };
-    return std::make_shared<engine::Sprite>("RoundedFill", 96, 96, painter);
+    return std::make_shared<engine::Sprite>("RoundedFill", width, height, painter);
 }
 
 engine::SpritePtr Disc() {

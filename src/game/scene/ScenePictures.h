@@ -11,8 +11,9 @@ namespace game::scene {
 engine::SpritePtr BoardSlotFrame();
 /// A rounded, outlined square for the slots of the panels.
 engine::SpritePtr PanelSlotFrame();
-/// A filled rounded rectangle, for buttons and trays.
-engine::SpritePtr RoundedFill();
+/// A filled rounded rectangle painted at `size` (canvas units, one pixel each), so that it
+/// keeps round corners when drawn at that size.
+engine::SpritePtr RoundedFill(engine::Vector2 size, float radius = 24.0f);
 /// A filled disc, behind a stack number.
 engine::SpritePtr Disc();
 /// A top-to-bottom gradient, stretched over a band of the board's background.

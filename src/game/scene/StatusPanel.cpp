@@ -67,7 +67,7 @@ void AddStatusPanel(engine::GameObject& canvas, CanvasParts& parts) {
     engine::GameObject& panel =
         UiChild(canvas, "PropertylPanel",
                 At({0.0f, 1.0f}, {24.0f, -36.0f}, {780.0f, 190.0f}, {0.0f, 1.0f}));
-    AddImage(panel, look::kTray, RoundedFill()).SetRaycastTarget(false);
+    AddImage(panel, look::kTray, RoundedFill({780.0f, 190.0f})).SetRaycastTarget(false);
     AddBar(panel, "FuelUI", "燃料", -24.0f, look::kFuel, look::kFuelLater);
     AddBar(panel, "HpUI", "生命", -110.0f, look::kHp, look::kHpLater);
     parts.propertylPanel = &panel.AddComponent<PropertylPanel>();

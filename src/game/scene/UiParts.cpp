@@ -83,7 +83,9 @@ engine::Text& Label(engine::GameObject& parent, std::string name, std::string te
 engine::Button& ButtonChild(engine::GameObject& parent, std::string name, std::string label,
                             const Place& place, engine::Color color, float fontSize) {
     engine::GameObject& object = UiChild(parent, std::move(name), place);
-    AddImage(object, color, RoundedFill());
+    // Sized for a rect of fixed size; a stretched button gets a thumb-sized picture.
+    const bool fixed = place.anchorMin == place.anchorMax;
+    AddImage(object, color, RoundedFill(fixed ? place.size : engine::Vector2{180.0f, 180.0f}));
     auto& button = object.AddComponent<engine::Button>();
     Label(object, "Text", std::move(label), Stretch(), fontSize);
     return button;
