@@ -1,6 +1,8 @@
 #include "game/StoryManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "game/carriage/CarriageManager.h"
 
 namespace game {
 
@@ -18,9 +20,19 @@ void StoryManager::Awake() {
 
 engine::Routine StoryManager::StartStory() {
     co_await engine::WaitSeconds{1.0f};
+    // Later work: the music, and waiting for the chat once chats are played.
     PlayStory("Start1");
-    // Later work: the music, waiting for the chat, showing the sensing button and "Start2"
-    // once the player has sensed.
+    if (CarriageManager* carriages = CarriageManager::Instance) {
+        if (engine::Canvas* canvas = carriages->canvas.Get()) {
+            if (engine::GameObject* sensing = canvas->gameObject().Find("SensingButton")) {
+                sensing->SetActive(true);
+            }
+        }
+    }
+    if (!isScening) {
+        co_await engine::WaitUntil{[this] { return isScening; }};
+    }
+    PlayStory("Start2");
 }
 
 void StoryManager::PlayStory(const std::string& storyName) {

@@ -59,6 +59,18 @@ TEST(GameStart, NaturalCardsStartFaceDownUnderTheCoverAndOnlyViewsNearThePlayerA
     EXPECT_GT(play["views"]["active"].get<int>(), 20);
 }
 
+TEST(GameStart, TheOpeningShowsTheSensingButtonAfterASecond) {
+    const auto r = RunScript("sensing", "start\ndump\nwait 1.1\ndump\n", {"--seed", "3"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_FALSE(dumps[0]["buttons"]["sensing"]["shown"].get<bool>());
+    EXPECT_TRUE(dumps[1]["buttons"]["sensing"]["shown"].get<bool>());
+    EXPECT_EQ(dumps[1]["buttons"]["sensing"]["path"], "Canvas/SensingButton");
+    const json& log = dumps[1]["log"];
+    EXPECT_NE(std::find(log.begin(), log.end(), "Start1"), log.end());
+}
+
 TEST(GameStart, SameSeedAndScriptGiveTheSameDumpByteForByte) {
     const std::string script = "start\nframes 30\ndump\n";
     const auto a = RunScript("same-a", script, {"--seed", "42"});

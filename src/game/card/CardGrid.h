@@ -24,9 +24,9 @@ public:
 
 private:
     std::size_t Index(int x, int y) const {
-        // Column-major, as the grid is indexed [x, y].
-        return static_cast<std::size_t>(x) * static_cast<std::size_t>(height_) +
-               static_cast<std::size_t>(y);
+        // Indexed [x, y] but stored row by row: the round sweep walks rows.
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
     }
 
     int width_ = 0;

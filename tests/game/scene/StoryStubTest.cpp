@@ -21,5 +21,20 @@ TEST_F(StoryStubTest, TheOpeningPlaysStart1OneSecondAfterItStarts) {
     EXPECT_TRUE(engine::Debug::Contains("Start1"));
 }
 
+TEST_F(StoryStubTest, TheOpeningShowsTheSensingButtonThenWaitsForTheFirstSensing) {
+    engine::GameObject* sensing = scene.Find("Canvas/SensingButton");
+    ASSERT_NE(sensing, nullptr);
+    EXPECT_FALSE(sensing->activeSelf()) << "hidden until the opening shows it";
+    StoryManager& story = *refs().storyManager;
+    story.StartCoroutine(story.StartStory());
+    Run(1.05f);
+    EXPECT_TRUE(sensing->activeSelf());
+    Run(2.0f);
+    EXPECT_FALSE(engine::Debug::Contains("Start2")) << "no sensing yet";
+    story.isScening = true;
+    Run(0.05f);
+    EXPECT_TRUE(engine::Debug::Contains("Start2"));
+}
+
 }  // namespace
 }  // namespace game::scenetest
