@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ScenarioSupport.h"
 
 namespace {
@@ -26,6 +28,15 @@ TEST(CommandLine, BadInputIsOneClearLineAndExitCodeTwo) {
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
+}
+
+TEST(CommandLine, WithoutADisplayTheWindowedGameSaysSoAndExitsWithTwo) {
+    // Drivers that draw nowhere count as no display, whatever the machine has.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const auto r = RunGame({"--data", DRILLTRAIN_DATA_DIR});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST(CommandLine, HelpListsEveryOption) {

@@ -1,5 +1,7 @@
 #include "backend/sdl/SdlLibrary.h"
 
+#include <string>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -52,8 +54,12 @@ SdlLibrary::~SdlLibrary() {
 }
 
 bool DisplayAvailable() {
-    const bool available = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    bool available = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (available) {
+        // With no display SDL falls back to drivers that draw nowhere: that is no display.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver != nullptr ? driver : "";
+        available = name != "offscreen" && name != "dummy" && name != "evdev";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
