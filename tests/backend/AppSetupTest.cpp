@@ -59,9 +59,10 @@ TEST(FontPath, ExplicitPathThenEnvironmentThenDefault) {
 }
 
 TEST(DisplayAvailable, FollowsWhetherTheVideoDriverCanStart) {
-    {
-        ScopedEnv offscreen("SDL_VIDEODRIVER", "offscreen");
-        EXPECT_TRUE(backend::DisplayAvailable());
+    // Drivers that draw nowhere start, but are no display to open a window on.
+    for (const char* nowhere : {"offscreen", "dummy"}) {
+        ScopedEnv driver("SDL_VIDEODRIVER", nowhere);
+        EXPECT_FALSE(backend::DisplayAvailable()) << nowhere;
     }
     ScopedEnv none("SDL_VIDEODRIVER", "no_such_driver");
     EXPECT_FALSE(backend::DisplayAvailable());

@@ -113,6 +113,28 @@ TEST_F(WorldRender, PictureIsUpright) {
     EXPECT_TRUE(Shows(frame, kCx, kCy - 0.25f * kUnit, Byte(kGreen)));
 }
 
+TEST_F(WorldRender, AQuadFarLargerThanTheScreenKeepsItsPictureInPlace) {
+    // Four quarters side by side, 400 units wide in all: only part of the second quarter
+    // is on screen, and clipping must not slide the picture.
+    // Enough pixels a quarter that the part on screen is many texels wide.
+    engine::Bitmap bitmap(400, 4);
+    const Rgba8 quarters[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    for (int x = 0; x < 400; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            bitmap.Set(x, y, quarters[x / 100]);
+        }
+    }
+    engine::SpriteRenderer& r = Square("Huge", nullptr, Color::White(), {150.0f, 0.0f, 0.0f});
+    r.sprite = std::make_shared<const engine::Sprite>("quarters", std::move(bitmap));
+    r.SetSize({400.0f, 400.0f});
+    // The quad spans x from -50 to 350 in quarters of 100 units: the screen is in the red one.
+    EXPECT_TRUE(Shows(Frame(), kCx, kCy, Byte(kRed)));
+    r.transform().SetLocalPosition({-150.0f, 0.0f, 0.0f});  // now x from -350 to 50: yellow
+    EXPECT_TRUE(Shows(Frame(), kCx, kCy, Byte({1.0f, 1.0f, 0.0f, 1.0f})));
+    r.transform().SetLocalPosition({-50.0f, 0.0f, 0.0f});  // -250..150: the centre is blue
+    EXPECT_TRUE(Shows(Frame(), kCx, kCy, Byte(kBlue)));
+}
+
 TEST_F(WorldRender, CardTurnedAboutYShowsItsBack) {
     engine::GameObject& card = Card(kRed, kBlue);
     EXPECT_TRUE(Shows(Frame(), kCx, kCy, Byte(kRed))) << "face up";

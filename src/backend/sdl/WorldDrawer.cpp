@@ -27,6 +27,61 @@ constexpr std::array<Corner, 4> kCorners{{
 }};
 constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
+/// Cuts an unrotated quad down to the screen, moving its texture coordinates with it. The
+/// software renderer works through a quad's whole extent, so a board-sized background
+/// drawn unclipped costs tens of megabytes of scratch memory every frame.
+void ClipAxisAlignedQuad(std::array<SDL_Vertex, 4>& v, engine::Vector2 screen) {
+    constexpr float kEps = 0.01f;
+    const bool axisAligned = std::fabs(v[0].position.y - v[1].position.y) < kEps &&
+                             std::fabs(v[1].position.x - v[2].position.x) < kEps &&
+                             std::fabs(v[2].position.y - v[3].position.y) < kEps &&
+                             std::fabs(v[3].position.x - v[0].position.x) < kEps;
+    if (!axisAligned) {
+        return;
+    }
+    // Corners 0 and 2 are opposite: interpolate each axis between them.
+    const SDL_FPoint a = v[0].position;
+    const SDL_FPoint b = v[2].position;
+    const SDL_FPoint ta = v[0].tex_coord;
+    const SDL_FPoint tb = v[2].tex_coord;
+    auto clip = [](float p0, float p1, float t0, float t1, float limit, float& q0, float& q1,
+                   float& s0, float& s1) {
+        q0 = p0;
+        q1 = p1;
+        s0 = t0;
+        s1 = t1;
+        const float span = p1 - p0;
+        if (std::fabs(span) < 1e-6f) {
+            return;
+        }
+        auto at = [&](float p) { return t0 + (t1 - t0) * (p - p0) / span; };
+        const float lo = std::fmin(p0, p1);
+        const float hi = std::fmax(p0, p1);
+        const float newLo = std::fmax(lo, 0.0f);
+        const float newHi = std::fmin(hi, limit);
+        if (newLo >= newHi) {
+            return;  // off screen: left as it is, the renderer rejects it cheaply
+        }
+        const bool forward = p0 <= p1;
+        q0 = forward ? newLo : newHi;
+        q1 = forward ? newHi : newLo;
+        s0 = at(q0);
+        s1 = at(q1);
+    };
+    float x0, x1, u0, u1, y0, y1, w0, w1;
+    clip(a.x, b.x, ta.x, tb.x, screen.x, x0, x1, u0, u1);
+    clip(a.y, b.y, ta.y, tb.y, screen.y, y0, y1, w0, w1);
+    // Corner 1 shares y with 0 and x with 2; corner 3 shares x with 0 and y with 2.
+    v[0].position = {x0, y0};
+    v[0].tex_coord = {u0, w0};
+    v[1].position = {x1, y0};
+    v[1].tex_coord = {u1, w0};
+    v[2].position = {x1, y1};
+    v[2].tex_coord = {u1, w1};
+    v[3].position = {x0, y1};
+    v[3].tex_coord = {u0, w1};
+}
+
 }  // namespace
 
 engine::Color WorldDrawer::Background(engine::Scene& scene, engine::Color fallback) {
@@ -78,6 +133,7 @@ void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affin
         vertices[i].color = tint;
         vertices[i].tex_coord = {c.u, c.v};
     }
+    ClipAxisAlignedQuad(vertices, target.outputSize);
     // Without a picture the quad is a plain patch of its colour.
     SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(target.renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
