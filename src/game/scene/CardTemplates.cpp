@@ -6,6 +6,7 @@
 // and the effect players under "Effect".
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/fx/EffectPlayer.h"
 #include "engine/fx/feedbacks/ColorAlphaFeedback.h"
@@ -63,7 +64,7 @@ void AddPop(engine::EffectPlayer& player, engine::GameObject& root, float scale)
 }
 
 /// The parts every card view has; `order` is the draw order of its faces.
-void AddCardParts(engine::GameObject& root, const Settings& settings,
+void AddCardParts(engine::GameObject& root, bool carriage, const Settings& settings,
                   const engine::SpritePtr& hideCover, int order) {
     const engine::Vector2 extent = CardExtent(settings);
     root.AddComponent<engine::BoxCollider2D>(extent);
@@ -101,6 +102,17 @@ void AddCardParts(engine::GameObject& root, const Settings& settings,
     engine::EffectPlayer& show = Effect(root, "Show");
     show.Add<engine::ColorAlphaFeedback>().On(hide).From(1.0f).To(0.0f).During(0.3f);
     show.Add<engine::SetActiveFeedback>().On(hide).To(false).After(0.3f);
+    Effect(root, "Shake")
+        .Add<engine::ShakeFeedback>()
+        .On(root)
+        .By(extent.x * 0.1f)
+        .At(25.0f)
+        .During(0.25f);
+    if (!carriage) {
+        // Only carriages open, close and take cards in: thousands of object cards are
+        // lighter without those players.
+        return;
+    }
     const engine::Vector3 open{1.12f, 1.12f, 1.0f};
     Effect(root, "Open")
         .Add<engine::ScaleFeedback>()
@@ -114,12 +126,6 @@ void AddCardParts(engine::GameObject& root, const Settings& settings,
         .From(open)
         .To(engine::Vector3::one())
         .During(0.15f);
-    Effect(root, "Shake")
-        .Add<engine::ShakeFeedback>()
-        .On(root)
-        .By(extent.x * 0.1f)
-        .At(25.0f)
-        .During(0.25f);
     AddPop(Effect(root, "PickUp"), root, 1.15f);
 }
 
@@ -128,7 +134,7 @@ Tree CardTemplate(const char* name, const Settings& settings, const engine::Spri
                   int order) {
     Tree root = engine::GameObject::CreateDetached(name);
     root->AddComponent<View>();
-    AddCardParts(*root, settings, cover, order);
+    AddCardParts(*root, std::is_base_of_v<CarriageCardDisplay, View>, settings, cover, order);
     return root;
 }
 

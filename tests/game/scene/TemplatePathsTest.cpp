@@ -9,6 +9,7 @@
 
 #include "BuiltSceneFixture.h"
 #include "engine/fx/EffectPlayer.h"
+#include "engine/fx/feedbacks/AnchoredPositionFeedback.h"
 #include "engine/fx/feedbacks/MoveFeedback.h"
 #include "engine/fx/feedbacks/PositionFeedback.h"
 #include "engine/fx/feedbacks/RotationFeedback.h"
@@ -32,6 +33,8 @@
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CraftingDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/ui/UICardDisplay.h"
+#include "game/ui/UICardSlot.h"
 
 namespace game::scenetest {
 namespace {
@@ -69,8 +72,8 @@ struct TemplateCase {
     std::vector<PathCheck> paths;
 };
 
-std::vector<PathCheck> CardViewPaths(Check viewClass) {
-    return {{"", viewClass},
+std::vector<PathCheck> CardViewPaths(Check viewClass, bool carriage = true) {
+    std::vector<PathCheck> paths = {{"", viewClass},
             {"", Has<engine::BoxCollider2D>()},
             {"Front", Has<engine::SpriteRenderer>()},
             {"Back", Has<engine::SpriteRenderer>()},
@@ -79,10 +82,13 @@ std::vector<PathCheck> CardViewPaths(Check viewClass) {
             {"Effect/Filp", Plays<engine::RotationFeedback>()},
             {"Effect/Move", Plays<engine::MoveFeedback>()},
             {"Effect/Show", Plays<engine::SetActiveFeedback>()},
-            {"Effect/Open", Has<engine::EffectPlayer>()},
-            {"Effect/Close", Has<engine::EffectPlayer>()},
-            {"Effect/Shake", Plays<engine::ShakeFeedback>()},
-            {"Effect/PickUp", Has<engine::EffectPlayer>()}};
+            {"Effect/Shake", Plays<engine::ShakeFeedback>()}};
+    if (carriage) {
+        paths.push_back({"Effect/Open", Has<engine::EffectPlayer>()});
+        paths.push_back({"Effect/Close", Has<engine::EffectPlayer>()});
+        paths.push_back({"Effect/PickUp", Has<engine::EffectPlayer>()});
+    }
+    return paths;
 }
 
 std::vector<TemplateCase> Cases() {
@@ -91,7 +97,7 @@ std::vector<TemplateCase> Cases() {
     return {
         {"object card",
          [](CardManager& b, CarriageManager&) { return b.objectCardDisplayPrefab.Get(); },
-         CardViewPaths(Has<ObjectCardDisplay>())},
+         CardViewPaths(Has<ObjectCardDisplay>(), false)},
         {"player card",
          [](CardManager& b, CarriageManager&) { return b.playCardDisplayPrefab.Get(); }, player},
         {"backpack card",
@@ -145,16 +151,17 @@ std::vector<TemplateCase> Cases() {
           {"ConfirmButton", Has<engine::Button>()}}},
         {"interface card",
          [](CardManager&, CarriageManager& c) { return c.uiCardPrefab.Get(); },
-         {{"", Has<engine::CanvasGroup>()},
+         {{"", Has<UICardDisplay>()},
+          {"", Has<engine::CanvasGroup>()},
           {"", Has<engine::RectTransform>()},
           {"Front", Has<engine::Image>()},
           {"StackNum", Has<engine::Text>()},
           {"TextBG", Inactive(Has<engine::Image>())},
-          {"Effect/Move", Plays<engine::PositionFeedback>()},
+          {"Effect/Move", Plays<engine::AnchoredPositionFeedback>()},
           {"Effect/Shake", Plays<engine::ShakeFeedback>()}}},
         {"interface slot",
          [](CardManager&, CarriageManager& c) { return c.uiCardSlotPrefab.Get(); },
-         {{"", Has<engine::RectTransform>()}, {"", Has<engine::Image>()}}},
+         {{"", Has<UICardSlot>()}, {"", Has<engine::RectTransform>()}, {"", Has<engine::Image>()}}},
         {"info popup",
          [](CardManager&, CarriageManager& c) { return c.cardInfoPrefab.Get(); },
          {{"Name", Has<engine::Text>()},
