@@ -112,60 +112,44 @@ void CardManager::CreatePlayerCard(engine::Vector2 pos) {
 
 namespace {
 
-/// A copy of the catalogue's record `id`, face up at `pos`; null when the catalogue has no
-/// record of class T under that identifier.
-template <class T>
-std::shared_ptr<T> CarriageCopy(const CardManager& board, const char* id, engine::Vector2 pos) {
-    std::shared_ptr<T> authored = As<T>(board.GetCardSO(id));
+/// Spawns a copy of the catalogue's record `id`, face up at `pos`, and initialises its view;
+/// `setUp` adjusts the copy first. Null when the catalogue has no record of class Record
+/// under that identifier.
+template <class View, class Record>
+View* SpawnCarriage(CardManager& board, const char* id, engine::Vector2 pos,
+                    void (*setUp)(Record&) = nullptr) {
+    std::shared_ptr<Record> authored = As<Record>(board.GetCardSO(id));
     if (authored == nullptr) {
         return nullptr;
     }
-    std::shared_ptr<T> copy = CloneAs<T>(*authored);
+    std::shared_ptr<Record> copy = CloneAs<Record>(*authored);
     copy->pos = pos;
     copy->status = CardStatus::Front;
-    return copy;
+    if (setUp != nullptr) {
+        setUp(*copy);
+    }
+    CardDisplay* view = board.CreateCard(copy);
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->Init();
+    return dynamic_cast<View*>(view);
 }
 
 }  // namespace
 
 BackpackCardDisplay* CardManager::CreateBackpackCard(engine::Vector2 pos) {
-    auto copy = CarriageCopy<BackpackCard>(*this, "HuCang", pos);
-    if (copy == nullptr) {
-        return nullptr;
-    }
-    copy->slotMax = 5;
-    CardDisplay* view = CreateCard(copy);
-    if (view == nullptr) {
-        return nullptr;
-    }
-    view->Init();
-    return dynamic_cast<BackpackCardDisplay*>(view);
+    return SpawnCarriage<BackpackCardDisplay, BackpackCard>(
+        *this, "HuCang", pos, [](BackpackCard& copy) { copy.slotMax = 5; });
 }
 
 CarriageCardDisplay* CardManager::CreateCraftingkCard(engine::Vector2 pos) {
-    auto copy = CarriageCopy<CraftingCard>(*this, "Crafting", pos);
-    if (copy == nullptr) {
-        return nullptr;
-    }
-    CardDisplay* view = CreateCard(copy);
-    if (view == nullptr) {
-        return nullptr;
-    }
-    view->Init();
-    return dynamic_cast<CarriageCardDisplay*>(view);
+    return SpawnCarriage<CarriageCardDisplay, CraftingCard>(*this, "Crafting", pos);
 }
 
 LightFurnaceCardDisplay* CardManager::CreateLightFurnaceCard(engine::Vector2 pos) {
-    auto copy = CarriageCopy<LightFurnaceCard>(*this, "LightFurnaceCard_1", pos);
-    if (copy == nullptr) {
-        return nullptr;
-    }
-    CardDisplay* view = CreateCard(copy);
-    if (view == nullptr) {
-        return nullptr;
-    }
-    view->Init();
-    return dynamic_cast<LightFurnaceCardDisplay*>(view);
+    return SpawnCarriage<LightFurnaceCardDisplay, LightFurnaceCard>(*this, "LightFurnaceCard_1",
+                                                                    pos);
 }
 
 void CardManager::OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
