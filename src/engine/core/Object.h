@@ -2,6 +2,7 @@
 // Every scene object and component is an Object with an instance id: a slot in one
 // registry plus a generation, so a stale id can be recognised once its object is gone.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
