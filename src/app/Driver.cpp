@@ -23,7 +23,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Long enough for any start or idle wait to end in a healthy game (10 minutes of play).
 constexpr long kWaitLimit = 36000;
 
-long FramesFor(float seconds) { return std::lround(static_cast<double>(seconds) / kFrame); }
+long FramesFor(float seconds) {
+    return std::lround(static_cast<double>(seconds) / kFrame);
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ bool Driver::Frames(long n) {
     return true;
 }
 
-bool Driver::Seconds(float seconds) { return Frames(FramesFor(seconds)); }
+bool Driver::Seconds(float seconds) {
+    return Frames(FramesFor(seconds));
+}
 
 bool Driver::PressAt(engine::Vector2 screen, float seconds) {
     auto& events = session_.scene().Service<engine::EventSystem>();
@@ -143,7 +147,12 @@ bool Driver::RunCommand(const Command& c, std::ostream& out, std::string& error)
             if (!PressAt(a, 0.0f)) {
                 return true;  // the frame limit ends the run
             }
-            for (long i = 0; i < kWaitLimit && std::string(Phase(session_)) != "play"; ++i) {
+            // Started means playable: the board is made and the loading screen has closed.
+            auto loading = [this, gm] {
+                return std::string(Phase(session_)) != "play" ||
+                       (gm->LoadView && gm->LoadView->activeInHierarchy());
+            };
+            for (long i = 0; i < kWaitLimit && loading(); ++i) {
                 if (!Frame()) {
                     return true;
                 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 
 #include "BuiltSceneFixture.h"
@@ -70,20 +72,28 @@ TEST_F(CardEffectsTest, TheMoveGlidesTheCardToItsDestination) {
 }
 
 TEST_F(CardEffectsTest, ShakesAndPopsEndWhereTheyStarted) {
-    view.transform().SetLocalPosition({1.0f, -2.0f, 0.0f});
-    for (const char* name : {"Shake", "PickUp", "Open"}) {
+    // Object cards only shake; carriages also pop, open and close.
+    engine::GameObject& carriage = scene.Instantiate(*board().carriageCardDisplayPrefab);
+    auto effect = [](engine::GameObject& card, const char* name) -> engine::EffectPlayer& {
+        return *card.Find(std::string("Effect/") + name)->GetComponent<engine::EffectPlayer>();
+    };
+    EXPECT_EQ(view.Find("Effect/Open"), nullptr);
+    const std::pair<engine::GameObject*, const char*> plays[] = {
+        {&view, "Shake"}, {&carriage, "Shake"}, {&carriage, "PickUp"}, {&carriage, "Open"}};
+    for (auto [card, name] : plays) {
         SCOPED_TRACE(name);
-        engine::EffectPlayer& effect = Effect(name);
-        effect.PlayFeedbacks();
+        card->transform().SetLocalPosition({1.0f, -2.0f, 0.0f});
+        engine::EffectPlayer& player = effect(*card, name);
+        player.PlayFeedbacks();
         Run(0.6f);
-        EXPECT_FALSE(effect.enabled());
-        EXPECT_EQ(view.transform().localPosition(), (engine::Vector3{1.0f, -2.0f, 0.0f}));
+        EXPECT_FALSE(player.enabled());
+        EXPECT_EQ(card->transform().localPosition(), (engine::Vector3{1.0f, -2.0f, 0.0f}));
     }
     // "Open" leaves the card a little larger until "Close" brings it back.
-    EXPECT_GT(view.transform().localScale().x, 1.0f);
-    Effect("Close").PlayFeedbacks();
+    EXPECT_GT(carriage.transform().localScale().x, 1.0f);
+    effect(carriage, "Close").PlayFeedbacks();
     Run(0.6f);
-    EXPECT_EQ(view.transform().localScale(), engine::Vector3::one());
+    EXPECT_EQ(carriage.transform().localScale(), engine::Vector3::one());
 }
 
 }  // namespace
