@@ -17,7 +17,10 @@
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/carriage/UpgradeDisplay.h"
 #include "game/ui/PropertylPanel.h"
+#include "game/ui/UICardDisplay.h"
+#include "game/ui/UICardSlot.h"
 
 namespace app {
 namespace {
@@ -83,6 +86,51 @@ Json Grid(const game::CardManager& board) {
     return Json{{"width", grid.width()}, {"height", grid.height()}, {"rows", std::move(rows)}};
 }
 
+const char* KindName(game::UpgradeType kind) {
+    switch (kind) {
+        case game::UpgradeType::Drill:
+            return "Drill";
+        case game::UpgradeType::Engine:
+            return "Engine";
+        case game::UpgradeType::Detector:
+            return "Detector";
+        case game::UpgradeType::Attachment:
+            return "Attachment";
+        case game::UpgradeType::All:
+            break;
+    }
+    return "All";
+}
+
+/// A slot's path and, when it holds a card, the card's identifier and stack count.
+Json Slot(const game::UICardSlot& slot) {
+    Json entry{{"path", slot.gameObject().Path()}};
+    if (const game::UICardDisplay* held = slot.cardDisplay.Get(); held != nullptr && held->card) {
+        entry["id"] = held->card->id;
+        entry["stack"] = held->card->stackCount;
+    }
+    return entry;
+}
+
+Json UpgradePanel(const game::UpgradeDisplay& panel) {
+    Json slots = Json::array();
+    for (const auto& slotRef : panel.uiCardSlots) {
+        if (const game::UICardSlot* slot = slotRef.Get()) {
+            Json entry{{"path", slot->gameObject().Path()},
+                       {"kind", KindName(slot->canUseUpgrade)},
+                       {"cardID", slot->canUseCardID}};
+            const game::UICardDisplay* held = slot->cardDisplay.Get();
+            if (held != nullptr && held->card) {
+                entry["id"] = held->card->id;
+            }
+            slots.push_back(std::move(entry));
+        }
+    }
+    return Json{{"panel", panel.gameObject().Path()},
+                {"shown", PanelShown(panel.gameObject())},
+                {"slots", std::move(slots)}};
+}
+
 Json Backpacks(const game::PlayerCardDisplay& playerView) {
     Json list = Json::array();
     for (const auto& member : playerView.carriageCardDisplays) {
@@ -95,6 +143,13 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
         if (const game::BackpackDisplay* panel = backpack->backpackDisplay.Get()) {
             entry["panel"] = panel->gameObject().Path();
             entry["shown"] = PanelShown(panel->gameObject());
+            Json slots = Json::array();
+            for (const auto& slotRef : panel->uiCardSlots) {
+                if (const game::UICardSlot* slot = slotRef.Get()) {
+                    slots.push_back(Slot(*slot));
+                }
+            }
+            entry["slots"] = std::move(slots);
         }
         list.push_back(std::move(entry));
     }
@@ -152,6 +207,9 @@ nlohmann::ordered_json DumpState(GameSession& session) {
     }
     if (playerView != nullptr) {
         dump["backpacks"] = Backpacks(*playerView);
+        if (const game::UpgradeDisplay* upgrades = playerView->upgradeDisplay.Get()) {
+            dump["upgradePanel"] = UpgradePanel(*upgrades);
+        }
     }
 
     Json buttons = Json::object();

@@ -23,6 +23,10 @@ public:
 
     engine::Routine StartStory();
     void PlayStory(const std::string& storyName);
+    /// The home-coming: its chat, then one frame.
+    engine::Routine BackHomeStory();
+    /// The ending; the switch to the ending camera is made before it starts.
+    engine::Routine EndStory();
 
     bool isScening = false;
     bool isBackHome = false;

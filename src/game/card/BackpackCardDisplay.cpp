@@ -1,4 +1,5 @@
-// A carriage with a store of cards: its click toggles its backpack panel.
+// A carriage with a store of cards: its click toggles its backpack panel, and it takes
+// cards up into that panel.
 
 #include "game/card/BackpackCardDisplay.h"
 
@@ -22,6 +23,28 @@ void BackpackCardDisplay::OnClick() {
     panel->gameObject().SetAsLastSibling();
     if (pickEffect) {
         pickEffect->PlayFeedbacks();
+    }
+}
+
+bool BackpackCardDisplay::CanPickUp(const CardDisplay& cardDisplay) const {
+    if (backpackCard == nullptr) {
+        return false;
+    }
+    if (backpackCard->SlotNum() < backpackCard->slotMax) {
+        return true;
+    }
+    // Full: only a stack of the same card with room left can take it.
+    const BackpackDisplay* panel = backpackDisplay.Get();
+    return panel != nullptr && cardDisplay.card != nullptr &&
+           panel->CanStackSlot(*cardDisplay.card) != nullptr;
+}
+
+void BackpackCardDisplay::PickUpObject(CardDisplay& cardDisplay) {
+    if (pickEffect) {
+        pickEffect->PlayFeedbacks();
+    }
+    if (BackpackDisplay* panel = backpackDisplay.Get()) {
+        panel->CardIntoBackpack(cardDisplay);
     }
 }
 

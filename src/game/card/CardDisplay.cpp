@@ -86,11 +86,6 @@ void CardDisplay::UnsubscribeFromCard() {
     card->VisableAction.Unsubscribe(this, &CardDisplay::SetAction);
 }
 
-void CardDisplay::RoundActoin() {
-    // Round actions (gravity, device countdowns) are not built yet: a round passes a
-    // board card by.
-}
-
 void CardDisplay::SetAction() {
     if (destroyed_ || card == nullptr) {
         return;

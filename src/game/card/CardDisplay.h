@@ -39,7 +39,8 @@ public:
     void SetAction();
     /// Redraws the view from the record.
     void Refresh();
-    bool GravityAffected() const;
+    /// One round of gravity for the record: a fall of one row into an empty cell below.
+    void GravityAffected();
     /// Deactivates every direct child (just before a picked-up card is destroyed).
     void SetHide();
     /// Destroys the view's object at the end of the frame; the record is untouched.

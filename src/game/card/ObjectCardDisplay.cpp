@@ -16,7 +16,14 @@ void ObjectCardDisplay::Init() {
 }
 
 void ObjectCardDisplay::OnClick() {
-    // Digging is not built yet: a click on a board card does nothing for now.
+    // A click during this card's own dig, or without the player next to it, is ignored.
+    if (isExcavating) {
+        return;
+    }
+    if (IsPlayerNearby() == engine::Vector2::zero()) {
+        return;
+    }
+    Excavation();
 }
 
 void ObjectCardDisplay::RemapReferences(const engine::CloneMap& map) {

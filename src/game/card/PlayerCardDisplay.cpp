@@ -1,8 +1,19 @@
-// The player's card: its set-up as the first member of its own train.
+// The player's card: its set-up as the first member of its own train, the taps that walk
+// it, and the move of the whole train one step.
 
 #include "game/card/PlayerCardDisplay.h"
 
+#include <cstddef>
+
+#include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
+#include "engine/fx/feedbacks/MoveFeedback.h"
+#include "engine/input/EventSystem.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Physics2D.h"
+#include "engine/world/VirtualCamera.h"
+#include "game/StoryManager.h"
+#include "game/card/CardManager.h"
 #include "game/card/ChildComponent.h"
 
 namespace game {
@@ -31,13 +42,116 @@ void PlayerCardDisplay::RemapReferences(const engine::CloneMap& map) {
 }
 
 void PlayerCardDisplay::FrameStep() {
-    // The player's view never switches itself off. Its own step reads the taps that walk
-    // the train, which is not built yet: for now the player's view has no per-frame step.
+    // The player's view never switches itself off: its step reads the taps instead.
+    engine::Scene* s = scene();
+    CardManager* board = CardManager::instance;
+    if (s == nullptr || board == nullptr || playerCard == nullptr) {
+        return;
+    }
+    const engine::EventSystem& events = s->Service<engine::EventSystem>();
+    if (!events.GetButtonDown("Fire1") || _isMoving) {
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::main(*s);
+    if (camera == nullptr) {
+        return;
+    }
+    const engine::Vector2 screen = events.pointerPosition();
+    const engine::Vector3 origin = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    // The board has a collider behind every cell: a miss is a tap beside the board.
+    if (s->Service<engine::Physics2D>().OverlapPoint(origin.xy()) == nullptr ||
+        board->CheckPointOnUI()) {
+        return;
+    }
+    const Cell cell = WorldToGridPosition({origin.x, origin.y, 0.0f});
+    if (CanMoveTo(cell.x, cell.y)) {
+        board->RemoveCardGrid(playerCard->pos);
+        StartCoroutine(ContinuousMove({static_cast<float>(cell.x), static_cast<float>(cell.y)}));
+    }
 }
 
 void PlayerCardDisplay::MoveTo(engine::Vector2 pos) {
-    // Moving the train one step is not built yet: the player's view stays where it is.
-    (void)pos;
+    CardManager* board = CardManager::instance;
+    if (board == nullptr) {
+        return;
+    }
+    if (pos.x < 0.0f || pos.y < 0.0f || pos.x > board->mapSize.x || pos.y > board->mapSize.y) {
+        return;
+    }
+    engine::Vector2 target = pos;
+    // By index: a status change on the way may start code that looks at the train.
+    for (std::size_t k = 0; k < carriageCardDisplays.size(); ++k) {
+        CarriageCardDisplay* member = carriageCardDisplays[k].Get();
+        if (member == nullptr || member->card == nullptr) {
+            continue;
+        }
+        const engine::Vector2 old = member->card->pos;
+        board->RemoveCardGrid(old);
+        const engine::Vector3 destination(board->PosCconversion(target), 0.0f);
+        engine::MoveFeedback* glide =
+            member->moveEffect ? member->moveEffect->GetFeedback<engine::MoveFeedback>() : nullptr;
+        if (glide != nullptr) {
+            glide->destination = destination;
+            member->moveEffect->Initialization();
+            member->moveEffect->PlayFeedbacks();
+        } else {
+            // A template without a glide still puts the view where its record is.
+            member->transform().SetLocalPosition(destination);
+        }
+        member->card->pos = target;
+        board->AddCardGrid(member->card);
+        if (_isFalling) {
+            // A fall drops every member on its own: here only the player moves.
+            return;
+        }
+        AfterMemberStep();
+        // The next member moves into the cell this one has just left.
+        target = old;
+    }
+}
+
+void PlayerCardDisplay::AfterMemberStep() {
+    CardManager* board = CardManager::instance;
+    if (board == nullptr || playerCard == nullptr) {
+        return;
+    }
+    ClearFog(playerCard, playerCard->detectionRange);
+    board->SetCardVisable();
+
+    const float row = playerCard->pos.y;
+    if (row < 10.0f) {
+        // Home refills: once per train member and step.
+        playerCard->ChangeFuel(10);
+        playerCard->ChangeHP(10);
+    }
+
+    if (StoryManager* story = StoryManager::instance) {
+        if (!story->isBackHome && row < 10.0f) {
+            story->isBackHome = true;
+            StartCoroutine(story->BackHomeStory());
+        } else if (!story->isInGravity && row >= 43.0f) {
+            story->isInGravity = true;
+            story->PlayStory("InGravity");
+        } else if (!story->isInDeathSea && row >= 63.0f) {
+            story->isInDeathSea = true;
+            story->PlayStory("InDeathSea");
+        }
+    }
+
+    const bool atTheEnd = row >= 99.0f;
+    if (engine::VirtualCamera* end = board->theEndCamera.Get()) {
+        end->priority = atTheEnd ? 10 : 5;
+    }
+    if (engine::VirtualCamera* follow = board->playerCamera.Get()) {
+        follow->priority = atTheEnd ? 5 : 10;
+    }
+    if (atTheEnd) {
+        StoryManager* story = StoryManager::instance;
+        if (story != nullptr && !story->isTheEnd) {
+            story->isTheEnd = true;
+            StartCoroutine(story->EndStory());
+        }
+    }
 }
 
 }  // namespace game

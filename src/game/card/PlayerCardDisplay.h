@@ -52,6 +52,13 @@ private:
     };
     Cell WorldToGridPosition(engine::Vector3 worldPosition) const;
     bool CanMoveTo(int x, int y) const;
+    /// What follows each member's step, looking at the player: uncovering, visibility,
+    /// the surface refill, the depth stories and the cameras.
+    void AfterMemberStep();
+    /// Whether a record belongs to a member of the train.
+    bool IsTrainRecord(const CardPtr& record) const;
+    /// The player's view is still gliding to its cell.
+    bool IsGliding() const;
 
     bool _isMoving = false;
     bool _isFalling = false;

@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/SlotRow.h"
+#include "game/ui/UICardSlot.h"
 
 namespace game {
 
@@ -21,14 +22,18 @@ void BackpackDisplay::RefreshSlot() {
     const float width = manager->cardUISize.x;
     const float gap = manager->spacing;
     ExtendSlotRow(*manager->uiCardSlotPrefab, *content, backpackCard->slotMax, width, gap,
-                  slotObjects_);
+                  uiCardSlots);
     // One gap fewer than children: the row is exactly as wide as its slots and the gaps
     // between them (the content holds only slots).
-    const auto slots = static_cast<float>(slotObjects_.size());
+    const auto slots = static_cast<float>(uiCardSlots.size());
     const auto children = static_cast<float>(content->gameObject().childCount());
     content->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal,
                                        width * slots + gap * (children - 1.0f));
-    // Linking every slot to this panel (its carriageDisplay) waits for the slot component.
+    for (const auto& slot : uiCardSlots) {
+        if (slot) {
+            slot->carriageDisplay = this;
+        }
+    }
 }
 
 void BackpackDisplay::SwitchCarriageActive() {
@@ -44,7 +49,7 @@ void BackpackDisplay::SwitchCarriageActive() {
 
 void BackpackDisplay::RemapReferences(const engine::CloneMap& map) {
     map.Remap(backpackView);
-    for (auto& slot : slotObjects_) {
+    for (auto& slot : uiCardSlots) {
         map.Remap(slot);
     }
 }

@@ -16,6 +16,7 @@ class ScrollRect;
 namespace game {
 
 class CardDisplay;
+class UICardDisplay;
 class UICardSlot;
 
 class BackpackDisplay : public engine::Clonable<BackpackDisplay, CarriageDisplay> {
@@ -23,9 +24,16 @@ public:
     void Init();
     void RefreshSlot();
     void SwitchCarriageActive();
+    /// The first slot holding a card of the same name whose stack is below its limit; none
+    /// when `card` cannot stack.
     UICardSlot* CanStackSlot(const Card& card) const;
+    /// The first free slot, or none.
     UICardSlot* GetLastSlot() const;
+    /// Takes a board card in: onto a stack, else as a new interface card in a free slot.
     void CardIntoBackpack(CardDisplay& cardDisplay);
+    /// Takes a free interface card in: onto a stack (the caller then destroys it), else
+    /// into a free slot.
+    void CardIntoBackpack(UICardDisplay& uiCardDisplay);
 
     std::shared_ptr<BackpackCard> backpackCard;
     engine::Ref<engine::ScrollRect> backpackView;
@@ -33,11 +41,6 @@ public:
 
 protected:
     void RemapReferences(const engine::CloneMap& map) override;
-
-private:
-    /// The slot objects made so far, left to right (the slot component is not written
-    /// yet, so uiCardSlots stays empty until it is).
-    std::vector<engine::Ref<engine::GameObject>> slotObjects_;
 };
 
 }  // namespace game

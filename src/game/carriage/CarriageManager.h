@@ -40,6 +40,15 @@ public:
     void CloseAllBackpack();
     void CloseAllUpgradeView();
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
+    /// Puts a board card's own record into a free slot as a new interface card.
+    UICardDisplay* CreateUICard(CardDisplay& cardDisplay, UICardSlot& uICardSlot,
+                                CarriageDisplay* carriageDisplay);
+    /// The same with a new copy of `card`, for a card that is made.
+    UICardDisplay* CreateNewUICard(const CardPtr& card, UICardSlot& uICardSlot,
+                                   CarriageDisplay* carriageDisplay);
+    /// An interface card for `card` itself at `pos` under `slot`, in no slot yet.
+    UICardDisplay* CreateUICard(const CardPtr& card, engine::Vector2 pos, engine::GameObject& slot,
+                                CarriageDisplay* carriageDisplay);
 
     engine::Ref<engine::GameObject> uiCardPrefab;
     engine::Ref<engine::GameObject> uiCardSlotPrefab;

@@ -1,12 +1,13 @@
 #include "game/carriage/SlotRow.h"
 
 #include "engine/core/Scene.h"
+#include "game/ui/UICardSlot.h"
 
 namespace game {
 
 void ExtendSlotRow(const engine::GameObject& slotTemplate, engine::RectTransform& content,
                    int slotMax, float slotWidth, float spacing,
-                   std::vector<engine::Ref<engine::GameObject>>& slots) {
+                   std::vector<engine::Ref<UICardSlot>>& slots) {
     engine::Scene* scene = content.scene();
     if (scene == nullptr) {
         return;
@@ -17,7 +18,8 @@ void ExtendSlotRow(const engine::GameObject& slotTemplate, engine::RectTransform
             const float index = static_cast<float>(i);
             rect->SetAnchoredPosition({(index + 0.5f) * slotWidth + spacing * index, 0.0f});
         }
-        slots.emplace_back(&slot);
+        // A template without a slot component still counts its place in the row.
+        slots.emplace_back(slot.GetComponent<UICardSlot>());
     }
 }
 

@@ -9,10 +9,12 @@
 
 namespace game {
 
+class UICardSlot;
+
 /// Clones `slotTemplate` into `content` until `slots` holds `slotMax` slots (never removing
 /// any); slot i is centred (i + 0.5) × width + i × spacing from the content's left edge.
 void ExtendSlotRow(const engine::GameObject& slotTemplate, engine::RectTransform& content,
                    int slotMax, float slotWidth, float spacing,
-                   std::vector<engine::Ref<engine::GameObject>>& slots);
+                   std::vector<engine::Ref<UICardSlot>>& slots);
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #include "game/carriage/UpgradeDisplay.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/SlotRow.h"
+#include "game/ui/UICardSlot.h"
 
 namespace game {
 
@@ -20,20 +25,48 @@ void UpgradeDisplay::RefreshSlot() {
     }
     const float width = manager->cardUISize.x;
     const float gap = manager->spacing;
+    const std::size_t before = uiCardSlots.size();
     ExtendSlotRow(*manager->uiCardSlotPrefab, *content, carriageCard->slotMax, width, gap,
-                  slotObjects_);
+                  uiCardSlots);
     // As many gaps as children: one gap wider than a backpack's row.
-    const auto slots = static_cast<float>(slotObjects_.size());
+    const auto slots = static_cast<float>(uiCardSlots.size());
     const auto children = static_cast<float>(content->gameObject().childCount());
     content->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal,
                                        width * slots + gap * children);
-    // Giving each slot its kind from slotKinds and linking it to this panel (its
-    // carriageDisplay) waits for the slot component.
+    for (std::size_t i = 0; i < uiCardSlots.size(); ++i) {
+        UICardSlot* slot = uiCardSlots[i].Get();
+        if (slot == nullptr) {
+            continue;
+        }
+        // The panel's layout types the slots it makes; slots past its list take any card.
+        if (i >= before && i < slotKinds.size()) {
+            slot->canUseUpgrade = slotKinds[i];
+        }
+        slot->carriageDisplay = this;
+    }
+}
+
+void UpgradeDisplay::AddUpgrade(const CardPtr& card) {
+    // Bookkeeping only: applying the upgrade's effect to the player comes with fitting.
+    if (auto upgrade = As<UpgradeCard>(card); upgrade != nullptr && carriageCard != nullptr) {
+        carriageCard->upgrades.push_back(std::move(upgrade));
+    }
+}
+
+void UpgradeDisplay::RemoveUpgrade(const CardPtr& card) {
+    const auto upgrade = As<UpgradeCard>(card);
+    if (upgrade == nullptr || carriageCard == nullptr) {
+        return;  // a plain card in a slot without limits was never fitted
+    }
+    auto& upgrades = carriageCard->upgrades;
+    if (auto it = std::find(upgrades.begin(), upgrades.end(), upgrade); it != upgrades.end()) {
+        upgrades.erase(it);
+    }
 }
 
 void UpgradeDisplay::RemapReferences(const engine::CloneMap& map) {
     map.Remap(upgradeView);
-    for (auto& slot : slotObjects_) {
+    for (auto& slot : uiCardSlots) {
         map.Remap(slot);
     }
 }

@@ -22,6 +22,10 @@ class UpgradeDisplay : public engine::Clonable<UpgradeDisplay, CarriageDisplay> 
 public:
     void Init();
     void RefreshSlot();
+    /// Records a fitted upgrade in `carriageCard.upgrades` (called by a slot of this panel).
+    void AddUpgrade(const CardPtr& card);
+    /// Takes a fitted upgrade out of `carriageCard.upgrades`; other cards are ignored.
+    void RemoveUpgrade(const CardPtr& card);
 
     std::shared_ptr<CarriageCard> carriageCard;
     engine::Ref<engine::ScrollRect> upgradeView;
@@ -31,11 +35,6 @@ public:
 
 protected:
     void RemapReferences(const engine::CloneMap& map) override;
-
-private:
-    /// The slot objects made so far, left to right (the slot component is not written
-    /// yet, so uiCardSlots stays empty until it is).
-    std::vector<engine::Ref<engine::GameObject>> slotObjects_;
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The templates of what the panels hold and show: interface cards and slots, the info
-// popup of a tapped card, and the upgrade button. Their behaviour components come with
-// the inventory's own code; these trees give them the parts they look up.
+// popup of a tapped card, and the upgrade button, with the parts their components look up.
 
 #include "engine/fx/EffectPlayer.h"
+#include "engine/fx/feedbacks/AnchoredPositionFeedback.h"
 #include "engine/fx/feedbacks/PositionFeedback.h"
 #include "engine/fx/feedbacks/ShakeFeedback.h"
 #include "engine/ui/Button.h"
@@ -13,6 +13,8 @@
 #include "game/scene/SceneLook.h"
 #include "game/scene/ScenePictures.h"
 #include "game/scene/UiParts.h"
+#include "game/ui/UICardDisplay.h"
+#include "game/ui/UICardSlot.h"
 
 namespace game::scene {
 
@@ -33,6 +35,7 @@ Tree BuildUICard(engine::Vector2 cardUISize) {
     engine::GameObject& card = *root;
     SetPlace(card, At({0.5f, 0.5f}, {}, cardUISize));
     card.AddComponent<engine::CanvasGroup>();
+    card.AddComponent<UICardDisplay>();
 
     engine::GameObject& front = UiChild(card, "Front", Stretch());
     AddImage(front, engine::Color::White());
@@ -43,8 +46,10 @@ Tree BuildUICard(engine::Vector2 cardUISize) {
     badge.SetActive(false);
     Label(card, "StackNum", "", corner, 34.0f);
 
+    // Interface objects are placed by their anchored position, not their Transform's.
     EffectChild(card, "Move")
-        .Add<engine::PositionFeedback>()
+        .Add<engine::AnchoredPositionFeedback>()
+        .FromCurrent()
         .On(card)
         .During(0.2f)
         .Via(engine::Curve::EaseOut);
@@ -57,6 +62,7 @@ Tree BuildUICardSlot(engine::Vector2 cardUISize) {
     // Anchored on the left edge of its row: the panel sets its centre from there.
     SetPlace(*root, At({0.0f, 0.5f}, {}, cardUISize));
     AddImage(*root, look::kSlotOutline, PanelSlotFrame());
+    root->AddComponent<UICardSlot>();
     return root;
 }
 

@@ -1,0 +1,81 @@
+// What a backpack panel holds: finding a stack or a free slot, and taking cards in.
+
+#include "game/card/CardDisplay.h"
+#include "game/carriage/BackpackDisplay.h"
+#include "game/carriage/CarriageManager.h"
+#include "game/ui/UICardDisplay.h"
+#include "game/ui/UICardSlot.h"
+
+namespace game {
+
+UICardSlot* BackpackDisplay::CanStackSlot(const Card& card) const {
+    if (!card.canStack) {
+        return nullptr;
+    }
+    for (const auto& slotRef : uiCardSlots) {
+        UICardSlot* slot = slotRef.Get();
+        const UICardDisplay* held = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
+        if (held == nullptr || held->card == nullptr) {
+            continue;
+        }
+        // By name, not identifier; the limit is tested before adding, so a stack may end
+        // above it.
+        if (held->card->cardName == card.cardName &&
+            held->card->stackCount < held->card->stackLimit) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+UICardSlot* BackpackDisplay::GetLastSlot() const {
+    for (const auto& slotRef : uiCardSlots) {
+        if (UICardSlot* slot = slotRef.Get(); slot != nullptr && !slot->HasCard()) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+void BackpackDisplay::CardIntoBackpack(CardDisplay& cardDisplay) {
+    const CardPtr record = cardDisplay.card;
+    if (record == nullptr || backpackCard == nullptr) {
+        return;
+    }
+    if (UICardSlot* stack = CanStackSlot(*record)) {
+        stack->cardDisplay->AddStack(record->stackCount);
+        return;
+    }
+    if (backpackCard->SlotNum() >= backpackCard->slotMax) {
+        return;
+    }
+    UICardSlot* free = GetLastSlot();
+    CarriageManager* manager = CarriageManager::Instance;
+    if (free == nullptr || manager == nullptr) {
+        return;
+    }
+    if (UICardDisplay* uiCard = manager->CreateUICard(cardDisplay, *free, this)) {
+        uiCard->MoveTo(engine::Vector2::zero());
+        uiCard->AddStack(0);
+    }
+}
+
+void BackpackDisplay::CardIntoBackpack(UICardDisplay& uiCardDisplay) {
+    const CardPtr& record = uiCardDisplay.card;
+    if (record == nullptr || backpackCard == nullptr) {
+        return;
+    }
+    if (UICardSlot* stack = CanStackSlot(*record)) {
+        stack->cardDisplay->AddStack(record->stackCount);
+        return;
+    }
+    if (backpackCard->SlotNum() >= backpackCard->slotMax) {
+        return;
+    }
+    if (UICardSlot* free = GetLastSlot(); free != nullptr && free->Add(uiCardDisplay)) {
+        uiCardDisplay.MoveTo(engine::Vector2::zero());
+        uiCardDisplay.AddStack(0);
+    }
+}
+
+}  // namespace game

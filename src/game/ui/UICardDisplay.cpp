@@ -1,0 +1,98 @@
+// An interface card: binding its parts, its glide into place and its stack count.
+
+#include "game/ui/UICardDisplay.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/fx/EffectPlayer.h"
+#include "engine/fx/feedbacks/AnchoredPositionFeedback.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/card/ChildComponent.h"
+#include "game/carriage/BackpackDisplay.h"
+#include "game/ui/UICardSlot.h"
+
+namespace game {
+
+void UICardDisplay::Init() {
+    const engine::GameObject& root = gameObject();
+    moveEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Move");
+    shakeEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Shake");
+    rectTransform = root.GetComponent<engine::RectTransform>();
+    canvasGroup = root.GetComponent<engine::CanvasGroup>();
+    stackText = ChildComponent<engine::Text>(root, "StackNum");
+    front = ChildComponent<engine::Image>(root, "Front");
+    textBackground_ = root.Find("TextBG");
+    // A record without a picture keeps the template's.
+    if (card != nullptr && card->frontSprite != nullptr && front) {
+        front->SetSprite(card->frontSprite);
+    }
+}
+
+void UICardDisplay::MoveTo(engine::Vector2 pos) {
+    engine::EffectPlayer* effect = moveEffect.Get();
+    auto* glide =
+        effect != nullptr ? effect->GetFeedback<engine::AnchoredPositionFeedback>() : nullptr;
+    if (glide == nullptr) {
+        // A template without a glide still puts the card where it was sent.
+        if (rectTransform) {
+            rectTransform->SetAnchoredPosition(pos);
+        }
+        return;
+    }
+    glide->end = pos;
+    effect->Initialization();
+    effect->PlayFeedbacks();
+}
+
+void UICardDisplay::AddStack(int num) {
+    if (card == nullptr) {
+        return;
+    }
+    card->stackCount += num;
+    const int count = card->stackCount;
+    const bool showCount = count > 1;
+    if (engine::GameObject* badge = textBackground_.Get()) {
+        badge->SetActive(showCount);
+    }
+    if (stackText) {
+        stackText->SetText(showCount ? std::to_string(count) : std::string());
+    }
+    if (count > 0) {
+        return;
+    }
+    if (UICardSlot* slot = uiCardSlot.Get()) {
+        slot->Remove(*this, false);
+    }
+    if (engine::Scene* s = scene()) {
+        s->Destroy(gameObject());
+    }
+}
+
+void UICardDisplay::OnDestroy() {
+    // A card destroyed while its slot still holds it leaves the slot's records too, so
+    // that they keep one entry per occupied slot.
+    engine::Scene* s = scene();
+    UICardSlot* slot = uiCardSlot.Get();
+    if (s == nullptr || s->tearingDown() || slot == nullptr || slot->cardDisplay.Get() != this) {
+        return;
+    }
+    slot->Remove(*this, false);
+}
+
+void UICardDisplay::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(front);
+    map.Remap(moveEffect);
+    map.Remap(shakeEffect);
+    map.Remap(canvasGroup);
+    map.Remap(rectTransform);
+    map.Remap(stackText);
+    map.Remap(backpackDisplay);
+    map.Remap(uiCardSlot);
+    map.Remap(textBackground_);
+}
+
+}  // namespace game
