@@ -197,6 +197,7 @@ nlohmann::ordered_json DumpState(GameSession& session) {
         dump["train"] = std::move(train);
     }
     if (board != nullptr) {
+        dump["rounds"] = board->roundsPlayed();
         dump["grid"] = Grid(*board);
         int total = 0;
         int active = 0;

@@ -119,6 +119,8 @@ public:
 
     /// True while a death sequence runs (a second one is not started meanwhile).
     bool isDying() const { return dying_; }
+    /// Rounds run since the game began (for the state dump).
+    long roundsPlayed() const { return rounds_; }
 
 protected:
     void Awake() override;
@@ -137,6 +139,7 @@ private:
     int gravity = 0;
     std::vector<ReplaceCard> replaceCards;
     bool dying_ = false;
+    long rounds_ = 0;
 };
 
 }  // namespace game

@@ -53,6 +53,7 @@ void CardManager::StartGame() {
 }
 
 void CardManager::NextRound() {
+    ++rounds_;
     // The sweep reads the grid as it goes: a card moved ahead of it acts again, a card
     // moved behind it does not.
     for (int y = 0; y < cardGrid.height(); ++y) {
