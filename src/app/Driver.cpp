@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "game/GameManager.h"
+#include "game/card/CardDisplay.h"
 #include "game/card/CardLayout.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
@@ -123,8 +124,10 @@ bool Driver::Busy() {
     if (board->isDying()) {
         return true;
     }
-    const game::PlayerCardDisplay* player = board->playerDisplay.Get();
-    return player != nullptr && player->isMoving();
+    // Walks, falls, pick-ups and unloads are all routines of board card views.
+    return session_.scene().scheduler().AnyRunning([](const engine::Object& owner) {
+        return dynamic_cast<const game::CardDisplay*>(&owner) != nullptr;
+    });
 }
 
 bool Driver::RunCommand(const Command& c, std::ostream& out, std::string& error) {

@@ -25,10 +25,10 @@ const json& PlayerSlots(const json& dump) {
 }
 
 TEST(DigScenario, ADugCardBreaksLeavesItsCellAndLandsInTheBackpack) {
-    // The pick-up takes over half a second: "wait" lets it finish before the dump.
+    // The pick-up takes over half a second; "idle" waits for it.
     const std::string script =
         "start\nwait 2\ndump\n"
-        "tap 25 15\nwait 1\nidle\ndump\n";
+        "tap 25 15\nidle\ndump\n";
     const auto r = RunScript("dig-break", script, {"--seed", "7"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);

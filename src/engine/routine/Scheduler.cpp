@@ -78,6 +78,13 @@ std::size_t Scheduler::runningCount() const {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
 }
 
+bool Scheduler::AnyRunning(const std::function<bool(const Object&)>& test) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&test](const Entry& e) {
+        const Object* owner = e.dead ? nullptr : ObjectDB::Resolve(e.owner);
+        return owner != nullptr && test(*owner);
+    });
+}
+
 void Scheduler::Invoke(InstanceId owner, const Notification::Key& key, float delay,
                        std::function<void()> call) {
     calls_.push_back(

@@ -25,6 +25,8 @@ public:
     void StopAll(InstanceId owner);
     bool IsRunning(RoutineId id) const;
     std::size_t runningCount() const;
+    /// Whether a running routine has an owner for which `test` holds.
+    bool AnyRunning(const std::function<bool(const Object&)>& test) const;
 
     void Invoke(InstanceId owner, const Notification::Key& key, float delay,
                 std::function<void()> call);
