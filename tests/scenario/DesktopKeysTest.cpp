@@ -1,0 +1,88 @@
+// The desktop's keys act through the same pointer a finger uses: an arrow taps the
+// neighbouring cell, the space bar the sensing button, Escape quits on the title screen.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/DesktopKeys.h"
+#include "app/Driver.h"
+#include "app/Frontend.h"
+#include "app/GameSession.h"
+#include "app/Script.h"
+#include "backend/headless/HeadlessPlatform.h"
+#include "game/StoryManager.h"
+#include "game/card/CardManager.h"
+
+namespace {
+
+using backend::KeyCode;
+
+class DesktopKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::GameSession::Config config;
+        config.dataDir = DRILLTRAIN_DATA_DIR;
+        config.seed = 7;
+        std::string error;
+        session = app::GameSession::Create(config, &platform, error);
+        ASSERT_NE(session, nullptr) << error;
+        frontend = std::make_unique<app::HeadlessFrontend>(session->scene());
+        driver = std::make_unique<app::Driver>(*session, *frontend, std::nullopt);
+        keys = std::make_unique<app::DesktopKeys>(*session);
+    }
+
+    void Run(const std::string& script) {
+        std::istringstream in(script);
+        const app::ParsedScript parsed = app::ParseScript(in);
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        std::ostringstream out;
+        std::string error;
+        ASSERT_EQ(driver->Run(parsed.commands, out, error), app::Driver::Outcome::Done) << error;
+    }
+
+    game::CardManager& board() { return *session->refs().cardManager; }
+
+    backend::HeadlessPlatform platform;
+    std::unique_ptr<app::GameSession> session;
+    std::unique_ptr<app::HeadlessFrontend> frontend;
+    std::unique_ptr<app::Driver> driver;
+    std::unique_ptr<app::DesktopKeys> keys;
+};
+
+TEST_F(DesktopKeysTest, EscapeOnTheTitleQuits) {
+    keys->OnKey(KeyCode::Escape);
+    EXPECT_TRUE(platform.quitRequested());
+}
+
+TEST_F(DesktopKeysTest, TheUpArrowDigsTheCardAboveThePlayer) {
+    Run("start\nwait 2\n");
+    // Rows run down the screen: "up" is the fixed rock at (25, 15), towards home.
+    const game::CardPtr above = board().GetCard(25.0f, 15.0f);
+    ASSERT_NE(above, nullptr);
+    const long rounds = board().roundsPlayed();
+    keys->OnKey(KeyCode::Up);
+    Run("frames 2\nidle\n");
+    EXPECT_EQ(board().roundsPlayed(), rounds + 1) << "a dig is one round";
+    EXPECT_EQ(board().player->pos, (engine::Vector2{25.0f, 16.0f}));
+    // The fixed gravel breaks at the first dig and goes into the player's backpack.
+    EXPECT_EQ(above->id, "SuiShi");
+    EXPECT_EQ(board().GetCard(25.0f, 15.0f), nullptr);
+    ASSERT_EQ(board().player->cards.size(), 1u);
+    EXPECT_EQ(board().player->cards.front()->id, "SuiShi");
+}
+
+TEST_F(DesktopKeysTest, SpacePressesTheSensingButtonOnceItIsShown) {
+    Run("start\n");
+    keys->OnKey(KeyCode::Space);  // still hidden: nothing happens
+    Run("frames 2\n");
+    EXPECT_FALSE(game::StoryManager::instance->isScening);
+    Run("wait 1.5\n");
+    const int fuel = board().player->fuel;
+    keys->OnKey(KeyCode::Space);
+    Run("frames 2\n");
+    EXPECT_TRUE(game::StoryManager::instance->isScening);
+    EXPECT_LT(board().player->fuel, fuel) << "sensing costs fuel";
+}
+
+}  // namespace
