@@ -41,6 +41,11 @@ public:
 
 protected:
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    /// Puts `record` onto a matching stack if there is one; true when it still needs a
+    /// slot of its own and one is free.
+    bool NeedsFreeSlot(const Card& record);
 };
 
 }  // namespace game

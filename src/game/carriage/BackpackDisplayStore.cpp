@@ -37,16 +37,20 @@ UICardSlot* BackpackDisplay::GetLastSlot() const {
     return nullptr;
 }
 
+bool BackpackDisplay::NeedsFreeSlot(const Card& record) {
+    if (backpackCard == nullptr) {
+        return false;
+    }
+    if (UICardSlot* stack = CanStackSlot(record)) {
+        stack->cardDisplay->AddStack(record.stackCount);
+        return false;  // the stack took it in
+    }
+    return backpackCard->SlotNum() < backpackCard->slotMax;
+}
+
 void BackpackDisplay::CardIntoBackpack(CardDisplay& cardDisplay) {
     const CardPtr record = cardDisplay.card;
-    if (record == nullptr || backpackCard == nullptr) {
-        return;
-    }
-    if (UICardSlot* stack = CanStackSlot(*record)) {
-        stack->cardDisplay->AddStack(record->stackCount);
-        return;
-    }
-    if (backpackCard->SlotNum() >= backpackCard->slotMax) {
+    if (record == nullptr || !NeedsFreeSlot(*record)) {
         return;
     }
     UICardSlot* free = GetLastSlot();
@@ -62,14 +66,7 @@ void BackpackDisplay::CardIntoBackpack(CardDisplay& cardDisplay) {
 
 void BackpackDisplay::CardIntoBackpack(UICardDisplay& uiCardDisplay) {
     const CardPtr& record = uiCardDisplay.card;
-    if (record == nullptr || backpackCard == nullptr) {
-        return;
-    }
-    if (UICardSlot* stack = CanStackSlot(*record)) {
-        stack->cardDisplay->AddStack(record->stackCount);
-        return;
-    }
-    if (backpackCard->SlotNum() >= backpackCard->slotMax) {
+    if (record == nullptr || !NeedsFreeSlot(*record)) {
         return;
     }
     if (UICardSlot* free = GetLastSlot(); free != nullptr && free->Add(uiCardDisplay)) {
