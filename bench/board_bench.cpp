@@ -89,8 +89,9 @@ void BM_GenerateWholeBoard(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["views"] = views;
-    state.counters["us/view"] = benchmark::Counter(static_cast<double>(state.iterations()) * views,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us/view"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * views,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["bytes/view"] = bytesPerView;
     state.counters["worstFrame_ms"] = worstFrame * 1000.0;
 }
@@ -104,8 +105,9 @@ void BM_NextRound(benchmark::State& state) {
     for (auto _ : state) {
         board.NextRound();
     }
-    state.counters["ns/cell"] = benchmark::Counter(static_cast<double>(state.iterations()) * cells,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/cell"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * cells,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_NextRound)->Unit(benchmark::kMicrosecond);
 
@@ -130,8 +132,9 @@ void BM_PlainLoopOverCells(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(calls);
     }
-    state.counters["ns/cell"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(flat.size()),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/cell"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(flat.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainLoopOverCells)->Unit(benchmark::kMicrosecond);
 
@@ -148,7 +151,11 @@ void BM_FrameOfStartedGame(benchmark::State& state) {
     state.counters["views"] = CountViews(g->board());
     state.counters["updating"] = static_cast<double>(g->scene->updatingCount());
 }
-BENCHMARK(BM_FrameOfStartedGame)->Arg(50)->Arg(500)->ArgNames({"columns"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfStartedGame)
+    ->Arg(50)
+    ->Arg(500)
+    ->ArgNames({"columns"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

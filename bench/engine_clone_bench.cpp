@@ -36,7 +36,8 @@ std::unique_ptr<GameObject> MakeCardTemplate() {
     auto root = GameObject::CreateDetached("Card");
     root->AddComponent<Ticking>();
     root->AddComponent<engine::BoxCollider2D>().size = {0.38f, 0.56f};
-    auto sprite = std::make_shared<engine::Sprite>("face", engine::Bitmap(4, 4, {200, 100, 50, 255}));
+    auto sprite =
+        std::make_shared<engine::Sprite>("face", engine::Bitmap(4, 4, {200, 100, 50, 255}));
     for (const char* name : {"Front", "Back", "Hide"}) {
         root->AddChild(name).AddComponent<engine::SpriteRenderer>().sprite = sprite;
     }
@@ -80,8 +81,8 @@ void BM_CloneCardTemplate(benchmark::State& state) {
         state.ResumeTiming();
     }
     const double clones = static_cast<double>(state.iterations()) * count;
-    state.counters["us/clone"] = benchmark::Counter(clones, benchmark::Counter::kIsRate |
-                                                                benchmark::Counter::kInvert);
+    state.counters["us/clone"] =
+        benchmark::Counter(clones, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["bytes/clone"] = static_cast<double>(bytes) / clones;
     state.counters["allocs/clone"] = static_cast<double>(allocations) / clones;
 }
@@ -95,8 +96,8 @@ void BM_FrameWithMostlyInactiveCards(benchmark::State& state) {
     GameObject& layout = scene.CreateObject("Layout");
     for (int i = 0; i < total; ++i) {
         GameObject& clone = scene.Instantiate(*card, &layout);
-        clone.transform().SetLocalPosition({static_cast<float>(i % 50) * 0.41f,
-                                            -static_cast<float>(i / 50) * 0.61f, 0.0f});
+        clone.transform().SetLocalPosition(
+            {static_cast<float>(i % 50) * 0.41f, -static_cast<float>(i / 50) * 0.61f, 0.0f});
         clone.SetActive(i < 150);
     }
     scene.Step(1.0f / 60.0f);

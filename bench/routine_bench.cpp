@@ -35,8 +35,8 @@ void BM_RoutineResumedEveryFrame(benchmark::State& state) {
         scene.Step(1.0f / 60.0f);
     }
     const long allocations = bench::AllocationCount().load() - before;
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                        static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(ticker.ticks);
 }
 BENCHMARK(BM_RoutineResumedEveryFrame)->Arg(0)->Arg(1)->ArgNames({"waits"});

@@ -12,8 +12,10 @@ std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::P
     std::unique_ptr<GameSession> session(new GameSession());
     session->content_ = std::move(loaded).value();
     // The command line's switches win over the settings file.
-    session->content_.settings.showAllMap = session->content_.settings.showAllMap || config.showAllMap;
-    session->content_.settings.createMode = session->content_.settings.createMode || config.createMode;
+    session->content_.settings.showAllMap =
+        session->content_.settings.showAllMap || config.showAllMap;
+    session->content_.settings.createMode =
+        session->content_.settings.createMode || config.createMode;
     const std::uint64_t seed = config.seed ? *config.seed : engine::Random::SystemSeed();
     session->scene_ = std::make_unique<engine::Scene>(seed);
     session->scene_->SetPlatform(platform);

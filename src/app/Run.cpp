@@ -115,9 +115,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return RunWith(*session, frontend, options, script, out, err);
     }
 #ifdef DRILLTRAIN_HAVE_SDL
-    return RunSdl(options, config, [&](GameSession& session, Frontend& frontend) {
-        return RunWith(session, frontend, options, script, out, err);
-    }, err);
+    return RunSdl(
+        options, config,
+        [&](GameSession& session, Frontend& frontend) {
+            return RunWith(session, frontend, options, script, out, err);
+        },
+        err);
 #else
     err << "drilltrain: this build has no window; use --headless\n";
     return kBadInput;

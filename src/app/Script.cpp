@@ -39,7 +39,8 @@ ParsedScript ParseScript(std::istream& in) {
     while (std::getline(in, raw)) {
         ++lineNumber;
         const std::size_t hash = raw.find('#');
-        const std::vector<std::string> w = Words(hash == std::string::npos ? raw : raw.substr(0, hash));
+        const std::vector<std::string> w =
+            Words(hash == std::string::npos ? raw : raw.substr(0, hash));
         if (w.empty()) {
             continue;
         }

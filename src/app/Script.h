@@ -10,27 +10,27 @@ namespace app {
 
 struct Command {
     enum class Kind {
-        Start,      ///< start
-        Frames,     ///< frames N
-        Wait,       ///< wait S
-        Idle,       ///< idle
-        Tap,        ///< tap X Y
-        Press,      ///< press X Y S
-        TapUi,      ///< tap-ui PATH
-        PressUi,    ///< press-ui PATH S
-        DragToCell, ///< drag-ui PATH cell X Y
-        DragToUi,   ///< drag-ui PATH ui PATH2
-        DragToPoint,///< drag-ui PATH at SX SY
-        Dump,       ///< dump [FILE]
-        Screenshot, ///< screenshot FILE
+        Start,        ///< start
+        Frames,       ///< frames N
+        Wait,         ///< wait S
+        Idle,         ///< idle
+        Tap,          ///< tap X Y
+        Press,        ///< press X Y S
+        TapUi,        ///< tap-ui PATH
+        PressUi,      ///< press-ui PATH S
+        DragToCell,   ///< drag-ui PATH cell X Y
+        DragToUi,     ///< drag-ui PATH ui PATH2
+        DragToPoint,  ///< drag-ui PATH at SX SY
+        Dump,         ///< dump [FILE]
+        Screenshot,   ///< screenshot FILE
     };
     Kind kind = Kind::Frames;
-    int line = 0;          ///< line number in the script, from 1
-    std::string path;      ///< PATH, or FILE for dump/screenshot
-    std::string path2;     ///< PATH2
-    int count = 0;         ///< N
-    float x = 0, y = 0;    ///< X Y or SX SY
-    float seconds = 0;     ///< S
+    int line = 0;        ///< line number in the script, from 1
+    std::string path;    ///< PATH, or FILE for dump/screenshot
+    std::string path2;   ///< PATH2
+    int count = 0;       ///< N
+    float x = 0, y = 0;  ///< X Y or SX SY
+    float seconds = 0;   ///< S
 };
 
 struct ParsedScript {

@@ -27,7 +27,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Pos(engine::Vector2 p) { return Json::array({p.x, p.y}); }
+Json Pos(engine::Vector2 p) {
+    return Json::array({p.x, p.y});
+}
 
 Json Cell(const game::CardPtr& card) {
     if (!card) {
@@ -180,7 +182,8 @@ nlohmann::ordered_json DumpState(GameSession& session) {
     dump["time"] = scene.time();
 
     if (const game::GameManager* gm = refs.gameManager.Get()) {
-        Json loading{{"text", gm->loadText ? gm->loadText->text() : ""}, {"reports", gm->reports()}};
+        Json loading{{"text", gm->loadText ? gm->loadText->text() : ""},
+                     {"reports", gm->reports()}};
         dump["loading"] = std::move(loading);
     }
 
@@ -215,7 +218,8 @@ nlohmann::ordered_json DumpState(GameSession& session) {
 
     Json buttons = Json::object();
     if (const engine::GameObject* sensing = scene.Find("Canvas/SensingButton")) {
-        buttons["sensing"] = Json{{"path", sensing->Path()}, {"shown", sensing->activeInHierarchy()}};
+        buttons["sensing"] =
+            Json{{"path", sensing->Path()}, {"shown", sensing->activeInHierarchy()}};
     }
     Json upgradeButtons = Json::array();
     if (board != nullptr && board->buttonLayout) {
@@ -231,15 +235,17 @@ nlohmann::ordered_json DumpState(GameSession& session) {
     }
     if (board != nullptr) {
         Json cameras;
-        cameras["player"] = board->playerCamera ? Json(board->playerCamera->priority) : Json(nullptr);
+        cameras["player"] =
+            board->playerCamera ? Json(board->playerCamera->priority) : Json(nullptr);
         cameras["end"] = board->theEndCamera ? Json(board->theEndCamera->priority) : Json(nullptr);
         dump["cameras"] = std::move(cameras);
     }
     if (const game::StoryManager* story = refs.storyManager.Get()) {
-        dump["story"] = Json{{"isScening", story->isScening},     {"isBackHome", story->isBackHome},
-                             {"isMakeDill", story->isMakeDill},   {"isMakeCarriage", story->isMakeCarriage},
-                             {"isInGravity", story->isInGravity}, {"isInDeathSea", story->isInDeathSea},
-                             {"isTheEnd", story->isTheEnd}};
+        dump["story"] =
+            Json{{"isScening", story->isScening},     {"isBackHome", story->isBackHome},
+                 {"isMakeDill", story->isMakeDill},   {"isMakeCarriage", story->isMakeCarriage},
+                 {"isInGravity", story->isInGravity}, {"isInDeathSea", story->isInDeathSea},
+                 {"isTheEnd", story->isTheEnd}};
     }
     Json log = Json::array();
     for (const engine::LogLine& line : engine::Debug::Lines()) {

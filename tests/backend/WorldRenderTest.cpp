@@ -118,7 +118,8 @@ TEST_F(WorldRender, AQuadFarLargerThanTheScreenKeepsItsPictureInPlace) {
     // is on screen, and clipping must not slide the picture.
     // Enough pixels a quarter that the part on screen is many texels wide.
     engine::Bitmap bitmap(400, 4);
-    const Rgba8 quarters[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    const Rgba8 quarters[] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
     for (int x = 0; x < 400; ++x) {
         for (int y = 0; y < 4; ++y) {
             bitmap.Set(x, y, quarters[x / 100]);

@@ -19,7 +19,7 @@ TEST(Platform, OpensOnlyWebAddressesAndLogsTheRest) {
         {"example.org", false},
         {"https://", false},
         {"https:///nohost", false},
-        {"https://example.org/a b", false},        // a space would split the argument
+        {"https://example.org/a b", false},       // a space would split the argument
         {"https://example.org/\n--flag", false},  // so would a line break
         {"-h", false},
         {"", false},

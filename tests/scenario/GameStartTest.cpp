@@ -10,7 +10,9 @@ using nlohmann::json;
 using scenario::Dumps;
 using scenario::RunScript;
 
-json CellAt(const json& dump, int x, int y) { return dump["grid"]["rows"][y][x]; }
+json CellAt(const json& dump, int x, int y) {
+    return dump["grid"]["rows"][y][x];
+}
 
 TEST(GameStart, TitleThenLoadingThenPlay) {
     const auto r = RunScript("start", "dump\nstart\ndump\n", {"--seed", "7"});

@@ -11,7 +11,8 @@ namespace backend {
 
 class HeadlessPlatform final : public engine::Platform {
 public:
-    explicit HeadlessPlatform(engine::Vector2 screenSize = {1080.0f, 1920.0f}) : screenSize_(screenSize) {}
+    explicit HeadlessPlatform(engine::Vector2 screenSize = {1080.0f, 1920.0f})
+        : screenSize_(screenSize) {}
 
     engine::Vector2 ScreenSize() const override { return screenSize_; }
     void SetScreenSize(engine::Vector2 size) { screenSize_ = size; }

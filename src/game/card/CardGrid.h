@@ -11,7 +11,8 @@ class CardGrid {
 public:
     CardGrid() = default;
     CardGrid(int width, int height)
-        : width_(width), height_(height),
+        : width_(width),
+          height_(height),
           cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
     int width() const { return width_; }

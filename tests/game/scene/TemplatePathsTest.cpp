@@ -74,15 +74,15 @@ struct TemplateCase {
 
 std::vector<PathCheck> CardViewPaths(Check viewClass, bool carriage = true) {
     std::vector<PathCheck> paths = {{"", viewClass},
-            {"", Has<engine::BoxCollider2D>()},
-            {"Front", Has<engine::SpriteRenderer>()},
-            {"Back", Has<engine::SpriteRenderer>()},
-            {"Hide", Has<engine::SpriteRenderer>()},
-            {"Text", Has<engine::TextMesh>()},
-            {"Effect/Filp", Plays<engine::RotationFeedback>()},
-            {"Effect/Move", Plays<engine::MoveFeedback>()},
-            {"Effect/Show", Plays<engine::SetActiveFeedback>()},
-            {"Effect/Shake", Plays<engine::ShakeFeedback>()}};
+                                    {"", Has<engine::BoxCollider2D>()},
+                                    {"Front", Has<engine::SpriteRenderer>()},
+                                    {"Back", Has<engine::SpriteRenderer>()},
+                                    {"Hide", Has<engine::SpriteRenderer>()},
+                                    {"Text", Has<engine::TextMesh>()},
+                                    {"Effect/Filp", Plays<engine::RotationFeedback>()},
+                                    {"Effect/Move", Plays<engine::MoveFeedback>()},
+                                    {"Effect/Show", Plays<engine::SetActiveFeedback>()},
+                                    {"Effect/Shake", Plays<engine::ShakeFeedback>()}};
     if (carriage) {
         paths.push_back({"Effect/Open", Has<engine::EffectPlayer>()});
         paths.push_back({"Effect/Close", Has<engine::EffectPlayer>()});
