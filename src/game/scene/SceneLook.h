@@ -36,7 +36,7 @@ inline constexpr engine::Color kButton{0.17f, 0.47f, 0.62f, 0.95f};
 inline constexpr engine::Color kButtonWarm{0.80f, 0.45f, 0.14f, 0.95f};
 inline constexpr engine::Color kButtonMuted{0.30f, 0.32f, 0.38f, 0.95f};
 inline constexpr engine::Color kTitleBackground{0.05f, 0.07f, 0.12f, 1.0f};
-inline constexpr engine::Color kLoadBackground{0.04f, 0.04f, 0.06f, 0.96f};
+inline constexpr engine::Color kLoadBackground{0.04f, 0.04f, 0.06f, 1.0f};
 inline constexpr engine::Color kTextDim{0.78f, 0.80f, 0.86f, 1.0f};
 
 /// A thumb-sized button, in canvas units (about 1.7 cm on a phone).
