@@ -310,6 +310,42 @@ TEST_F(Buttons, ACanvasGroupAboveCanSwitchInteractionOff) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// Down handler only, like a panel that notes every press inside it.
+class DownOnly final : public engine::Clonable<DownOnly>, public engine::IPointerDownHandler {
+public:
+    explicit DownOnly(Strings* log) : log_(log) {}
+    void OnPointerDown(PointerEventData&) override {
+        log_->push_back(gameObject().name() + ":down");
+    }
+
+private:
+    Strings* log_;
+};
+
+TEST_F(Buttons, APressHandlerAboveOrBelowTheButtonLeavesItsClick) {
+    struct Case {
+        const char* name;
+        bool onChild;
+    };
+    for (const Case& c : {Case{"panel above", false}, Case{"label below", true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& holder =
+            c.onChild ? Panel("Label", &button->gameObject(), At(0, 0, 100, 100)) : *panel;
+        auto& down = holder.AddComponent<DownOnly>(&log);
+        log.clear();
+        clicks = 0;
+        Tap();
+        EXPECT_EQ(log, (Strings{holder.name() + ":down"}));
+        EXPECT_EQ(clicks, 1) << "press and release on the same button is its click";
+        // A release over another object is no click of the button.
+        Down({50, 50});
+        Up({300, 300});
+        EXPECT_EQ(clicks, 1);
+        scene.Destroy(down);
+        Frame();
+    }
+}
+
 TEST_F(Buttons, AClonedButtonHasNoSubscribers) {
     GameObject& copy = scene.Instantiate(*button->gameObject().parent(), canvasObject);
     copy.GetComponent<engine::RectTransform>()->SetAnchoredPosition({600, 600});

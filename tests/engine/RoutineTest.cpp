@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,23 @@ public:
         co_return;
     }
     void Ping() { ++invoked; }
+    /// Stops every routine of its owner in its first step, then would go on.
+    Routine StopsAllFirst() {
+        StopAllCoroutines();
+        co_await engine::WaitFrame{};
+        log_->push_back("ran on after stopping all");
+    }
+    /// When its frame goes, its cleanup stops the routine `stopOnCleanup`.
+    Routine StopsAnotherOnCleanup() {
+        struct Guard {
+            Walker* self;
+            ~Guard() { self->StopCoroutine(self->stopOnCleanup); }
+        } guard{this};
+        while (true) {
+            co_await engine::WaitFrame{};
+        }
+    }
+    engine::RoutineId stopOnCleanup = 0;
 
 private:
     std::vector<std::string>* log_;
@@ -107,6 +125,72 @@ TEST(Routine, StopAndInstantRoutines) {
     w.StopCoroutine(id);
     EXPECT_EQ(log, (std::vector<std::string>{"instant", "cleaned up"}));
     EXPECT_EQ(scene.scheduler().runningCount(), 0u);
+}
+
+TEST(Routine, StoppingAllInTheFirstStepStopsTheRoutineItself) {
+    std::vector<std::string> log;  // outlives the scene, whose objects write to it
+    Scene scene;
+    auto& w = scene.CreateObject("W").AddComponent<Walker>(&log);
+    EXPECT_EQ(w.StartCoroutine(w.StopsAllFirst()), 0u);
+    for (int i = 0; i < 3; ++i) {
+        scene.Step(kStep);
+    }
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(scene.scheduler().runningCount(), 0u);
+}
+
+TEST(Routine, CleanupThatStopsAnotherRoutineWhileAllAreStopped) {
+    for (const bool fromOwnerDestroy : {false, true}) {
+        SCOPED_TRACE(fromOwnerDestroy ? "owner destroyed" : "stop all");
+        std::vector<std::string> log;  // outlives the scene, whose objects write to it
+        Scene scene;
+        engine::GameObject& go = scene.CreateObject("W");
+        auto& w = go.AddComponent<Walker>(&log);
+        w.StartCoroutine(w.StopsAnotherOnCleanup());
+        w.stopOnCleanup = w.StartCoroutine(w.Guarded());
+        w.StartCoroutine(w.Guarded());
+        scene.Step(kStep);
+        ASSERT_EQ(scene.scheduler().runningCount(), 3u);
+        if (fromOwnerDestroy) {
+            scene.DestroyImmediate(go);
+        } else {
+            w.StopAllCoroutines();
+        }
+        EXPECT_EQ(scene.scheduler().runningCount(), 0u);
+        EXPECT_EQ(log, (std::vector<std::string>{"cleaned up", "cleaned up"}));
+    }
+}
+
+/// Counts its end; its cleanup stops the routine `other` names by then.
+Routine StopsOtherOnCleanup(engine::Scheduler& scheduler, const engine::RoutineId& other,
+                            int& cleanups) {
+    struct Guard {
+        engine::Scheduler& scheduler;
+        const engine::RoutineId& other;
+        int& cleanups;
+        ~Guard() {
+            ++cleanups;
+            scheduler.Stop(other);
+        }
+    } guard{scheduler, other, cleanups};
+    while (true) {
+        co_await engine::WaitFrame{};
+    }
+}
+
+TEST(Routine, SchedulerGoingAwayEndsEveryRoutineOnce) {
+    engine::Clock clock;
+    int cleanups = 0;
+    engine::RoutineId second = 0;
+    const engine::RoutineId none = 0;
+    const engine::InstanceId owner{1, 1};
+    auto scheduler = std::make_unique<engine::Scheduler>(clock);
+    scheduler->Start(owner, StopsOtherOnCleanup(*scheduler, second, cleanups));
+    second = scheduler->Start(owner, StopsOtherOnCleanup(*scheduler, none, cleanups));
+    scheduler->Start(owner, StopsOtherOnCleanup(*scheduler, none, cleanups));
+    ASSERT_EQ(scheduler->runningCount(), 3u);
+    scheduler.reset();
+    EXPECT_EQ(cleanups, 3);
 }
 
 TEST(Routine, DelayedCallRunsOnceAfterItsDelayAndCanBeCancelled) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -234,6 +236,116 @@ TEST(SceneLifecycle, ClonesKeepTheirPerFrameUpdate) {
     scene.Step(kStep);
     EXPECT_EQ(clone.GetComponent<Recorder>()->updates, 1);
     EXPECT_EQ(scene.updatingCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+/// Runs a hook from OnEnable, to switch things while the scene walks its lists.
+class OnEnableHook : public engine::Clonable<OnEnableHook> {
+public:
+    explicit OnEnableHook(std::function<void()> hook) : hook_(std::move(hook)) {}
+
+protected:
+    void OnEnable() override { hook_(); }
+
+private:
+    std::function<void()> hook_;
+};
+
+TEST(SceneLifecycle, ChildSwitchingItsParentOffStopsTheActivationOfLaterSiblings) {
+    std::vector<std::string> log;  // outlives the scene, whose objects write to it
+    Scene scene;
+    GameObject& parent = scene.CreateObject("Parent");
+    parent.SetActive(false);
+    GameObject& first = parent.AddChild("First");
+    GameObject& later = parent.AddChild("Later");
+    later.AddComponent<Recorder>(&log, "later");
+    first.AddComponent<OnEnableHook>([&parent] { parent.SetActive(false); });
+
+    parent.SetActive(true);
+    EXPECT_FALSE(parent.activeInHierarchy());
+    EXPECT_FALSE(later.activeInHierarchy());
+    EXPECT_TRUE(log.empty()) << "a sibling woke under an inactive parent";
+    scene.Step(kStep);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(scene.updatingCount(), 0u);
+}
+
+/// Runs a hook from OnDisable.
+class OnDisableHook : public engine::Clonable<OnDisableHook> {
+public:
+    explicit OnDisableHook(std::function<void()> hook) : hook_(std::move(hook)) {}
+
+protected:
+    void OnDisable() override { hook_(); }
+
+private:
+    std::function<void()> hook_;
+};
+
+TEST(SceneLifecycle, ObjectSwitchedBackOnWhileGoingOffStaysWhollyOn) {
+    std::vector<std::string> log;  // outlives the scene, whose objects write to it
+    Scene scene;
+    GameObject& object = scene.CreateObject("Object");
+    object.AddComponent<OnDisableHook>([&object] { object.SetActive(true); });
+    auto& later = object.AddComponent<Recorder>(&log, "later");
+    GameObject& child = object.AddChild("Child");
+    child.AddComponent<Recorder>(&log, "child");
+    scene.Step(kStep);
+
+    object.SetActive(false);
+    EXPECT_TRUE(object.activeInHierarchy());
+    EXPECT_TRUE(child.activeInHierarchy());
+    EXPECT_TRUE(later.isActiveAndEnabled());
+    const int laterUpdates = later.updates;
+    scene.Step(kStep);
+    EXPECT_EQ(later.updates, laterUpdates + 1) << "still on, so still updated";
+    EXPECT_EQ(child.GetComponent<Recorder>()->updates, 2);
+}
+
+TEST(SceneLifecycle, ObjectMovedFromADetachedTreeIntoTheSceneWakesUp) {
+    std::vector<std::string> log;  // outlives the scene, whose objects write to it
+    Scene scene;
+    GameObject& holder = scene.CreateObject("Holder");
+    holder.transform().SetLocalPosition({5, 0, 0});
+    auto built = GameObject::CreateDetached("Built");
+    GameObject& panel = built->AddChild("Panel");
+    panel.transform().SetLocalPosition({1, 2, 0});
+    auto& rec = panel.AddComponent<Recorder>(&log, "p");
+
+    panel.SetParent(&holder, true);
+    EXPECT_EQ(panel.parent(), &holder);
+    EXPECT_EQ(panel.scene(), &scene);
+    EXPECT_EQ(panel.transform().position(), (engine::Vector3{1, 2, 0}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    scene.Step(kStep);
+    EXPECT_EQ(rec.updates, 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// Leaves a marker object behind when it goes, as a "spawn on destroy" effect would.
+class SpawnsOnDestroy : public engine::Clonable<SpawnsOnDestroy> {
+protected:
+    void OnDestroy() override {
+        for (int i = 0; i < 8; ++i) {
+            scene()->CreateObject("Marker");
+        }
+    }
+};
+
+TEST(SceneLifecycle, TeardownSurvivesCallbacksThatCreateObjects) {
+    const std::size_t liveBefore = engine::ObjectDB::LiveCount();
+    auto scene = std::make_unique<Scene>();
+    for (int i = 0; i < 4; ++i) {
+        scene->CreateObject("Spawner").AddComponent<SpawnsOnDestroy>();
+    }
+    scene.reset();
+    EXPECT_EQ(engine::ObjectDB::LiveCount(), liveBefore) << "objects outlived their scene";
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         return;
     }
     const Vector3 world = transform_.position();
-    const bool wasActive = activeInHierarchy_;
+    bool wasActive = activeInHierarchy_;
     std::unique_ptr<GameObject> self = DetachFromParent();
     if (!self) {
         return;  // a detached root is owned by its creator and cannot move
@@ -110,7 +110,13 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         scene_->roots_.push_back(std::move(self));
     }
     if (newParent != nullptr && newParent->scene_ != scene_) {
+        const bool entersScene = scene_ == nullptr;
         SetSceneRecursive(newParent->scene_);
+        if (entersScene) {
+            // Asleep until now: wake it as an adopted tree is, from "all inactive".
+            scene_->MarkInactive(*this);
+            wasActive = false;
+        }
     }
     InvalidateTransformTree();
     if (worldPositionStays) {

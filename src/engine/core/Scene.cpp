@@ -9,11 +9,13 @@ Scene::Scene(std::uint64_t seed) : scheduler_(clock_), random_(seed) {}
 Scene::~Scene() {
     tearingDown_ = true;
     // Objects go first, with their callbacks, while the services they talk to still exist.
-    for (auto& root : roots_) {
-        if (root->activeInHierarchy_) {
-            DeactivateTree(*root);
+    // An index loop: a callback may still create objects, which go the same way.
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        GameObject& root = *roots_[i];
+        if (root.activeInHierarchy_) {
+            DeactivateTree(root);
         }
-        DestroyTreeCallbacks(*root);
+        DestroyTreeCallbacks(root);
     }
     roots_.clear();
     services_.clear();
@@ -165,6 +167,9 @@ void Scene::ActivateTree(GameObject& object) {
         }
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        if (!object.activeInHierarchy_) {
+            return;  // a child's callback switched this object off
+        }
         GameObject& child = *object.children_[i];
         if (child.activeSelf_ && !child.activeInHierarchy_) {
             ActivateTree(child);
@@ -177,12 +182,18 @@ void Scene::ActivateTree(GameObject& object) {
 void Scene::DeactivateTree(GameObject& object) {
     object.activeInHierarchy_ = false;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (object.activeInHierarchy_) {
+            return;  // a callback switched the object back on, which woke the rest
+        }
         Component& c = *object.components_[i];
         if (c.isEnabledLive_) {
             DisableComponent(c);
         }
     }
     for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        if (object.activeInHierarchy_) {
+            return;
+        }
         GameObject& child = *object.children_[i];
         if (child.activeInHierarchy_) {
             DeactivateTree(child);

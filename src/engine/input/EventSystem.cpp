@@ -205,9 +205,12 @@ void EventSystem::ProcessDown(Vector2 position, int button) {
 
     GameObject* hit = d.pointerCurrentRaycast.gameObject.Get();
     d.rawPointerPress = hit;
+    // The click target is found on its own: a down handler above or below a button
+    // takes the press but not the button's click.
+    d.pointerClick = FindHandlerObject<IPointerClickHandler>(hit);
     GameObject* pressed = FindHandlerObject<IPointerDownHandler>(hit);
     if (pressed == nullptr) {
-        pressed = FindHandlerObject<IPointerClickHandler>(hit);
+        pressed = d.pointerClick.Get();
     }
     d.pointerPress = pressed;
     d.pointerDrag = FindHandlerObject<IBeginDragHandler, IDragHandler>(hit);
@@ -283,7 +286,7 @@ void EventSystem::ProcessUp(Vector2 position, int button) {
         Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     } else if (d.eligibleForClick) {
         GameObject* clickTarget = FindHandlerObject<IPointerClickHandler>(over.Get());
-        if (clickTarget != nullptr && d.pointerPress == clickTarget) {
+        if (clickTarget != nullptr && d.pointerClick == clickTarget) {
             const double now = scene_.time();
             d.clickCount = (d.clickCount > 0 && now - d.clickTime < kDoubleClickSeconds)
                                ? d.clickCount + 1
@@ -295,6 +298,7 @@ void EventSystem::ProcessUp(Vector2 position, int button) {
     }
     d.pointerPress.Reset();
     d.rawPointerPress.Reset();
+    d.pointerClick.Reset();
     d.pointerDrag.Reset();
     d.dragging = false;
     d.eligibleForClick = false;

@@ -19,6 +19,7 @@ struct PointerEventData {
     Vector2 scrollDelta;              ///< wheel movement of a scroll event
     Ref<GameObject> pointerPress;     ///< the object that took the press (down or click handler)
     Ref<GameObject> rawPointerPress;  ///< the object hit at the press, handler or not
+    Ref<GameObject> pointerClick;     ///< the object a click of this press would go to
     Ref<GameObject> pointerDrag;      ///< the object that takes the drag, if any
     RaycastResult pointerPressRaycast;    ///< front-most hit at the press
     RaycastResult pointerCurrentRaycast;  ///< front-most hit at the current position

@@ -1,13 +1,16 @@
 #include "engine/routine/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
 Scheduler::~Scheduler() {
-    for (Entry& e : entries_) {
-        if (e.handle) {
-            e.handle.destroy();
+    // Held "in a tick": a frame's cleanup that stops routines only marks them.
+    ++tickDepth_;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (const Routine::Handle h = std::exchange(entries_[i].handle, {})) {
+            h.destroy();
         }
     }
 }
@@ -17,27 +20,36 @@ RoutineId Scheduler::Start(InstanceId owner, Routine routine) {
     if (!h) {
         return 0;
     }
-    // Reserve the id first: the first step may start or stop other routines.
+    // Listed before the first step, which may start or stop routines (this one too);
+    // meanwhile stopped frames wait, as a running frame cannot go.
     const RoutineId id = nextId_++;
-    if (Routine::Begin(h, clock_)) {
-        h.destroy();
-        return 0;
-    }
     entries_.push_back({id, owner, h, false});
-    return id;
+    ++tickDepth_;
+    const bool ended = Routine::Begin(h, clock_);
+    --tickDepth_;
+    bool running = false;
+    for (Entry& e : entries_) {
+        if (e.id == id) {
+            if (ended) {
+                Kill(e);
+            }
+            running = !e.dead;
+        }
+    }
+    if (tickDepth_ == 0) {
+        Compact();
+    }
+    return running ? id : 0;
 }
 
 void Scheduler::Kill(Entry& e) {
     if (e.dead) {
         return;
     }
+    // The frame goes in Compact: a routine may be stopped from inside itself, and a
+    // frame's cleanup may stop further routines while this list is being walked.
     e.dead = true;
     needsCompact_ = true;
-    // A routine may be stopped from inside itself: its frame goes once it is suspended.
-    if (tickDepth_ == 0 && e.handle) {
-        e.handle.destroy();
-        e.handle = {};
-    }
 }
 
 void Scheduler::Stop(RoutineId id) {
