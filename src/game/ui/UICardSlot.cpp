@@ -14,6 +14,28 @@
 
 namespace game {
 
+namespace {
+
+/// Takes a card's record out of what the slot's panel keeps: a backpack's cards or the
+/// fitted upgrades.
+void Unrecord(CarriageDisplay* panel, const CardPtr& record) {
+    if (auto* backpackPanel = dynamic_cast<BackpackDisplay*>(panel)) {
+        if (backpackPanel->backpackCard != nullptr) {
+            std::vector<CardPtr>& cards = backpackPanel->backpackCard->cards;
+            // One entry per occupied slot: the first one of this record goes.
+            if (auto it = std::find(cards.begin(), cards.end(), record); it != cards.end()) {
+                cards.erase(it);
+            }
+        }
+    } else if (auto* upgradePanel = dynamic_cast<UpgradeDisplay*>(panel)) {
+        upgradePanel->RemoveUpgrade(record);
+    } else {
+        engine::Debug::LogError("未知类型容器");
+    }
+}
+
+}  // namespace
+
 bool UICardSlot::CanUseCardType(const UICardDisplay& uICardDisplay) const {
     if (HasCard()) {
         return false;
@@ -61,22 +83,12 @@ bool UICardSlot::Add(UICardDisplay& uiCard) {
 }
 
 void UICardSlot::Remove(UICardDisplay& uiCard, bool isDestory) {
-    const CardPtr& record = uiCard.card;
-    CarriageDisplay* panel = carriageDisplay.Get();
-    if (auto* backpackPanel = dynamic_cast<BackpackDisplay*>(panel)) {
-        if (backpackPanel->backpackCard != nullptr) {
-            std::vector<CardPtr>& cards = backpackPanel->backpackCard->cards;
-            // One entry per occupied slot: the first one of this record goes.
-            if (auto it = std::find(cards.begin(), cards.end(), record); it != cards.end()) {
-                cards.erase(it);
-            }
-        }
-    } else if (auto* upgradePanel = dynamic_cast<UpgradeDisplay*>(panel)) {
-        upgradePanel->RemoveUpgrade(record);
-    } else {
-        engine::Debug::LogError("未知类型容器");
+    // A card split off a stack still names the slot that now holds the rest of the stack:
+    // taking it out leaves that card and its record where they are.
+    if (!HasCard() || cardDisplay.Get() == &uiCard) {
+        Unrecord(carriageDisplay.Get(), uiCard.card);
+        cardDisplay = nullptr;
     }
-    cardDisplay = nullptr;
     // The card keeps its uiCardSlot: it names the slot it was last added to.
     if (isDestory) {
         if (engine::Scene* s = uiCard.scene()) {

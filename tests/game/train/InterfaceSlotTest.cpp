@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,50 @@ TEST_F(InterfaceSlotTest, TakingTheWholeStackRemovesTheCardAndItsRecord) {
     Step();
     EXPECT_FALSE(held);
 }
+
+/// How a card split off a stack is used up while the rest of the stack sits in its slot.
+struct UsedUpCase {
+    const char* name;
+    void (*useUp)(UICardDisplay& split);
+};
+
+void PrintTo(const UsedUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SplitCardUsedUpTest : public InterfaceSlotTest,
+                            public ::testing::WithParamInterface<UsedUpCase> {};
+
+TEST_P(SplitCardUsedUpTest, TheRestOfTheStackKeepsItsSlot) {
+    Carry(playerPanel(), "YuanTie", 2);
+    UICardDisplay& split = Carry(playerPanel(), "SuiShi", 3);
+    // A drag splits one card off: it leaves its slot, which takes the rest under a record
+    // of its own, and still names that slot as the one it was last added to.
+    BackpackSlot(1).Remove(split, false);
+    UICardDisplay& rest = Carry(playerPanel(), "SuiShi", 2);
+    split.card->stackCount = 1;
+    ASSERT_EQ(split.uiCardSlot.Get(), &BackpackSlot(1));
+    ASSERT_EQ(BackpackSlot(1).cardDisplay.Get(), &rest);
+    const engine::Ref<UICardDisplay> gone(&split);
+
+    GetParam().useUp(split);
+    EXPECT_EQ(BackpackSlot(1).cardDisplay.Get(), &rest);
+    EXPECT_EQ(playerRecord().cards, Held());
+    EXPECT_EQ(playerRecord().SlotNum(), 2);
+    Step();
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(playerPanel().GetLastSlot(), &BackpackSlot(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SplitCardUsedUpTest,
+    ::testing::Values(
+        // Burnt: taken out of the slot it names, and destroyed.
+        UsedUpCase{"Burnt", [](UICardDisplay& split) { split.uiCardSlot->Remove(split, true); }},
+        UsedUpCase{"CountedDown", [](UICardDisplay& split) { split.AddStack(-1); }}),
+    [](const ::testing::TestParamInfo<UsedUpCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST_F(InterfaceSlotTest, AnInterfaceCardGlidesByItsAnchoredPosition) {
     UICardDisplay& card = Carry(playerPanel(), "SuiShi");

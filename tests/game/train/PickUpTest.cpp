@@ -96,6 +96,20 @@ TEST_F(PickUpTest, WithNoRoomAnywhereNothingHappens) {
     EXPECT_EQ(Contents(Panel(a)), before);
 }
 
+TEST_F(PickUpTest, ACarriageTakenUpAfterLeavingTheTrainLeavesItsOldCellToTheNextMember) {
+    BackpackCardDisplay& a = HoldA();
+    BackpackCardDisplay& b = HoldB();
+    // An unload: the carriage leaves, the one behind closes the gap, then it is packed.
+    player().RemoveCarriage(a);
+    ASSERT_EQ(b.card->pos, kA);
+    ASSERT_EQ(a.card->pos, kA);
+
+    player().PickUp(a);
+    EXPECT_EQ(Contents(playerPanel())[0], "HuCang");
+    EXPECT_EQ(board().GetCard(kA), b.card) << "the member that moved up keeps its new cell";
+    EXPECT_EQ(board().GetCard(kP0), board().player);
+}
+
 TEST_F(PickUpTest, OnlyBackpacksTakeCardsUp) {
     Fill(playerPanel());
     Join("RanLiaoShi", kA);  // a carriage without a store
