@@ -11,6 +11,7 @@
 #include "engine/fx/feedbacks/MoveFeedback.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "game/card/ApparatusCard.h"
 #include "game/card/CardManager.h"
 #include "game/card/ChildComponent.h"
 
@@ -65,6 +66,7 @@ void CardDisplay::Init() {
     }
     card->UpdateCard.Subscribe(this, &CardDisplay::Refresh);
     SetNumber(card->stackCount);
+    isDevice_ = Is<ApparatusCard>(card);
     // Through the virtual operation, so that a subclass's round action would run.
     card->RoundAction.Subscribe(this, &CardDisplay::RoundActoin);
     card->VisableAction.Subscribe(this, &CardDisplay::SetAction);

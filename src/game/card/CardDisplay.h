@@ -80,6 +80,8 @@ private:
     bool subscribed_ = false;
     /// CardDestroy was asked: the view is gone for the game, though not yet for the scene.
     bool destroyed_ = false;
+    /// Whether the record is a device, known once at Init: the round asks every round.
+    bool isDevice_ = false;
 };
 
 }  // namespace game

@@ -63,7 +63,9 @@ void CardDisplay::RoundActoin() {
         return;
     }
     GravityAffected();
-
+    if (!isDevice_) {
+        return;
+    }
     // Held: the blast may end this view's hold on its record.
     const auto device = As<ApparatusCard>(card);
     if (device == nullptr || device->status == CardStatus::Back) {

@@ -58,8 +58,9 @@ void CardManager::NextRound() {
     // moved behind it does not.
     for (int y = 0; y < cardGrid.height(); ++y) {
         for (int x = 0; x < cardGrid.width(); ++x) {
-            // Held for the raise: a round action may clear the cell that refers to it.
-            const CardPtr card = cardGrid.At(x, y);
+            // Not copied: a round action may clear this cell, but a record with subscribers
+            // is also held by its view, which lives at least to the end of the frame.
+            Card* card = cardGrid.At(x, y).get();
             if (card != nullptr) {
                 card->RoundAction.Raise();
             }
