@@ -100,7 +100,10 @@ void CardDisplay::Refresh() {
         return;
     }
     // Uncover: the show effect takes the cover away.
-    if (!card->isHide && hideSprite && hideSprite->gameObject().activeSelf() && showEffect) {
+    // A show already under way is left to finish: restarting it would flash the cover
+    // back to opaque on every redraw during the fade.
+    if (!card->isHide && hideSprite && hideSprite->gameObject().activeSelf() && showEffect &&
+        !showEffect->enabled()) {
         showEffect->PlayFeedbacks();
     }
     // Cover: opaque again, whatever a fade left.

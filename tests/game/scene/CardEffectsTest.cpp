@@ -4,15 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include <cmath>
+#include <utility>
 
 #include "BuiltSceneFixture.h"
 #include "engine/fx/EffectPlayer.h"
 #include "engine/fx/feedbacks/MoveFeedback.h"
 #include "engine/world/SpriteRenderer.h"
+#include "game/card/CardDisplay.h"
 #include "game/card/CardLayout.h"
+#include "game/card/CardManager.h"
 
 namespace game::scenetest {
 namespace {
@@ -69,6 +70,25 @@ TEST_F(CardEffectsTest, TheMoveGlidesTheCardToItsDestination) {
     Run(0.4f);
     EXPECT_EQ(view.transform().localPosition(), destination);
     EXPECT_FALSE(move.enabled());
+}
+
+TEST_F(CardEffectsTest, ARedrawDuringTheCoversFadeDoesNotBringItBack) {
+    auto record = std::static_pointer_cast<Card>(board().GetCardSO("SuiShi")->Clone());
+    record->pos = {3.0f, 3.0f};
+    CardDisplay* card = board().CreateCard(record);
+    ASSERT_NE(card, nullptr);
+    card->Init();
+    auto& cover = *card->gameObject().Find("Hide")->GetComponent<engine::SpriteRenderer>();
+    record->isHide = false;
+    record->UpdateCard.Raise();
+    Run(0.15f);
+    const float halfway = cover.color.a;
+    EXPECT_LT(halfway, 1.0f);
+    record->UpdateCard.Raise();  // e.g. a second sensing
+    scene.Step(kFrame);
+    EXPECT_LE(cover.color.a, halfway);
+    Run(0.5f);
+    EXPECT_FALSE(cover.gameObject().activeSelf());
 }
 
 TEST_F(CardEffectsTest, ShakesAndPopsEndWhereTheyStarted) {
