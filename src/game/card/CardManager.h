@@ -129,6 +129,7 @@ protected:
 private:
     void OnDestroy() override;
     void PlaceGeneratedCard(int x, int y);
+    void LoseStoredCards(BackpackCardDisplay& backpack);
     CardPtr ChooseBandCard(int x, int y) const;
     /// Clamps one coordinate to a cell index of a grid dimension of `size` cells.
     static int ClampToGrid(float coordinate, int size);

@@ -1,4 +1,5 @@
-// The player's death: fade to black, carry the train home, refill, fade back in.
+// The player's death: fade to black, carry the train home losing some stored cards,
+// refill, fade back in.
 
 #include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
@@ -6,6 +7,9 @@
 #include "engine/world/VirtualCamera.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/carriage/BackpackDisplay.h"
+#include "game/ui/UICardDisplay.h"
+#include "game/ui/UICardSlot.h"
 
 namespace game {
 
@@ -26,6 +30,24 @@ void PlayFade(engine::EffectPlayer& overlay, float from, float to) {
 }
 
 }  // namespace
+
+void CardManager::LoseStoredCards(BackpackCardDisplay& backpack) {
+    BackpackDisplay* panel = backpack.backpackDisplay.Get();
+    engine::Scene* s = scene();
+    if (panel == nullptr || s == nullptr) {
+        return;
+    }
+    // Each occupied slot, a whole stack at a time, is lost with a chance of one in three.
+    for (const auto& slotRef : panel->uiCardSlots) {
+        UICardSlot* slot = slotRef.Get();
+        if (slot == nullptr || !slot->HasCard()) {
+            continue;
+        }
+        if (s->random().Range(0, 3) == 0) {
+            slot->Remove(*slot->cardDisplay, true);
+        }
+    }
+}
 
 engine::Routine CardManager::PlayerDead() {
     dying_ = true;
@@ -48,8 +70,9 @@ engine::Routine CardManager::PlayerDead() {
                 // At once, without the glide.
                 member->transform().SetLocalPosition(engine::Vector3(PosCconversion(home), 0.0f));
                 member->card->pos = home;
-                // Losing stored cards (each occupied backpack slot, one chance in three)
-                // is not built yet: the backpacks come home full.
+                if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(member)) {
+                    LoseStoredCards(*backpack);
+                }
                 RemoveCardGrid(left);
                 AddCardGrid(member->card);
             }
