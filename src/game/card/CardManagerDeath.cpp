@@ -96,11 +96,13 @@ engine::Routine CardManager::PlayerDead() {
         PlayFade(*overlay, 1.0f, 0.0f);
     }
     // Once the fade-in has played the overlay is switched off, so it stops blocking.
+    // (Switching it off a frame into the fade, as the steps read, would end the effect
+    // there and the fade-in would never be seen.)
     while (deadBlack && deadBlack->enabled()) {
         co_await engine::WaitFrame{};
-        if (engine::EffectPlayer* overlay = deadBlack.Get()) {
-            overlay->gameObject().SetActive(false);
-        }
+    }
+    if (engine::EffectPlayer* overlay = deadBlack.Get()) {
+        overlay->gameObject().SetActive(false);
     }
     dying_ = false;
 }

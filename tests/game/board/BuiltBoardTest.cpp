@@ -10,6 +10,7 @@
 #include "engine/fx/EffectPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/world/VirtualCamera.h"
 #include "game/StoryManager.h"
 #include "game/card/BackpackCardDisplay.h"
@@ -191,6 +192,26 @@ TEST_F(BuiltBoardTest, ADeathCarriesTheTrainHomeAndRefillsOnce) {
     EXPECT_EQ(board().playerCamera->priority, 10);
     EXPECT_EQ(board().theEndCamera->priority, 5);
     EXPECT_FALSE(board().deadBlack->gameObject().activeSelf());
+}
+
+TEST_F(BuiltBoardTest, TheScreenFadesBackInAfterADeathAndThenStopsBlocking) {
+    board().player->ChangeHP(-1000);
+    auto& overlay = board().deadBlack->gameObject();
+    // Until the refill: the fade out, the carry home and two seconds of black.
+    for (int i = 0; i < 600 && board().player->hp < board().player->hpLimit; ++i) {
+        scene.Step(kFrame);
+    }
+    ASSERT_EQ(board().player->hp, board().player->hpLimit);
+    for (int i = 0; i < 3; ++i) {
+        scene.Step(kFrame);
+    }
+    const float alpha = overlay.GetComponent<engine::CanvasGroup>()->alpha();
+    EXPECT_TRUE(overlay.activeSelf()) << "the fade-in is under way";
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, 1.0f);
+    Run(2.0f);
+    EXPECT_FALSE(overlay.activeSelf());
+    EXPECT_FALSE(board().isDying());
 }
 
 }  // namespace
