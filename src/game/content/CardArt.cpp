@@ -20,7 +20,7 @@ using paint::Faded;
 using paint::Mix;
 using paint::Shade;
 
-using MotifPainter = void (*)(Canvas&, const PictureSpec&);
+using MotifPainter = void (*)(Canvas&, const PictureStyle&);
 
 /// Natural things sit on a dark face in their band's colours; made things on a light one.
 enum class Face { Natural, Made, Player };
@@ -94,12 +94,12 @@ void PaintFaceFrame(Canvas& canvas, Face face, Rgba8 base) {
     canvas.RoundedBoxOutline(inner, kCardRadius - 2.5f, 1.5f, line);
 }
 
-engine::Bitmap PaintFace(const PictureSpec& spec) {
-    const Motif& motif = MotifOf(spec.motif);
-    const Rgba8 base = art::ToRgba(spec.base);
+engine::Bitmap PaintFace(const PictureStyle& style) {
+    const Motif& motif = MotifOf(style.motif);
+    const Rgba8 base = art::ToRgba(style.base);
     Canvas canvas(kCardPictureWidth, kCardPictureHeight);
     PaintFaceBackground(canvas, motif.face, base);
-    motif.paint(canvas, spec);
+    motif.paint(canvas, style);
     PaintFaceFrame(canvas, motif.face, base);
     canvas.ClipToRoundedBox(kCardBox, kCardRadius);
     return std::move(canvas).Take();
@@ -114,9 +114,9 @@ std::shared_ptr<engine::Sprite> CardSprite(std::string name, int w, int h,
 
 }  // namespace
 
-engine::SpritePtr MakeCardFace(const std::string& id, const PictureSpec& spec) {
+engine::SpritePtr MakeCardFace(const std::string& id, const PictureStyle& style) {
     return CardSprite(id, kCardPictureWidth, kCardPictureHeight,
-                      [spec] { return PaintFace(spec); });
+                      [style] { return PaintFace(style); });
 }
 
 engine::SpritePtr MakeCardBack() {

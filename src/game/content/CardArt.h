@@ -6,7 +6,7 @@
 
 #include "engine/core/Bitmap.h"
 #include "engine/core/Sprite.h"
-#include "game/content/PictureSpec.h"
+#include "game/content/PictureStyle.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ inline constexpr int kCardPictureHeight = 140;
 inline constexpr float kCardPixelsPerUnit = 96.0f / 0.38f;
 
 /// The face of a card: a framed picture of its motif, named `id`.
-engine::SpritePtr MakeCardFace(const std::string& id, const PictureSpec& spec);
+engine::SpritePtr MakeCardFace(const std::string& id, const PictureStyle& style);
 /// The one dark patterned back every card shares.
 engine::SpritePtr MakeCardBack();
 /// Soft light fog over a hidden cell, a little larger than the card so neighbours merge.

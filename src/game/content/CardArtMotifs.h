@@ -7,7 +7,7 @@
 
 #include "engine/core/Bitmap.h"
 #include "game/content/Painter.h"
-#include "game/content/PictureSpec.h"
+#include "game/content/PictureStyle.h"
 
 namespace game::art {
 
@@ -39,7 +39,7 @@ private:
 };
 
 /// A seed made from everything that shapes a picture.
-std::uint32_t SeedOf(const PictureSpec& spec);
+std::uint32_t SeedOf(const PictureStyle& style);
 
 /// A faceted stone: an irregular outline split into facets lit from the top left.
 struct Stone {
@@ -69,21 +69,21 @@ inline constexpr int kCoverHeight = 164;
 engine::Bitmap PaintBack();
 engine::Bitmap PaintHideCover();
 
-void PaintRock(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintOre(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintLight(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintAir(paint::Canvas& canvas, const PictureSpec& spec);
+void PaintRock(paint::Canvas& canvas, const PictureStyle& style);
+void PaintOre(paint::Canvas& canvas, const PictureStyle& style);
+void PaintLight(paint::Canvas& canvas, const PictureStyle& style);
+void PaintAir(paint::Canvas& canvas, const PictureStyle& style);
 
-void PaintDevice(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintDrill(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintEngine(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintDetector(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintAttachment(paint::Canvas& canvas, const PictureSpec& spec);
+void PaintDevice(paint::Canvas& canvas, const PictureStyle& style);
+void PaintDrill(paint::Canvas& canvas, const PictureStyle& style);
+void PaintEngine(paint::Canvas& canvas, const PictureStyle& style);
+void PaintDetector(paint::Canvas& canvas, const PictureStyle& style);
+void PaintAttachment(paint::Canvas& canvas, const PictureStyle& style);
 
-void PaintCargo(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintFuel(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintFurnace(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintStation(paint::Canvas& canvas, const PictureSpec& spec);
-void PaintPlayer(paint::Canvas& canvas, const PictureSpec& spec);
+void PaintCargo(paint::Canvas& canvas, const PictureStyle& style);
+void PaintFuel(paint::Canvas& canvas, const PictureStyle& style);
+void PaintFurnace(paint::Canvas& canvas, const PictureStyle& style);
+void PaintStation(paint::Canvas& canvas, const PictureStyle& style);
+void PaintPlayer(paint::Canvas& canvas, const PictureStyle& style);
 
 }  // namespace game::art

@@ -286,12 +286,12 @@ void PaintStone(Canvas& canvas, const Stone& stone, Rgba8 base, Rgba8 light, Rng
     canvas.Polyline(outline, 1.5f, Shade(base, -0.62f), true);
 }
 
-void PaintRock(Canvas& canvas, const PictureSpec& spec) {
-    Rng rng(SeedOf(spec));
-    const Rgba8 base = ToRgba(spec.base);
-    const Rgba8 accent = ToRgba(spec.accent);
+void PaintRock(Canvas& canvas, const PictureStyle& style) {
+    Rng rng(SeedOf(style));
+    const Rgba8 base = ToRgba(style.base);
+    const Rgba8 accent = ToRgba(style.accent);
     const Rgba8 light = Mix(Shade(base, 0.45f), accent, 0.35f);
-    switch (((spec.pattern % 6) + 6) % 6) {
+    switch (((style.pattern % 6) + 6) % 6) {
         case 1:
             PaintMound(canvas, base, light, accent, rng);
             break;
@@ -313,14 +313,14 @@ void PaintRock(Canvas& canvas, const PictureSpec& spec) {
     }
 }
 
-void PaintOre(Canvas& canvas, const PictureSpec& spec) {
+void PaintOre(Canvas& canvas, const PictureStyle& style) {
     // The rock is seeded by its colour alone: ores on one rock differ only by their specks.
-    PictureSpec rock;
+    PictureStyle rock;
     rock.motif = "ore";
-    rock.base = spec.base;
+    rock.base = style.base;
     Rng rng(SeedOf(rock));
-    const Rgba8 base = ToRgba(spec.base);
-    const Rgba8 accent = ToRgba(spec.accent);
+    const Rgba8 base = ToRgba(style.base);
+    const Rgba8 accent = ToRgba(style.accent);
     PaintShadow(canvas, {48.0f, 93.0f}, 36.0f, 7.0f);
     PaintStone(canvas, {{48.0f, 61.0f}, 35.0f, 32.0f, 9, 0.1f}, base, Shade(base, 0.4f), rng);
     constexpr std::array<Point, 7> kSpecks{{{-17.0f, -14.0f},
@@ -330,19 +330,19 @@ void PaintOre(Canvas& canvas, const PictureSpec& spec) {
                                             {-19.0f, 11.0f},
                                             {4.0f, 19.0f},
                                             {21.0f, 16.0f}}};
-    const int pattern = ((spec.pattern % 6) + 6) % 6;
+    const int pattern = ((style.pattern % 6) + 6) % 6;
     for (std::size_t i = 0; i < kSpecks.size(); ++i) {
         const float size = (i % 3 == 0) ? 6.2f : 5.0f;
         PaintSpeck(canvas, pattern, {48.0f + kSpecks[i].x, 61.0f + kSpecks[i].y}, size, accent);
     }
 }
 
-void PaintLight(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 base = ToRgba(spec.base);
-    const Rgba8 accent = ToRgba(spec.accent);
-    const float glow = static_cast<float>(std::clamp(spec.glow, 0, 4));
+void PaintLight(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 base = ToRgba(style.base);
+    const Rgba8 accent = ToRgba(style.accent);
+    const float glow = static_cast<float>(std::clamp(style.glow, 0, 4));
     const Point c{48.0f, 58.0f};
-    const int pattern = ((spec.pattern % 6) + 6) % 6;
+    const int pattern = ((style.pattern % 6) + 6) % 6;
 
     canvas.Glow(c, 32.0f + glow * 6.0f, Faded(accent, 0.35f + glow * 0.15f));
     if (glow >= 2.0f) {
@@ -385,8 +385,8 @@ void PaintLight(Canvas& canvas, const PictureSpec& spec) {
     PaintSparkle(canvas, {c.x - 11.0f, c.y - 15.0f}, 4.0f + glow);
 }
 
-void PaintAir(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 accent = ToRgba(spec.accent);
+void PaintAir(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 accent = ToRgba(style.accent);
     canvas.RoundedBoxOutline({11.0f, 12.0f, 85.0f, 106.0f}, 8.0f, 1.2f, Faded(accent, 0.3f));
     for (int i = 0; i < 4; ++i) {
         const float y0 = 32.0f + static_cast<float>(i) * 18.0f;

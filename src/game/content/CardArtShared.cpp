@@ -11,22 +11,22 @@ using paint::Box;
 using paint::Canvas;
 using paint::Point;
 
-std::uint32_t SeedOf(const PictureSpec& spec) {
+std::uint32_t SeedOf(const PictureStyle& style) {
     std::uint32_t h = 2166136261u;
     auto mix = [&h](std::uint32_t v) {
         h ^= v;
         h *= 16777619u;
     };
-    for (char ch : spec.motif) {
+    for (char ch : style.motif) {
         mix(static_cast<std::uint8_t>(ch));
     }
-    for (std::uint8_t v :
-         {spec.base.r, spec.base.g, spec.base.b, spec.accent.r, spec.accent.g, spec.accent.b}) {
+    for (std::uint8_t v : {style.base.r, style.base.g, style.base.b, style.accent.r, style.accent.g,
+                           style.accent.b}) {
         mix(v);
     }
-    mix(static_cast<std::uint32_t>(spec.pattern));
-    mix(static_cast<std::uint32_t>(spec.glow));
-    mix(static_cast<std::uint32_t>(spec.dots));
+    mix(static_cast<std::uint32_t>(style.pattern));
+    mix(static_cast<std::uint32_t>(style.glow));
+    mix(static_cast<std::uint32_t>(style.dots));
     return h;
 }
 

@@ -23,8 +23,8 @@ using paint::Shade;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 
-int PatternOf(const PictureSpec& spec, int kinds) {
-    return ((spec.pattern % kinds) + kinds) % kinds;
+int PatternOf(const PictureStyle& style, int kinds) {
+    return ((style.pattern % kinds) + kinds) % kinds;
 }
 
 /// The range of a device: one dot per cell it reaches.
@@ -126,10 +126,10 @@ void PaintBit(Canvas& canvas, float cx, float y0, float y1, float width, int flu
 
 }  // namespace
 
-void PaintDevice(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 base = ToRgba(spec.base);
-    const Rgba8 accent = ToRgba(spec.accent);
-    switch (PatternOf(spec, 3)) {
+void PaintDevice(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 base = ToRgba(style.base);
+    const Rgba8 accent = ToRgba(style.accent);
+    switch (PatternOf(style, 3)) {
         case 1:
             PaintDynamite(canvas, base, accent);
             break;
@@ -140,13 +140,13 @@ void PaintDevice(Canvas& canvas, const PictureSpec& spec) {
             PaintBomb(canvas, base, accent);
             break;
     }
-    PaintRangeDots(canvas, spec.dots, accent);
+    PaintRangeDots(canvas, style.dots, accent);
 }
 
-void PaintDrill(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 base = ToRgba(spec.base);
-    const Rgba8 steel = ToRgba(spec.accent);
-    const int pattern = PatternOf(spec, 6);
+void PaintDrill(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 base = ToRgba(style.base);
+    const Rgba8 steel = ToRgba(style.accent);
+    const int pattern = PatternOf(style, 6);
     PaintShadow(canvas, {48.0f, 104.0f}, 14.0f, 3.0f);
     // Shank and collar in steel, the fluted bit in the material.
     InkedBox(canvas, {41.0f, 14.0f, 55.0f, 36.0f}, 2.0f, steel);
@@ -161,10 +161,10 @@ void PaintDrill(Canvas& canvas, const PictureSpec& spec) {
     }
 }
 
-void PaintEngine(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 base = ToRgba(spec.base);
-    const Rgba8 steel = ToRgba(spec.accent);
-    const int cylinders = 2 + PatternOf(spec, 6) % 3;
+void PaintEngine(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 base = ToRgba(style.base);
+    const Rgba8 steel = ToRgba(style.accent);
+    const int cylinders = 2 + PatternOf(style, 6) % 3;
     PaintShadow(canvas, {48.0f, 96.0f}, 36.0f, 5.0f);
     // Cylinders with cooling fins on top of the block.
     const float span = 44.0f;
@@ -197,10 +197,10 @@ void PaintEngine(Canvas& canvas, const PictureSpec& spec) {
     InkedBox(canvas, {26.0f, 86.0f, 64.0f, 94.0f}, 2.0f, Shade(base, -0.3f), 1.5f);
 }
 
-void PaintDetector(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 base = ToRgba(spec.base);
-    const Rgba8 steel = ToRgba(spec.accent);
-    const int waves = 2 + PatternOf(spec, 6) % 2;
+void PaintDetector(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 base = ToRgba(style.base);
+    const Rgba8 steel = ToRgba(style.accent);
+    const int waves = 2 + PatternOf(style, 6) % 2;
     PaintShadow(canvas, {44.0f, 100.0f}, 26.0f, 4.5f);
     // Stand and foot.
     Inked(canvas, {{40.0f, 66.0f}, {48.0f, 66.0f}, {52.0f, 94.0f}, {36.0f, 94.0f}}, steel);
@@ -235,10 +235,10 @@ void PaintDetector(Canvas& canvas, const PictureSpec& spec) {
     }
 }
 
-void PaintAttachment(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 base = ToRgba(spec.base);
-    const Rgba8 steel = ToRgba(spec.accent);
-    const int pattern = PatternOf(spec, 3);
+void PaintAttachment(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 base = ToRgba(style.base);
+    const Rgba8 steel = ToRgba(style.accent);
+    const int pattern = PatternOf(style, 3);
     const float eyeY = pattern == 2 ? 52.0f : 40.0f;
     // The chain from the top of the card down to the hook's eye.
     for (float y = 12.0f; y < eyeY - 8.0f; y += 8.0f) {

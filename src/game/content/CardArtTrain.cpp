@@ -55,10 +55,10 @@ void PaintGear(Canvas& canvas, Point c, float outer, float inner, int teeth, Rgb
 
 }  // namespace
 
-void PaintCargo(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 wood = ToRgba(spec.base);
-    const Rgba8 band = ToRgba(spec.accent);
-    Rng rng(SeedOf(spec));
+void PaintCargo(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 wood = ToRgba(style.base);
+    const Rgba8 band = ToRgba(style.accent);
+    Rng rng(SeedOf(style));
     PaintChassis(canvas, band);
     // The load heaped over the rim, behind the front wall.
     const Rgba8 stone{128, 120, 110, 255};
@@ -90,9 +90,9 @@ void PaintCargo(Canvas& canvas, const PictureSpec& spec) {
     canvas.Polyline(tub, 2.0f, kInk, true);
 }
 
-void PaintFuel(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 tank = ToRgba(spec.base);
-    const Rgba8 mark = ToRgba(spec.accent);
+void PaintFuel(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 tank = ToRgba(style.base);
+    const Rgba8 mark = ToRgba(style.accent);
     PaintChassis(canvas, mark);
     // Cradles, then the tank lying on them.
     for (float x : {26.0f, 70.0f}) {
@@ -117,9 +117,9 @@ void PaintFuel(Canvas& canvas, const PictureSpec& spec) {
     canvas.Circle({drop.x - 2.5f, drop.y + 1.0f}, 1.8f, Faded(kWhite, 0.7f));
 }
 
-void PaintFurnace(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 brick = ToRgba(spec.base);
-    const Rgba8 fire = ToRgba(spec.accent);
+void PaintFurnace(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 brick = ToRgba(style.base);
+    const Rgba8 fire = ToRgba(style.accent);
     PaintChassis(canvas, fire);
     // Chimney with a wisp of smoke.
     InkedBox(canvas, {58.0f, 20.0f, 70.0f, 42.0f}, 2.0f, Shade(brick, -0.2f), 1.5f);
@@ -155,9 +155,9 @@ void PaintFurnace(Canvas& canvas, const PictureSpec& spec) {
                    Mix(fire, kWhite, 0.55f));
 }
 
-void PaintStation(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 wood = ToRgba(spec.base);
-    const Rgba8 brass = ToRgba(spec.accent);
+void PaintStation(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 wood = ToRgba(style.base);
+    const Rgba8 brass = ToRgba(style.accent);
     PaintShadow(canvas, {48.0f, 104.0f}, 38.0f, 4.5f);
     // Legs and a stretcher, then the thick top.
     for (float x : {20.0f, 66.0f}) {
@@ -179,9 +179,9 @@ void PaintStation(Canvas& canvas, const PictureSpec& spec) {
     PaintGear(canvas, {48.0f, 30.0f}, 17.0f, 12.5f, 9, brass);
 }
 
-void PaintPlayer(Canvas& canvas, const PictureSpec& spec) {
-    const Rgba8 paint = ToRgba(spec.base);
-    const Rgba8 glass = ToRgba(spec.accent);
+void PaintPlayer(Canvas& canvas, const PictureStyle& style) {
+    const Rgba8 paint = ToRgba(style.base);
+    const Rgba8 glass = ToRgba(style.accent);
     const Rgba8 steel{200, 204, 210, 255};
     // Headlight beams towards the bottom, where the car drills.
     canvas.Polygon({{34.0f, 72.0f}, {62.0f, 72.0f}, {84.0f, 110.0f}, {12.0f, 110.0f}},

@@ -54,8 +54,8 @@ constexpr std::array<std::string_view, 14> kMotifs = {
     "detector", "attachment", "cargo", "fuel", "furnace", "station", "player",
 };
 
-PictureSpec ReadPicture(const nlohmann::json& json, const std::string& where, Problem& problem) {
-    PictureSpec picture;
+PictureStyle ReadPicture(const nlohmann::json& json, const std::string& where, Problem& problem) {
+    PictureStyle picture;
     FieldReader reader(json, where + ": picture", problem);
     if (reader.Required("motif", picture.motif) &&
         std::find(kMotifs.begin(), kMotifs.end(), picture.motif) == kMotifs.end()) {

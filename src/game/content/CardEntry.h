@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/card/Card.h"
-#include "game/content/PictureSpec.h"
+#include "game/content/PictureStyle.h"
 #include "game/content/Problem.h"
 
 namespace game {
@@ -30,7 +30,7 @@ struct CardEntry {
     std::string className;
     std::string entryName;  ///< "upgradeCards[3]"
     std::string where;      ///< file, entry and id, as messages start
-    PictureSpec picture;
+    PictureStyle picture;
     std::vector<CardReference> references;
 };
 

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "game/card/CardStatus.h"
 #include "game/card/UpgradeType.h"
-#include "game/content/PictureSpec.h"
+#include "game/content/PictureStyle.h"
 
 namespace game {
 

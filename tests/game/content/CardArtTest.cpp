@@ -16,15 +16,15 @@ const std::vector<std::string> kMotifs = {"rock",    "ore",     "light",      "a
                                           "drill",   "engine",  "detector",   "cargo", "fuel",
                                           "furnace", "station", "attachment", "player"};
 
-PictureSpec Spec(const std::string& motif, int pattern = 0) {
-    PictureSpec spec;
-    spec.motif = motif;
-    spec.base = {125, 117, 107};
-    spec.accent = {181, 83, 42};
-    spec.pattern = pattern;
-    spec.glow = 2;
-    spec.dots = 2;
-    return spec;
+PictureStyle Style(const std::string& motif, int pattern = 0) {
+    PictureStyle style;
+    style.motif = motif;
+    style.base = {125, 117, 107};
+    style.accent = {181, 83, 42};
+    style.pattern = pattern;
+    style.glow = 2;
+    style.dots = 2;
+    return style;
 }
 
 float WorldWidth(const engine::Sprite& s) {
@@ -87,7 +87,7 @@ int DifferingPixels(const engine::Bitmap& a, const engine::Bitmap& b) {
 }
 
 TEST(CardArt, SpritesPaintOnlyWhenTheirPixelsAreFirstAsked) {
-    const engine::SpritePtr face = MakeCardFace("YuanTie", Spec("ore"));
+    const engine::SpritePtr face = MakeCardFace("YuanTie", Style("ore"));
     const engine::SpritePtr back = MakeCardBack();
     const engine::SpritePtr cover = MakeHideCover();
     for (const engine::SpritePtr& sprite : {face, back, cover}) {
@@ -110,7 +110,7 @@ TEST(CardArt, SpritesPaintOnlyWhenTheirPixelsAreFirstAsked) {
 TEST(CardArt, EveryFaceIsARoundedOpaqueCard) {
     std::vector<engine::SpritePtr> cards = {MakeCardBack()};
     for (const std::string& motif : kMotifs) {
-        cards.push_back(MakeCardFace(motif, Spec(motif)));
+        cards.push_back(MakeCardFace(motif, Style(motif)));
     }
     for (const engine::SpritePtr& card : cards) {
         const engine::Bitmap& b = card->Pixels();
@@ -134,7 +134,7 @@ TEST(CardArt, TheBackStandsApartFromTheFogAndFromEveryFace) {
     EXPECT_GT(MeanBrightness(cover), 2.0 * MeanBrightness(back));
     EXPECT_GT(MeanDistance(back, cover), 80.0);
     for (const std::string& motif : kMotifs) {
-        const engine::SpritePtr face = MakeCardFace(motif, Spec(motif));
+        const engine::SpritePtr face = MakeCardFace(motif, Style(motif));
         EXPECT_GT(MeanDistance(back, face->Pixels()), 20.0) << motif;
         EXPECT_GT(MeanDistance(cover, face->Pixels()), 40.0) << motif;
     }
@@ -154,7 +154,7 @@ TEST(CardArt, TheFogFadesAtItsEdgesAndCoversTheMiddle) {
 TEST(CardArt, OresOfOneColourDifferByTheirPattern) {
     std::vector<engine::SpritePtr> ores;
     for (int pattern = 0; pattern < 6; ++pattern) {
-        ores.push_back(MakeCardFace("ore", Spec("ore", pattern)));
+        ores.push_back(MakeCardFace("ore", Style("ore", pattern)));
     }
     for (std::size_t i = 0; i < ores.size(); ++i) {
         for (std::size_t j = i + 1; j < ores.size(); ++j) {
@@ -167,7 +167,7 @@ TEST(CardArt, OresOfOneColourDifferByTheirPattern) {
 TEST(CardArt, LightStonesDifferByShapeAndShineBrighterWithGlow) {
     std::vector<engine::SpritePtr> gems;
     for (int pattern = 0; pattern < 6; ++pattern) {
-        gems.push_back(MakeCardFace("light", Spec("light", pattern)));
+        gems.push_back(MakeCardFace("light", Style("light", pattern)));
     }
     for (std::size_t i = 0; i < gems.size(); ++i) {
         for (std::size_t j = i + 1; j < gems.size(); ++j) {
@@ -177,28 +177,28 @@ TEST(CardArt, LightStonesDifferByShapeAndShineBrighterWithGlow) {
     }
     double previous = -1.0;
     for (int glow = 0; glow <= 4; ++glow) {
-        PictureSpec spec = Spec("light");
-        spec.glow = glow;
-        const double brightness = MeanBrightness(MakeCardFace("gem", spec)->Pixels());
+        PictureStyle style = Style("light");
+        style.glow = glow;
+        const double brightness = MeanBrightness(MakeCardFace("gem", style)->Pixels());
         EXPECT_GT(brightness, previous) << "glow " << glow;
         previous = brightness;
     }
 }
 
 TEST(CardArt, PicturesAreTheSameEveryTimeAndFollowTheirColours) {
-    const PictureSpec spec = Spec("rock", 3);
-    EXPECT_EQ(MakeCardFace("a", spec)->Pixels().pixels(),
-              MakeCardFace("b", spec)->Pixels().pixels());
+    const PictureStyle style = Style("rock", 3);
+    EXPECT_EQ(MakeCardFace("a", style)->Pixels().pixels(),
+              MakeCardFace("b", style)->Pixels().pixels());
 
-    PictureSpec other = spec;
+    PictureStyle other = style;
     other.base = {60, 95, 126};
     EXPECT_GT(
-        DifferingPixels(MakeCardFace("a", spec)->Pixels(), MakeCardFace("c", other)->Pixels()),
+        DifferingPixels(MakeCardFace("a", style)->Pixels(), MakeCardFace("c", other)->Pixels()),
         1000);
 
-    PictureSpec fewer = Spec("device");
+    PictureStyle fewer = Style("device");
     fewer.dots = 1;
-    PictureSpec more = fewer;
+    PictureStyle more = fewer;
     more.dots = 5;
     EXPECT_GT(
         DifferingPixels(MakeCardFace("d", fewer)->Pixels(), MakeCardFace("d", more)->Pixels()),

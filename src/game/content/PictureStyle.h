@@ -12,7 +12,7 @@ struct Rgb {
     std::uint8_t b = 128;
 };
 
-struct PictureSpec {
+struct PictureStyle {
     /// One of: rock, ore, light, air, device, drill, engine, detector, attachment,
     /// cargo, fuel, furnace, station, player.
     std::string motif = "rock";
