@@ -13,10 +13,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/card/Card.h"
-#include "game/card/CardCollection.h"
-#include "game/card/CardGrid.h"
-#include "game/card/PlayerCard.h"
+#include "game/record/Card.h"
+#include "game/record/CardCollection.h"
+#include "game/record/CardGrid.h"
+#include "game/record/PlayerCard.h"
 
 namespace engine {
 class Button;

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/card/BackpackCard.h"
 #include "game/carriage/CarriageDisplay.h"
+#include "game/record/BackpackCard.h"
 
 namespace engine {
 class ScrollRect;

@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/CraftingCard.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/CraftingCard.h"
 
 namespace engine {
 class Canvas;

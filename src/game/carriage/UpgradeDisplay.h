@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/UpgradeType.h"
 #include "game/carriage/CarriageDisplay.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/UpgradeType.h"
 
 namespace engine {
 class ScrollRect;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/card/Card.h"
+#include "game/record/Card.h"
 
 namespace engine {
 class CanvasGroup;

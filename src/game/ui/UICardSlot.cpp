@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "game/card/UpgradeCard.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/record/UpgradeCard.h"
 #include "game/ui/UICardDisplay.h"
 
 namespace game {

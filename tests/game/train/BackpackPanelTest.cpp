@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/card/ObjectCard.h"
+#include "game/record/ObjectCard.h"
 
 namespace game::traintest {
 namespace {

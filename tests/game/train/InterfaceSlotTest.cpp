@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/card/UpgradeCard.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game::traintest {
 namespace {
