@@ -12,8 +12,8 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "game/card/CardManager.h"
-#include "game/card/ChildComponent.h"
 #include "game/record/ApparatusCard.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
 

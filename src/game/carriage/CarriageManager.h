@@ -19,7 +19,6 @@ class Canvas;
 namespace game {
 
 class BackpackDisplay;
-class CardDisplay;
 class CarriageDisplay;
 class CraftingDisplay;
 class UICardDisplay;
@@ -40,8 +39,9 @@ public:
     void CloseAllBackpack();
     void CloseAllUpgradeView();
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
-    /// Puts a board card's own record into a free slot as a new interface card.
-    UICardDisplay* CreateUICard(CardDisplay& cardDisplay, UICardSlot& uICardSlot,
+    /// Puts a board card's own record (shared, not copied) into a free slot as a new
+    /// interface card.
+    UICardDisplay* CreateUICard(const CardPtr& card, UICardSlot& uICardSlot,
                                 CarriageDisplay* carriageDisplay);
     /// The same with a new copy of `card`, for a card that is made.
     UICardDisplay* CreateNewUICard(const CardPtr& card, UICardSlot& uICardSlot,

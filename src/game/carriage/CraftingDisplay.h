@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "game/carriage/CarriageDisplay.h"
 #include "game/record/CraftingCard.h"
+#include "game/ui/CarriageDisplay.h"
 
 namespace game {
 
