@@ -21,6 +21,9 @@ struct Options {
     std::optional<long> maxFrames;
     bool showAllMap = false;
     bool createMode = false;
+    bool bot = false;
+    std::string botShotPath;
+    std::string botTracePath;
     bool help = false;
     bool verbose = false;
 };

@@ -1,0 +1,87 @@
+#include "app/BotHands.h"
+
+#include <set>
+#include <sstream>
+
+#include "app/Driver.h"
+#include "app/Frontend.h"
+#include "app/GameSession.h"
+#include "app/Script.h"
+#include "app/StateDump.h"
+
+namespace app {
+namespace {
+
+std::string KindOf(const game::CardPtr& card) {
+    if (const auto upgrade = game::As<game::UpgradeCard>(card)) {
+        switch (upgrade->upgradeType) {
+            case game::UpgradeType::Drill:
+                return "Drill";
+            case game::UpgradeType::Engine:
+                return "Engine";
+            case game::UpgradeType::Detector:
+                return "Detector";
+            case game::UpgradeType::Attachment:
+                return "Attachment";
+            case game::UpgradeType::All:
+                break;
+        }
+        return "All";
+    }
+    if (game::Is<game::ApparatusCard>(card)) {
+        return "Device";
+    }
+    if (game::Is<game::CarriageCard>(card)) {
+        return "Carriage";
+    }
+    return "Card";
+}
+
+}  // namespace
+
+bool DriverHands::Do(const std::string& command) {
+    std::istringstream in(command);
+    const ParsedScript script = ParseScript(in);
+    if (!script.error.empty()) {
+        error_ = script.error;
+        return false;
+    }
+    std::ostringstream sink;
+    std::string error;
+    const Driver::Outcome outcome = driver_.Run(script.commands, sink, error);
+    if (outcome == Driver::Outcome::Failed) {
+        error_ = error;
+        return false;
+    }
+    return outcome == Driver::Outcome::Done && !frontend_.quitRequested();
+}
+
+nlohmann::ordered_json DriverHands::Look() {
+    return DumpState(session_);
+}
+
+std::vector<bot::Recipe> DriverHands::Recipes() const {
+    // What a station offers is what its crafting panel lists, so every station's list.
+    std::vector<bot::Recipe> recipes;
+    std::set<std::string> seen;
+    const game::CardCollection& catalogue = session_.content().cards.cardCollection;
+    for (const auto& station : catalogue.craftingCards) {
+        for (const game::CardPtr& card : station->craftableCards) {
+            if (!card || seen.count(card->id) > 0) {
+                continue;
+            }
+            seen.insert(card->id);
+            bot::Recipe r{card->id, KindOf(card), {}};
+            for (std::size_t i = 0; i < card->needCards.size() && i < card->needNumber.size();
+                 ++i) {
+                if (card->needCards[i]) {
+                    r.needs.emplace_back(card->needCards[i]->id, card->needNumber[i]);
+                }
+            }
+            recipes.push_back(std::move(r));
+        }
+    }
+    return recipes;
+}
+
+}  // namespace app

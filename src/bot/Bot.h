@@ -1,0 +1,112 @@
+#pragma once
+// A player program: it looks at the screen, decides, and taps, presses and drags through
+// the driver until the ending has played or it gives up.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bot/Hands.h"
+#include "bot/Memory.h"
+#include "bot/Planner.h"
+#include "bot/Sight.h"
+#include "bot/Stock.h"
+
+namespace bot {
+
+struct BotConfig {
+    std::uint64_t seed = 0;
+    long maxRounds = 30000;       ///< gives up after this many rounds
+    double maxSeconds = 36000;    ///< or this much game time
+    std::string shotPath;         ///< a picture of the deepest moment, when frames are drawn
+    std::ostream* log = nullptr;  ///< a line per decision, for watching the bot think
+};
+
+/// One sample of the run, taken after every action that changed the round.
+struct Sample {
+    long rounds;
+    double time;
+    int row;
+    int fuel;
+    int hp;
+};
+
+struct BotResult {
+    std::uint64_t seed = 0;
+    bool ending = false;
+    int deepest = 0;
+    long rounds = 0;
+    int deaths = 0;
+    std::vector<std::string> made;
+    double seconds = 0;
+    int digs = 0;
+    std::string reason;  ///< why the run stopped
+    std::vector<Sample> samples;
+
+    /// The closing line: seed, ending, deepest, rounds, deaths, made, seconds (and digs and
+    /// the reason the run stopped).
+    nlohmann::ordered_json Summary() const;
+};
+
+class Bot {
+public:
+    Bot(Hands& hands, BotConfig config);
+    BotResult Play();
+
+private:
+    // The loop (Bot.cpp).
+    bool Look();
+    void Tick();
+    void Stop(const std::string& reason);
+    bool Do(const std::string& command);
+    void Start();
+    void FinishEnding();
+    void NoteDeath(const Sight& before);
+    void Say(const std::string& what);
+
+    // Hands on the board (BotActions.cpp).
+    bool Tappable(Pos cell) const;
+    bool Tap(Pos cell);
+    bool StepTo(Pos dir);
+    bool DigAt(Pos cell);
+    bool Sense();
+    bool FollowWalk(const Walk& walk);
+    bool Perform(const Move& move);
+    Train CurrentTrain() const;
+
+    // Going places (BotTravel.cpp).
+    bool ShouldGoHome();
+    void GoHome();
+    void Refill();
+    bool Head(const std::vector<Pos>& goals, int depth);
+    std::optional<Walk> WalkHome();
+
+    // Home chores (BotHome.cpp).
+    bool HomeChores();
+
+    // Work below (BotWork.cpp).
+    void Work();
+    bool Mine();
+    bool Deepen();
+    bool MakeRoom();
+
+    Hands& hands_;
+    BotConfig config_;
+    Sight s_;
+    Memory memory_;
+    Stock stock_;
+    BotResult result_;
+    std::unordered_map<Pos, int> visits_;
+    bool done_ = false;
+    bool sensed_ = false;
+    int stuck_ = 0;
+    long lastRounds_ = -1;
+    int deepestShot_ = -1;
+};
+
+}  // namespace bot

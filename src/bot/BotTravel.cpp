@@ -1,0 +1,80 @@
+// Going places: home to refill, and on towards goal cells by walking and digging.
+
+#include <algorithm>
+
+#include "bot/Bot.h"
+
+namespace bot {
+namespace {
+
+// Digs weigh more than steps: they burn fuel, steps only take rounds.
+constexpr int kDigWeight = 4;
+
+std::vector<Pos> Row(const Sight& s, int y) {
+    std::vector<Pos> cells;
+    for (int x = 0; x < s.width; ++x) {
+        cells.push_back({x, y});
+    }
+    return cells;
+}
+
+}  // namespace
+
+std::optional<Walk> Bot::WalkHome() {
+    const Terrain terrain = memory_.Plan(s_);
+    const CostField guide(terrain, Row(s_, kSurfaceRows - 1), 1, true);
+    return FindWalk(
+        terrain, CurrentTrain(), [](const Train& t) { return t.head().y < kSurfaceRows; }, guide);
+}
+
+bool Bot::ShouldGoHome() {
+    const PlayerView& p = s_.player;
+    const int dig = std::max(1, p.fuelConsumption);
+    if (p.fuel > 4 * dig + p.fuelLimit / 3) {
+        return false;
+    }
+    // Walking home costs no fuel; digging a way home does.
+    if (WalkHome()) {
+        return p.fuel < 2 * dig;
+    }
+    const Terrain terrain = memory_.Plan(s_);
+    const CostField home(terrain, Row(s_, kSurfaceRows - 1), kDigWeight);
+    const int cost = home.At(p.pos);
+    const int digsHome = cost >= kUnreachable ? 0 : cost / (kDigWeight + 1);
+    return p.fuel < (digsHome + 3) * dig;
+}
+
+void Bot::GoHome() {
+    if (const auto walk = WalkHome()) {
+        if (FollowWalk(*walk)) {
+            return;
+        }
+    }
+    Head(Row(s_, kSurfaceRows - 1), 4);
+}
+
+bool Bot::Head(const std::vector<Pos>& goals, int depth) {
+    const Terrain terrain = memory_.Plan(s_);
+    const CostField field(terrain, goals, kDigWeight);
+    const auto choice = ChooseMove(terrain, CurrentTrain(), field, kDigWeight, depth, visits_);
+    if (!choice) {
+        return false;
+    }
+    ++visits_[s_.player.pos];
+    return Perform(choice->first);
+}
+
+void Bot::Refill() {
+    // Every step on the surface rows fills both bars a little; pace along the home rows.
+    const Train train = CurrentTrain();
+    for (Pos d : {Pos{0, -1}, Pos{1, 0}, Pos{-1, 0}, Pos{0, 1}}) {
+        const Pos next = train.head() + d;
+        if (next.y < kSurfaceRows && s_.OnBoard(next) && s_.At(next).empty() && !train.Has(next)) {
+            StepTo(d);
+            return;
+        }
+    }
+    GoHome();
+}
+
+}  // namespace bot

@@ -1,0 +1,43 @@
+#pragma once
+// What the bot has learnt by playing: cards its drill could not cut, how often it has dug
+// a card, where it has stood. A player remembers as much.
+
+#include <unordered_map>
+
+#include "bot/Pos.h"
+#include "bot/Sight.h"
+#include "bot/Terrain.h"
+
+namespace bot {
+
+class Memory {
+public:
+    /// A dig at `p` cost nothing: the card needs a stronger drill than `depth`.
+    void TooHard(Pos p, int depth) { hardAt_[p] = depth; }
+    void Dug(Pos p) { ++digs_[p]; }
+    void Forget(Pos p) {
+        hardAt_.erase(p);
+        digs_.erase(p);
+    }
+    bool Hard(Pos p, int depth) const {
+        const auto it = hardAt_.find(p);
+        return it != hardAt_.end() && it->second >= depth;
+    }
+    int DigsSpent(Pos p) const {
+        const auto it = digs_.find(p);
+        return it == digs_.end() ? 0 : it->second;
+    }
+
+    /// The board to plan on: the train's own cells open, stations and carriages walls,
+    /// cards the drill cannot cut walls.
+    Terrain Plan(const Sight& s) const;
+
+private:
+    std::unordered_map<Pos, int> hardAt_;
+    std::unordered_map<Pos, int> digs_;
+};
+
+/// A card identifier that is a carriage, a station or the player: never dug.
+bool IsCarriageId(const std::string& id);
+
+}  // namespace bot
