@@ -18,6 +18,7 @@
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/screen/PrivacyAgreement.h"
 #include "game/ui/PropertylPanel.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
@@ -162,6 +163,10 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
 
 const char* Phase(GameSession& session) {
     const auto& refs = session.refs();
+    if (const game::PrivacyAgreement* consent = refs.privacyAgreement.Get();
+        consent != nullptr && consent->gameObject().activeInHierarchy()) {
+        return "consent";
+    }
     const game::CardManager* board = refs.cardManager.Get();
     if (board != nullptr && board->playerDisplay) {
         return "play";

@@ -57,8 +57,8 @@ class DigScene : public scenetest::BuiltScene {
 protected:
     DigScene() {
         scene.Step(kFrame);
-        // The title screen would take every tap.
-        refs().gameManager->TitleView->SetActive(false);
+        // The consent and title screens would take every tap.
+        PassFrontScreens();
         const Vector2 size = board().mapSize;
         board().cardGrid = CardGrid(static_cast<int>(size.x), static_cast<int>(size.y));
         board().StartGame();
