@@ -5,7 +5,7 @@
 
 #include "game/content/FieldReader.h"
 #include "game/content/JsonFile.h"
-#include "game/dialog/ChatIds.h"
+#include "game/record/ChatIds.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/content/LoadResult.h"
-#include "game/dialog/Chat.h"
+#include "game/record/Chat.h"
 
 namespace game {
 

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "game/card/CardDisplay.h"
 #include "game/dialog/Dialog.h"
 
 namespace game {
@@ -40,7 +39,7 @@ const Chat* DialogManager::GetChat(const std::string& id) const {
     return nullptr;
 }
 
-void DialogManager::StartChat(const std::string& chatID, CardDisplay* cardDisplay) {
+void DialogManager::StartChat(const std::string& chatID, engine::Component* cardDisplay) {
     const Chat* chat = GetChat(chatID);
     if (chat == nullptr) {
         engine::Debug::LogError("Chat not found: " + chatID);
@@ -49,7 +48,7 @@ void DialogManager::StartChat(const std::string& chatID, CardDisplay* cardDispla
     StartChat(*chat, cardDisplay);
 }
 
-void DialogManager::StartChat(const Chat& chat, CardDisplay* cardDisplay) {
+void DialogManager::StartChat(const Chat& chat, engine::Component* cardDisplay) {
     if (chat.contents.empty()) {
         engine::Debug::LogError("Chat has no lines: " + chat.chatID);
         return;
@@ -78,7 +77,7 @@ void DialogManager::NextDialog() {
 }
 
 engine::Vector2 DialogManager::SpeakerPosition() {
-    if (const CardDisplay* speaker = nowCardDisplay.Get()) {
+    if (const engine::Component* speaker = nowCardDisplay.Get()) {
         lastSpeakerPos_ = speaker->transform().position().xy();
     }
     return lastSpeakerPos_;

@@ -10,15 +10,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/dialog/Chat.h"
+#include "game/record/Chat.h"
 
 namespace engine {
 class Button;
-}
+class Component;
+}  // namespace engine
 
 namespace game {
 
-class CardDisplay;
 class Dialog;
 
 class DialogManager : public engine::Clonable<DialogManager> {
@@ -29,11 +29,12 @@ public:
     DialogManager(const DialogManager&) = default;
     ~DialogManager() override;
 
-    /// Starts `chat`, spoken by the card of `cardDisplay`. A chat with no lines is logged
-    /// and not started, so that nothing waits for ever on it.
-    void StartChat(const Chat& chat, CardDisplay* cardDisplay);
+    /// Starts `chat`, spoken by the card whose view is `cardDisplay` (any component: the
+    /// bubbles need only where its object stands). A chat with no lines is logged and not
+    /// started, so that nothing waits for ever on it.
+    void StartChat(const Chat& chat, engine::Component* cardDisplay);
     /// The same for the chat of that id; an id no chat carries is logged and skipped.
-    void StartChat(const std::string& chatID, CardDisplay* cardDisplay);
+    void StartChat(const std::string& chatID, engine::Component* cardDisplay);
     /// The first chat whose id is exactly `id`, or nullptr.
     const Chat* GetChat(const std::string& id) const;
     /// Shows the next line of the chat in progress, or ends it after its last line.
@@ -69,7 +70,7 @@ private:
     std::vector<engine::Ref<Dialog>> dialogs;
     int chatIndex = 0;
     std::shared_ptr<const Chat> nowChat;
-    engine::Ref<CardDisplay> nowCardDisplay;
+    engine::Ref<engine::Component> nowCardDisplay;
     /// Where the speaker stood for the last bubble, for a speaker gone since.
     engine::Vector2 lastSpeakerPos_;
 };
