@@ -25,6 +25,7 @@ protected:
         app::GameSession::Config config;
         config.dataDir = DRILLTRAIN_DATA_DIR;
         config.seed = 7;
+        config.skipStory = true;
         std::string error;
         session = app::GameSession::Create(config, &platform, error);
         ASSERT_NE(session, nullptr) << error;

@@ -50,6 +50,7 @@ CanvasParts BuildCanvas(std::string privacyLink) {
     AddClickPanel(canvas, parts);
     AddTitleView(canvas, parts);
     AddLoadView(canvas, parts);
+    AddTheEndView(canvas, parts);
     AddDeadBlack(canvas, parts);
     AddConsentScreen(canvas, parts, std::move(privacyLink));
     return parts;

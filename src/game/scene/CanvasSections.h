@@ -19,6 +19,8 @@ void AddDialogArea(engine::GameObject& canvas, CanvasParts& parts);
 void AddClickPanel(engine::GameObject& canvas, CanvasParts& parts);
 /// The privacy consent screen, in front of the title.
 void AddConsentScreen(engine::GameObject& canvas, CanvasParts& parts, std::string privacyLink);
+/// The closing card the ending fades to.
+void AddTheEndView(engine::GameObject& canvas, CanvasParts& parts);
 /// The black overlay of the death sequence.
 void AddDeadBlack(engine::GameObject& canvas, CanvasParts& parts);
 

@@ -112,6 +112,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
 
     managers.storyManager = engine::GameObject::CreateDetached("StoryManager");
     auto& story = managers.storyManager->AddComponent<StoryManager>();
+    story.theEndEffect = canvas.theEndEffect;
+    story.skipStory = switches.skipStory;
 
     scene::Tree bubble = scene::BuildDialogBubble();
     managers.dialogManager = engine::GameObject::CreateDetached("DialogManager");
@@ -145,7 +147,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     // Taps on the board reach the world colliders through the event system.
     engine::InstallWorldRaycaster(scene);
     // In this order the cameras, the board and the canvas are awake before the managers,
-    // and the managers register themselves before anything asks for them.
+    // and the managers register themselves before anything asks for them (the story sets
+    // its cues on the board and the panels' manager as it wakes).
     for (Tree* root :
          {&cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera, &board.background,
           &board.layout, &canvas.root, &audio.root, &managers.cardManager, &managers.storyManager,

@@ -51,6 +51,7 @@ struct CanvasParts {
     engine::Ref<engine::GameObject> dialogArea;
     engine::Ref<engine::Button> clickPanel;
     engine::Ref<PrivacyAgreement> privacyAgreement;
+    engine::Ref<engine::EffectPlayer> theEndEffect;
 };
 /// `privacyLink` is the address the consent screen's privacy button opens.
 CanvasParts BuildCanvas(std::string privacyLink);
