@@ -41,6 +41,9 @@ void Dialog::Init(const std::string& text, engine::Vector2 pos) {
         rect_->SetAnchoredPosition({0.0f, 0.0f});
     }
     restPosition_ = {0.0f, 0.0f};
+    if (const engine::CanvasGroup* group = Group()) {
+        restAlpha_ = group->alpha();
+    }
     lineRect_ = line ? line->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     targetPos = pos;
     SetLine(pos);
@@ -70,11 +73,14 @@ void Dialog::SetLine(engine::Vector2 worldPos) {
     // Both points relative to the canvas centre, in canvas units.
     const engine::Vector2 centre = canvas->rect().center();
     const engine::Vector2 target = canvas->ScreenToCanvasPoint(screen.xy()) - centre;
-    const engine::Vector2 from = lineRect_->CanvasFrame().origin - centre;
-    const engine::Vector2 d = target - from;
+    const engine::RectFrame frame = lineRect_->CanvasFrame();
+    const engine::Vector2 d = target - (frame.origin - centre);
     const float degrees = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float> + 90.0f;
     line->transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
-    lineRect_->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, d.Magnitude());
+    // The height is in the line's own units: while the bubble pops in at a smaller scale,
+    // the line is longer in them, so that it still reaches the speaker.
+    const float scale = frame.scale.y > 0.0f ? frame.scale.y : 1.0f;
+    lineRect_->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, d.Magnitude() / scale);
 }
 
 void Dialog::ShowContent() {
@@ -117,13 +123,14 @@ void Dialog::MoveUp() {
     if (moveEffect == nullptr || group == nullptr) {
         return;
     }
+    // A step down from where the last push left it, not from where its fade has got to:
+    // quick clicks still fade each older bubble a full step per newer line.
+    restAlpha_ = engine::Clamp01(restAlpha_ - kAlphaStep);
     if (auto* fade = moveEffect->GetFeedback<engine::CanvasGroupAlphaFeedback>()) {
         fade->start = group->alpha();
-        group->SetAlpha(group->alpha() - kAlphaStep);
-        fade->end = group->alpha();
-    } else {
-        group->SetAlpha(group->alpha() - kAlphaStep);
+        fade->end = restAlpha_;
     }
+    group->SetAlpha(restAlpha_);
     if (auto* rise = moveEffect->GetFeedback<engine::AnchoredPositionFeedback>()) {
         restPosition_ = restPosition_ + moveUpStep;
         rise->FromCurrent().To(restPosition_);

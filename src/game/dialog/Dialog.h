@@ -60,6 +60,8 @@ private:
     engine::Vector2 targetPos;
     /// Where the last MoveUp sends the bubble, so that quick clicks push it a full step each.
     engine::Vector2 restPosition_;
+    /// The alpha the last MoveUp fades the bubble to.
+    float restAlpha_ = 1.0f;
     bool typing_ = false;
 };
 
