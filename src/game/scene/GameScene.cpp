@@ -149,10 +149,10 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     // In this order the cameras, the board and the canvas are awake before the managers,
     // and the managers register themselves before anything asks for them (the story sets
     // its cues on the board and the panels' manager as it wakes).
-    for (Tree* root :
-         {&cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera, &board.background,
-          &board.layout, &canvas.root, &audio.root, &managers.cardManager, &managers.storyManager,
-          &managers.dialogManager, &managers.carriageManager, &managers.gameManager}) {
+    for (Tree* root : {&cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera,
+                       &board.background, &board.layout, &canvas.root, &audio.root,
+                       &managers.cardManager, &managers.carriageManager, &managers.storyManager,
+                       &managers.dialogManager, &managers.gameManager}) {
         scene.Adopt(std::move(*root));
     }
     return built;
