@@ -18,6 +18,7 @@
 #include "game/record/CardCollection.h"
 #include "game/record/CardGrid.h"
 #include "game/record/PlayerCard.h"
+#include "game/record/Rules.h"
 
 namespace engine {
 class Button;
@@ -59,7 +60,7 @@ public:
     CardPtr GetCard(engine::Vector2 pos) const;
     void AddCardGrid(const CardPtr& card);
     void RemoveCardGrid(engine::Vector2 pos);
-    int GetGravity(float high) const { return high > 43.0f ? 1 : 0; }
+    int GetGravity(float high) const { return high > rules::kGravityRow ? 1 : 0; }
     CardPtr GetCardSO(const std::string& id) const;
     void DebugCardGrid() const;
     CardPtr GetReplaceCard(engine::Vector2 pos) const;
