@@ -6,24 +6,25 @@
 #include "game/audio/SoundNames.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/record/ChatIds.h"
+#include "game/record/Rules.h"
 
 namespace game {
 
 // The routines run on the story manager rather than on the player's view: a story is not
 // a move of the train, and whoever waits for the train to settle should not wait for it.
 void StoryManager::PlayerStepped(PlayerCardDisplay& /*player*/, float row) {
-    if (!isBackHome && row < 10.0f) {
+    if (!isBackHome && row < rules::kSurfaceRows) {
         isBackHome = true;
         StartCoroutine(BackHomeStory());
-    } else if (!isInGravity && row >= 43.0f) {
+    } else if (!isInGravity && row >= rules::kGravityRow) {
         isInGravity = true;
         PlayStory(chat::kInGravity);
-    } else if (!isInDeathSea && row >= 63.0f) {
+    } else if (!isInDeathSea && row >= rules::kDeathSeaRow) {
         isInDeathSea = true;
         PlayStory(chat::kInDeathSea);
     }
     // The cameras have already turned to the ending when it starts.
-    if (!isTheEnd && row >= 99.0f) {
+    if (!isTheEnd && row >= rules::kTheEndRow) {
         isTheEnd = true;
         StartCoroutine(EndStory());
     }
