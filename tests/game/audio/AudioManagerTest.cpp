@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct SoundSpec {
+struct SoundPlan {
     const char* group;
     const char* name;
     float volume;
@@ -26,14 +26,14 @@ struct SoundSpec {
 
 class AudioManagerTest : public ::testing::Test {
 protected:
-    void Build(const std::vector<SoundSpec>& sounds) {
+    void Build(const std::vector<SoundPlan>& sounds) {
         engine::Debug::Clear();
         scene.SetPlatform(&platform);
         auto root = engine::GameObject::CreateDetached("AudioManager");
         engine::GameObject& bgm = root->AddChild("BGM");
         engine::GameObject& se = root->AddChild("SE");
         se.AddChild("NotASound");  // children without a source are skipped
-        for (const SoundSpec& sound : sounds) {
+        for (const SoundPlan& sound : sounds) {
             engine::GameObject& holder = std::string(sound.group) == "SE" ? se : bgm;
             auto& source = holder.AddChild(sound.name).AddComponent<engine::AudioSource>();
             source.clip = clip;
