@@ -12,6 +12,7 @@
 #include "game/card/ObjectCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/content/Content.h"
+#include "game/record/CardIds.h"
 #include "game/record/ObjectCard.h"
 #include "game/scene/GameScene.h"
 
@@ -31,7 +32,10 @@ struct StartedGame {
             std::abort();
         }
         scene = std::make_unique<engine::Scene>(42);
-        built = game::GameScene::Build(*scene, loaded.value(), {});
+        // The opening's chat would cover the board: these frames measure the play alone.
+        game::GameScene::Switches switches;
+        switches.skipStory = true;
+        built = game::GameScene::Build(*scene, loaded.value(), switches);
         scene->Step(kFrame);
         built->refs().gameManager->StartButtonDown();
         while (!board().playerDisplay) {
@@ -75,8 +79,8 @@ BENCHMARK(BM_WalkStep)->Unit(benchmark::kMicrosecond);
 void BM_Dig(benchmark::State& state) {
     StartedGame game;
     // A wall card at the player's side that this drill cannot cut: every dig is the same.
-    auto wall =
-        std::static_pointer_cast<game::ObjectCard>(game.board().GetCardSO("JinGangShi")->Clone());
+    auto wall = std::static_pointer_cast<game::ObjectCard>(
+        game.board().GetCardSO(game::ids::kJinGangShi)->Clone());
     game.Clear({24.0f, 16.0f});
     wall->pos = {24.0f, 16.0f};
     wall->excavationCount = 1 << 30;

@@ -5,18 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundNames.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
 #include "game/record/ApparatusCard.h"
+#include "game/record/CardIds.h"
 #include "game/record/ObjectCard.h"
 #include "game/record/PlayerCard.h"
+#include "game/record/Rules.h"
 
 namespace game {
 
 namespace {
 
-/// Rows above this one let cards with gravity fall.
-constexpr float kGravityRow = 43.0f;
 /// How much wear a blast takes off every object card it reaches.
 constexpr int kBlastWear = 3;
 /// Hit points a blast takes from the player.
@@ -71,8 +73,9 @@ void CardDisplay::RoundActoin() {
     if (device == nullptr || device->status == CardStatus::Back) {
         return;  // face-down devices neither count down nor go off
     }
-    const bool diamond = device->id == "BaoZhaZhuangZhi" || device->id == "BaoZhaZhuangZhi2";
-    const bool column = device->id == "ZhongLiZhaDan";
+    const bool diamond =
+        device->id == ids::kBaoZhaZhuangZhi || device->id == ids::kBaoZhaZhuangZhi2;
+    const bool column = device->id == ids::kZhongLiZhaDan;
     if (!diamond && !column) {
         return;
     }
@@ -86,6 +89,9 @@ void CardDisplay::RoundActoin() {
     }
     // Read once: a reached card's redraw may change the grid around the device.
     const engine::Vector2 centre = device->pos;
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->PlaySE(sound::kBlast);
+    }
     if (diamond) {
         BlastDiamond(*board, centre, device->range);
     } else {
@@ -97,7 +103,7 @@ void CardDisplay::RoundActoin() {
 
 void CardDisplay::GravityAffected() {
     CardManager* board = CardManager::instance;
-    if (board == nullptr || card == nullptr || !(card->pos.y > kGravityRow)) {
+    if (board == nullptr || card == nullptr || !(card->pos.y > rules::kGravityRow)) {
         return;
     }
     if (!card->HasGravity()) {
