@@ -142,7 +142,19 @@ void Bot::Tick() {
         return;
     }
     if (s_.rounds > config_.maxRounds || s_.time > config_.maxSeconds) {
-        Stop("out of time");
+        Stop("out of time at row " + std::to_string(s_.player.pos.y));
+        return;
+    }
+    // Progress: a deeper row, a card made, a material for the plan carried.
+    int mark = result_.deepest * 1000 + static_cast<int>(result_.made.size()) * 100;
+    for (const auto& [id, n] : stock_.Wanted(s_)) {
+        mark += std::min(n, s_.Carried(id));
+    }
+    if (mark > progressMark_) {
+        progressMark_ = mark;
+        progressRound_ = s_.rounds;
+    } else if (s_.rounds - progressRound_ > 3000) {
+        Stop("no progress for 3000 rounds at row " + std::to_string(s_.player.pos.y));
         return;
     }
     if (s_.chatting && !s_.chatClick.empty()) {
@@ -151,6 +163,9 @@ void Bot::Tick() {
         return;
     }
     const Sight before = s_;
+    if (s_.player.pos.y >= kSurfaceRows) {
+        chores_ = 0;
+    }
     if (!sensed_ && s_.sensingShown) {
         // The first look around also lets the opening story go on.
         sensed_ = true;
@@ -169,7 +184,15 @@ void Bot::Tick() {
     if (!done_) {
         Look();
         NoteDeath(before);
-        const bool moved = s_.rounds != before.rounds || s_.player.pos != before.player.pos;
+        if (InGravity(s_.player.pos.y)) {
+            for (const Member& m : s_.train) {
+                ++trail_[m.pos];
+            }
+        }
+        const bool moved = s_.rounds != before.rounds || s_.player.pos != before.player.pos ||
+                           s_.FreeSlots() != before.FreeSlots() ||
+                           s_.player.upgrades != before.player.upgrades ||
+                           s_.train.size() != before.train.size();
         stuck_ = moved ? 0 : stuck_ + 1;
         if (stuck_ > 40) {
             Stop("no move helps any more at row " + std::to_string(s_.player.pos.y));

@@ -88,12 +88,21 @@ private:
 
     // Home chores (BotHome.cpp).
     bool HomeChores();
+    bool FitUpgrades();
+    bool AddCarriages();
+    bool Craft();
+    bool OpenUpgradePanel(bool open);
+    const SlotView* FreeBackpackSlot() const;
 
     // Work below (BotWork.cpp).
     void Work();
     bool Mine();
     bool Deepen();
-    bool MakeRoom();
+    bool Discard();
+    bool Protected(Pos cell) const;
+    std::optional<Pos> Pocket() const;
+    /// Whether the backpacks hold something to make and the way home is open.
+    bool CanMakeSomething() const;
 
     Hands& hands_;
     BotConfig config_;
@@ -106,7 +115,11 @@ private:
     bool sensed_ = false;
     int stuck_ = 0;
     long lastRounds_ = -1;
-    int deepestShot_ = -1;
+    int chores_ = 0;
+    long progressRound_ = 0;
+    int progressMark_ = 0;
+    /// Cells stood on in the gravity zone: the cards they rest on hold the way home.
+    std::unordered_map<Pos, int> trail_;
 };
 
 }  // namespace bot

@@ -1,11 +1,242 @@
 // Home chores: making cards at a station, fitting upgrades, adding carriages.
 
+#include <algorithm>
+#include <map>
+
 #include "bot/Bot.h"
 
 namespace bot {
+namespace {
+
+int PageOf(const std::string& kind) {
+    static const std::vector<std::string> pages{"Drill",      "Engine", "Detector",
+                                                "Attachment", "Device", "Carriage"};
+    const auto it = std::find(pages.begin(), pages.end(), kind);
+    return it == pages.end() ? 0 : static_cast<int>(it - pages.begin()) + 1;
+}
+
+bool IsUpgradeKind(const std::string& kind) {
+    return kind == "Drill" || kind == "Engine" || kind == "Detector" || kind == "Attachment";
+}
+
+/// How far along the build order a card comes: later upgrades of a kind are better.
+int Rank(const std::string& id) {
+    const auto& order = BuildOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i].id == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
 
 bool Bot::HomeChores() {
+    if (chores_ > 30) {
+        return false;  // something keeps failing; the chores wait for the next visit
+    }
+    ++chores_;
+    return FitUpgrades() || AddCarriages() || Craft() || Discard();
+}
+
+const SlotView* Bot::FreeBackpackSlot() const {
+    for (const BackpackView& b : s_.backpacks) {
+        for (const SlotView& slot : b.slots) {
+            if (slot.free()) {
+                return &slot;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Bot::OpenUpgradePanel(bool open) {
+    if (s_.upgradePanelShown == open) {
+        return true;
+    }
+    if (s_.upgradeButtons.empty()) {
+        return false;
+    }
+    Do("tap-ui " + s_.upgradeButtons.front());
+    Do("frames 5");
+    Look();
+    return s_.upgradePanelShown == open;
+}
+
+bool Bot::FitUpgrades() {
+    for (const BackpackView& b : s_.backpacks) {
+        for (const SlotView& slot : b.slots) {
+            const Recipe* r = stock_.Find(slot.id);
+            if (r == nullptr || !IsUpgradeKind(r->kind) || Rank(slot.id) < 0 || slot.card.empty()) {
+                continue;
+            }
+            // The slot of its kind: a free one, or one whose upgrade is worse.
+            const UpgradeSlotView* target = nullptr;
+            for (const UpgradeSlotView& u : s_.upgradeSlots) {
+                if (u.kind != r->kind) {
+                    continue;
+                }
+                if (u.id.empty()) {
+                    target = &u;
+                    break;
+                }
+                if (Rank(u.id) < Rank(slot.id) && target == nullptr) {
+                    target = &u;
+                }
+            }
+            if (target == nullptr) {
+                continue;
+            }
+            const std::string card = slot.card;
+            const std::string slotPath = target->path;
+            const std::string id = slot.id;
+            if (!OpenUpgradePanel(true)) {
+                return false;
+            }
+            if (!target->id.empty()) {
+                // Take the worse one off into a free backpack slot first.
+                const SlotView* free = FreeBackpackSlot();
+                if (free == nullptr) {
+                    OpenUpgradePanel(false);
+                    return false;
+                }
+                Do("drag-ui " + target->card + " ui " + free->path);
+                Do("frames 5");
+                Look();
+            }
+            Do("drag-ui " + card + " ui " + slotPath);
+            Do("frames 5");
+            Look();
+            OpenUpgradePanel(false);
+            Say(std::string("fitted ") + id);
+            return true;
+        }
+    }
     return false;
+}
+
+bool Bot::AddCarriages() {
+    const Train train = CurrentTrain();
+    for (const BackpackView& b : s_.backpacks) {
+        for (const SlotView& slot : b.slots) {
+            const Recipe* r = stock_.Find(slot.id);
+            if (r == nullptr || r->kind != "Carriage" || slot.card.empty()) {
+                continue;
+            }
+            const Pos tail = train.cells.back();
+            for (Pos d : kSteps) {
+                const Pos cell = tail + d;
+                if (!s_.OnBoard(cell) || !s_.At(cell).empty() || train.Has(cell) ||
+                    !Tappable(cell)) {
+                    continue;
+                }
+                const std::size_t before = s_.train.size();
+                Do("drag-ui " + slot.card + " cell " + std::to_string(cell.x) + " " +
+                   std::to_string(cell.y));
+                Do("frames 5");
+                Look();
+                return s_.train.size() > before;
+            }
+        }
+    }
+    return false;
+}
+
+bool Bot::Craft() {
+    const SlotView* free = FreeBackpackSlot();
+    if (free == nullptr) {
+        return false;
+    }
+    // In build order; a later card may go first only with what the earlier ones leave.
+    const Recipe* recipe = nullptr;
+    std::map<std::string, int> reserved;
+    for (const Stock::Goal& g : stock_.Open(s_)) {
+        const Recipe* r = stock_.Find(g.id);
+        if (r == nullptr) {
+            continue;
+        }
+        bool enough = true;
+        for (const auto& [id, n] : r->needs) {
+            enough = enough && s_.Carried(id) - reserved[id] >= n;
+        }
+        if (enough) {
+            recipe = r;
+            break;
+        }
+        for (const auto& [id, n] : r->needs) {
+            reserved[id] += n;
+        }
+    }
+    if (recipe == nullptr || s_.crafting.empty()) {
+        return false;
+    }
+    // The nearest station, walked up to until a finger reaches it.
+    const CraftingView* station = &s_.crafting.front();
+    for (const CraftingView& c : s_.crafting) {
+        if (Distance(c.pos, s_.player.pos) < Distance(station->pos, s_.player.pos)) {
+            station = &c;
+        }
+    }
+    const Pos at = station->pos;
+    const std::size_t index = static_cast<std::size_t>(station - s_.crafting.data());
+    if (!Tappable(at)) {
+        const Terrain terrain = memory_.Plan(s_);
+        const CostField guide(terrain, {at}, 1, true);
+        const auto walk = FindWalk(
+            terrain, CurrentTrain(),
+            [at](const Train& t) {
+                const Pos d = at - t.head();
+                return std::abs(d.x) <= 1 && std::abs(d.y) <= 2;
+            },
+            guide);
+        return walk && FollowWalk(*walk);
+    }
+    if (!s_.crafting[index].shown) {
+        Tap(at);
+        Do("frames 5");
+        Look();
+    }
+    if (index >= s_.crafting.size() || !s_.crafting[index].shown) {
+        return false;
+    }
+    const int page = PageOf(recipe->kind);
+    for (int turns = 0; turns < 6 && s_.crafting[index].page != page; ++turns) {
+        Do("tap-ui " + s_.crafting[index].right);
+        Do("frames 2");
+        Look();
+    }
+    const CraftingView& panel = s_.crafting[index];
+    std::string entry;
+    for (const auto& [path, id] : panel.entries) {
+        if (id == recipe->id) {
+            entry = path;
+        }
+    }
+    if (entry.empty()) {
+        Do("tap-ui " + panel.cancel);
+        return false;
+    }
+    Do("tap-ui " + entry);
+    Do("frames 2");
+    Look();
+    const int before = s_.Carried(recipe->id);
+    if (s_.crafting[index].chosen == recipe->id && s_.crafting[index].confirm.interactable) {
+        Do("tap-ui " + s_.crafting[index].confirm.path);
+        Do("frames 5");
+        Look();
+    }
+    const bool made = s_.Carried(recipe->id) > before;
+    if (made) {
+        result_.made.push_back(recipe->id);
+        Say("made " + recipe->id);
+    }
+    if (index < s_.crafting.size() && s_.crafting[index].shown) {
+        Do("tap-ui " + s_.crafting[index].cancel);
+        Do("frames 2");
+        Look();
+    }
+    return made;
 }
 
 }  // namespace bot

@@ -29,6 +29,9 @@ std::optional<Walk> Bot::WalkHome() {
 
 bool Bot::ShouldGoHome() {
     const PlayerView& p = s_.player;
+    if (CanMakeSomething()) {
+        return true;
+    }
     const int dig = std::max(1, p.fuelConsumption);
     if (p.fuel > 4 * dig + p.fuelLimit / 3) {
         return false;

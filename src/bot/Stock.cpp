@@ -1,5 +1,7 @@
 #include "bot/Stock.h"
 
+#include <algorithm>
+
 namespace bot {
 
 const std::vector<Stock::Goal>& BuildOrder() {
@@ -23,38 +25,57 @@ const Recipe* Stock::Find(const std::string& id) const {
     return nullptr;
 }
 
-int Stock::MadeCount(const std::string& id) const {
-    const auto it = made_.find(id);
-    return it == made_.end() ? 0 : it->second;
+int Stock::Owned(const std::string& id, const Sight& s) {
+    int n = s.Carried(id);
+    n += static_cast<int>(std::count(s.player.upgrades.begin(), s.player.upgrades.end(), id));
+    for (const Member& m : s.train) {
+        n += m.id == id ? 1 : 0;
+    }
+    return n;
 }
 
-std::vector<Stock::Goal> Stock::Open() const {
+std::vector<Stock::Goal> Stock::Open(const Sight& s) const {
     std::vector<Goal> open;
-    for (const Goal& g : BuildOrder()) {
-        const int left = g.count - MadeCount(g.id);
-        if (left > 0 && Find(g.id) != nullptr) {
-            open.push_back({g.id, left});
+    const auto& order = BuildOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Goal& g = order[i];
+        const Recipe* r = Find(g.id);
+        if (r == nullptr) {
+            continue;
+        }
+        int owned = Owned(g.id, s);
+        if (r->kind != "Carriage" && r->kind != "Device") {
+            // A better upgrade of the same kind stands in for this one.
+            for (std::size_t j = i + 1; j < order.size(); ++j) {
+                const Recipe* later = Find(order[j].id);
+                if (later != nullptr && later->kind == r->kind) {
+                    owned += Owned(order[j].id, s);
+                }
+            }
+        }
+        if (owned < g.count) {
+            open.push_back({g.id, g.count - owned});
         }
     }
     return open;
 }
 
-const Recipe* Stock::Next() const {
-    const auto open = Open();
-    return open.empty() ? nullptr : Find(open.front().id);
-}
-
-std::map<std::string, int> Stock::Wanted(std::size_t within) const {
+std::map<std::string, int> Stock::Wanted(const Sight& s) const {
     std::map<std::string, int> wanted;
-    const auto open = Open();
-    for (std::size_t i = 0; i < open.size() && i < within; ++i) {
-        if (const Recipe* r = Find(open[i].id)) {
+    for (const Goal& g : Open(s)) {
+        if (const Recipe* r = Find(g.id)) {
             for (const auto& [id, n] : r->needs) {
-                wanted[id] += n * open[i].count;
+                wanted[id] += n * g.count;
             }
         }
     }
     return wanted;
+}
+
+int Stock::Missing(const std::string& id, const Sight& s) const {
+    const auto wanted = Wanted(s);
+    const auto it = wanted.find(id);
+    return it == wanted.end() ? 0 : std::max(0, it->second - s.Carried(id));
 }
 
 bool Stock::Affordable(const Recipe& recipe, const Sight& s) {

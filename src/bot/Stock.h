@@ -21,22 +21,21 @@ public:
     void SetRecipes(std::vector<Recipe> recipes) { recipes_ = std::move(recipes); }
     const Recipe* Find(const std::string& id) const;
 
-    /// A card the bot has made (or found fitted or in the train).
-    void Made(const std::string& id) { ++made_[id]; }
-    int MadeCount(const std::string& id) const;
+    /// How many of `id` the player owns: fitted, in the train or carried.
+    static int Owned(const std::string& id, const Sight& s);
 
-    /// The goals still open, in order.
-    std::vector<Goal> Open() const;
-    /// The first open goal whose recipe is known; null when every goal is met.
-    const Recipe* Next() const;
-    /// Materials the open goals need, summed; `within` limits to the first goals.
-    std::map<std::string, int> Wanted(std::size_t within = 100) const;
+    /// The goals still open, in order: an upgrade counts as met once it or a better one of
+    /// its kind is owned.
+    std::vector<Goal> Open(const Sight& s) const;
+    /// Materials the open goals need, summed, and what is carried beyond that.
+    std::map<std::string, int> Wanted(const Sight& s) const;
+    /// How many of `id` the open goals still lack.
+    int Missing(const std::string& id, const Sight& s) const;
     /// Whether the backpacks hold all that `recipe` needs.
     static bool Affordable(const Recipe& recipe, const Sight& s);
 
 private:
     std::vector<Recipe> recipes_;
-    std::map<std::string, int> made_;
 };
 
 /// The order in which the bot builds its train and tools.
