@@ -18,7 +18,7 @@ public:
         : driver_(driver), session_(session), frontend_(frontend), draws_(draws) {}
 
     bool Do(const std::string& command) override;
-    nlohmann::ordered_json Look() override;
+    bot::Sight Look() override;
     bool CanScreenshot() const override { return draws_; }
     std::vector<bot::Recipe> Recipes() const override;
 

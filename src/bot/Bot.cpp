@@ -62,7 +62,7 @@ void Bot::Stop(const std::string& reason) {
 }
 
 bool Bot::Look() {
-    s_ = ReadSight(hands_.Look());
+    s_ = hands_.Look();
     if (s_.phase != "play") {
         return false;
     }
@@ -162,6 +162,9 @@ void Bot::Tick() {
         Do("frames 6");
         return;
     }
+    if (AnyPanelShown()) {
+        ClosePanels();
+    }
     const Sight before = s_;
     if (s_.player.pos.y >= kSurfaceRows) {
         chores_ = 0;
@@ -177,6 +180,8 @@ void Bot::Tick() {
             Work();
         }
     } else if (ShouldGoHome()) {
+        Say("home: free " + std::to_string(s_.FreeSlots()) +
+            (CanMakeSomething() ? ", something to make" : ""));
         GoHome();
     } else {
         Work();

@@ -91,15 +91,27 @@ private:
     bool FitUpgrades();
     bool AddCarriages();
     bool Craft();
+    const Recipe* NextCraftable() const;
     bool OpenUpgradePanel(bool open);
+
+    // Panels (BotPanels.cpp).
+    bool AnyPanelShown() const;
+    void ClosePanels();
+    /// Opens the backpack panel that holds the slot at `slotPath`.
+    bool OpenBackpackOf(std::string slotPath);
+    bool BackpackShown(const std::string& slotPath) const;
     const SlotView* FreeBackpackSlot() const;
 
     // Work below (BotWork.cpp).
     void Work();
     bool Mine();
     bool Deepen();
-    bool Discard();
+    bool Discard(bool force = false);
+    std::optional<SlotView> FindJunk(bool force = false) const;
+    bool HasFurnace() const;
+    bool DumpAtHome();
     bool Protected(Pos cell) const;
+    bool WorthMining(const Terrain& terrain, Pos p) const;
     std::optional<Pos> Pocket() const;
     /// Whether the backpacks hold something to make and the way home is open.
     bool CanMakeSomething() const;

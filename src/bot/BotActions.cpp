@@ -1,5 +1,6 @@
 // Hands on the board: taps on cells, digs, steps, walks and the sensing button.
 
+#include <algorithm>
 #include <string>
 
 #include "bot/Bot.h"
@@ -14,10 +15,14 @@ std::string CellCommand(const char* verb, Pos p) {
 // The camera keeps the player in the middle of a phone screen. Cells further out lie under
 // the status bars, the buttons on the right or the panels at the bottom, where a finger
 // would touch the interface instead of the board.
-constexpr int kReachLeft = 3;
-constexpr int kReachRight = 2;
+constexpr int kReachLeft = 4;
+constexpr int kReachRight = 3;
 constexpr int kReachHome = 4;
-constexpr int kReachDeep = 3;
+constexpr int kReachDeep = 4;
+// Open panels cover more of the lower rows: a backpack's the lowest, the upgrade panel
+// stands above it.
+constexpr int kReachOverBackpack = 3;
+constexpr int kReachOverUpgrades = 1;
 
 }  // namespace
 
@@ -34,8 +39,13 @@ Train Bot::CurrentTrain() const {
 
 bool Bot::Tappable(Pos cell) const {
     const Pos d = cell - s_.player.pos;
+    int deep = kReachDeep;
+    for (const BackpackView& b : s_.backpacks) {
+        deep = b.shown ? std::min(deep, kReachOverBackpack) : deep;
+    }
+    deep = s_.upgradePanelShown ? std::min(deep, kReachOverUpgrades) : deep;
     return s_.OnBoard(cell) && d.x >= -kReachLeft && d.x <= kReachRight && d.y >= -kReachHome &&
-           d.y <= kReachDeep;
+           d.y <= deep;
 }
 
 bool Bot::Tap(Pos cell) {

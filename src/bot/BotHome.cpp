@@ -37,7 +37,13 @@ bool Bot::HomeChores() {
         return false;  // something keeps failing; the chores wait for the next visit
     }
     ++chores_;
-    return FitUpgrades() || AddCarriages() || Craft() || Discard();
+    if (FitUpgrades() || AddCarriages()) {
+        return true;
+    }
+    if (s_.FreeSlots() <= 1 && DumpAtHome()) {
+        return true;
+    }
+    return Craft();
 }
 
 const SlotView* Bot::FreeBackpackSlot() const {
@@ -65,13 +71,15 @@ bool Bot::OpenUpgradePanel(bool open) {
 }
 
 bool Bot::FitUpgrades() {
+    // The first carried upgrade that beats what its slot holds (or fills a free slot).
+    std::string id, card, slotPath, upgradeSlot, occupant;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             const Recipe* r = stock_.Find(slot.id);
-            if (r == nullptr || !IsUpgradeKind(r->kind) || Rank(slot.id) < 0 || slot.card.empty()) {
+            if (!id.empty() || r == nullptr || !IsUpgradeKind(r->kind) || Rank(slot.id) < 0 ||
+                slot.card.empty()) {
                 continue;
             }
-            // The slot of its kind: a free one, or one whose upgrade is worse.
             const UpgradeSlotView* target = nullptr;
             for (const UpgradeSlotView& u : s_.upgradeSlots) {
                 if (u.kind != r->kind) {
@@ -85,71 +93,81 @@ bool Bot::FitUpgrades() {
                     target = &u;
                 }
             }
-            if (target == nullptr) {
-                continue;
+            if (target != nullptr) {
+                id = slot.id;
+                card = slot.card;
+                slotPath = slot.path;
+                upgradeSlot = target->path;
+                occupant = target->id.empty() ? std::string() : target->card;
             }
-            const std::string card = slot.card;
-            const std::string slotPath = target->path;
-            const std::string id = slot.id;
-            if (!OpenUpgradePanel(true)) {
-                return false;
-            }
-            if (!target->id.empty()) {
-                // Take the worse one off into a free backpack slot first.
-                const SlotView* free = FreeBackpackSlot();
-                if (free == nullptr) {
-                    OpenUpgradePanel(false);
-                    return false;
-                }
-                Do("drag-ui " + target->card + " ui " + free->path);
-                Do("frames 5");
-                Look();
-            }
-            Do("drag-ui " + card + " ui " + slotPath);
-            Do("frames 5");
-            Look();
-            OpenUpgradePanel(false);
-            Say(std::string("fitted ") + id);
-            return true;
         }
     }
-    return false;
+    if (id.empty()) {
+        return false;
+    }
+    if (!OpenBackpackOf(slotPath) || !OpenUpgradePanel(true)) {
+        ClosePanels();
+        return false;
+    }
+    if (!occupant.empty()) {
+        // The worse one goes into a free backpack slot first.
+        const SlotView* free = FreeBackpackSlot();
+        if (free == nullptr) {
+            ClosePanels();
+            return false;
+        }
+        Do("drag-ui " + occupant + " ui " + free->path);
+        Do("frames 5");
+        Look();
+    }
+    Do("drag-ui " + card + " ui " + upgradeSlot);
+    Do("frames 5");
+    Look();
+    const bool fitted = std::find(s_.player.upgrades.begin(), s_.player.upgrades.end(), id) !=
+                        s_.player.upgrades.end();
+    ClosePanels();
+    Say((fitted ? "fitted " : "could not fit ") + id);
+    return fitted;
 }
 
 bool Bot::AddCarriages() {
-    const Train train = CurrentTrain();
+    // A carriage card goes onto a free home cell next to the train's tail.
+    std::string card;
+    std::string slotPath;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             const Recipe* r = stock_.Find(slot.id);
-            if (r == nullptr || r->kind != "Carriage" || slot.card.empty()) {
-                continue;
-            }
-            const Pos tail = train.cells.back();
-            for (Pos d : kSteps) {
-                const Pos cell = tail + d;
-                if (!s_.OnBoard(cell) || !s_.At(cell).empty() || train.Has(cell) ||
-                    !Tappable(cell)) {
-                    continue;
-                }
-                const std::size_t before = s_.train.size();
-                Do("drag-ui " + slot.card + " cell " + std::to_string(cell.x) + " " +
-                   std::to_string(cell.y));
-                Do("frames 5");
-                Look();
-                return s_.train.size() > before;
+            if (card.empty() && r != nullptr && r->kind == "Carriage" && !slot.card.empty()) {
+                card = slot.card;
+                slotPath = slot.path;
             }
         }
     }
+    if (card.empty() || !OpenBackpackOf(slotPath)) {
+        ClosePanels();
+        return false;
+    }
+    const Train train = CurrentTrain();
+    const Pos tail = train.cells.back();
+    for (Pos d : kSteps) {
+        const Pos cell = tail + d;
+        if (cell.y >= kSurfaceRows || !s_.OnBoard(cell) || !s_.At(cell).empty() ||
+            train.Has(cell) || !Tappable(cell)) {
+            continue;
+        }
+        const std::size_t before = s_.train.size();
+        Do("drag-ui " + card + " cell " + std::to_string(cell.x) + " " + std::to_string(cell.y));
+        Do("frames 5");
+        Look();
+        ClosePanels();
+        return s_.train.size() > before;
+    }
+    ClosePanels();
     return false;
 }
 
-bool Bot::Craft() {
-    const SlotView* free = FreeBackpackSlot();
-    if (free == nullptr) {
-        return false;
-    }
+const Recipe* Bot::NextCraftable() const {
     // In build order; a later card may go first only with what the earlier ones leave.
-    const Recipe* recipe = nullptr;
     std::map<std::string, int> reserved;
     for (const Stock::Goal& g : stock_.Open(s_)) {
         const Recipe* r = stock_.Find(g.id);
@@ -161,13 +179,21 @@ bool Bot::Craft() {
             enough = enough && s_.Carried(id) - reserved[id] >= n;
         }
         if (enough) {
-            recipe = r;
-            break;
+            return r;
         }
         for (const auto& [id, n] : r->needs) {
             reserved[id] += n;
         }
     }
+    return nullptr;
+}
+
+bool Bot::Craft() {
+    const SlotView* free = FreeBackpackSlot();
+    if (free == nullptr) {
+        return false;
+    }
+    const Recipe* recipe = NextCraftable();
     if (recipe == nullptr || s_.crafting.empty()) {
         return false;
     }

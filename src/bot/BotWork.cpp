@@ -15,27 +15,42 @@ bool DigOnly(const Terrain& terrain, Pos p) {
 
 }  // namespace
 
+bool Bot::WorthMining(const Terrain& terrain, Pos p) const {
+    if (!DigOnly(terrain, p) || Protected(p)) {
+        return false;
+    }
+    // A card lying face up is known: left ballast is not dug up again.
+    const Seen& seen = s_.At(p);
+    return seen.kind != Seen::Kind::FaceUp || stock_.Missing(seen.id, s_) > 0;
+}
+
+namespace {}  // namespace
+
 bool Bot::Protected(Pos cell) const {
     // In the gravity zone the cards under the trodden way carry the train home.
     if (!InGravity(cell.y + 1)) {
         return false;
     }
-    return trail_.count({cell.x, cell.y + 1}) > 0 || CurrentTrain().Has({cell.x, cell.y + 1});
+    const Pos above{cell.x, cell.y + 1};
+    return trail_.count(above) > 0 || s_.MemberAt(above) >= 0;
 }
 
 bool Bot::CanMakeSomething() const {
-    for (const Stock::Goal& g : stock_.Open(s_)) {
-        if (const Recipe* r = stock_.Find(g.id); r != nullptr && Stock::Affordable(*r, s_)) {
-            return true;
-        }
-    }
-    return false;
+    return NextCraftable() != nullptr;
 }
 
 std::optional<Pos> Bot::Pocket() const {
     // An empty cell next to the train that leads nowhere, where a card can lie for good: in
-    // the gravity zone it must also rest on a card, or it would fall into the way.
+    // the gravity zone it must also rest on a card, or it would fall into the way. Cells on
+    // the way home are no pockets.
     const Train train = CurrentTrain();
+    const Terrain terrain = memory_.Plan(s_);
+    std::vector<Pos> homeRow;
+    for (int x = 0; x < s_.width; ++x) {
+        homeRow.push_back({x, kSurfaceRows - 1});
+    }
+    const CostField home(terrain, homeRow, 1, true);
+    const int here = home.At(train.head());
     for (const Pos member : train.cells) {
         for (Pos d : kSteps) {
             const Pos c = member + d;
@@ -51,7 +66,7 @@ std::optional<Pos> Bot::Pocket() const {
                 openSides += s_.OnBoard(n) && s_.At(n).empty() && !train.Has(n) ? 1 : 0;
                 openSides += train.Has(n) ? 1 : 0;
             }
-            if (c.y >= kSurfaceRows && openSides > 1) {
+            if (c.y >= kSurfaceRows && (openSides > 1 || home.At(c) < here)) {
                 continue;
             }
             if (InGravity(c.y)) {
@@ -66,10 +81,10 @@ std::optional<Pos> Bot::Pocket() const {
     return std::nullopt;
 }
 
-bool Bot::Discard() {
-    // Whole stacks the open goals do not need go, the least useful first.
+std::optional<SlotView> Bot::FindJunk(bool force) const {
+    // Whole stacks the open goals do not need, and upgrades a better one has replaced.
     const auto wanted = stock_.Wanted(s_);
-    const SlotView* junk = nullptr;
+    std::optional<SlotView> junk;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             if (slot.free() || slot.card.empty()) {
@@ -77,39 +92,97 @@ bool Bot::Discard() {
             }
             const Recipe* r = stock_.Find(slot.id);
             if (r != nullptr && r->kind != "Card") {
-                // A made card: only an upgrade that a better one has replaced goes.
                 bool replaced = false;
                 for (const std::string& fitted : s_.player.upgrades) {
                     const Recipe* f = stock_.Find(fitted);
                     replaced = replaced || (f != nullptr && f->kind == r->kind);
                 }
-                if (!replaced || r->kind == "Carriage" || r->kind == "Device") {
-                    continue;
+                if (replaced && r->kind != "Carriage" && r->kind != "Device") {
+                    junk = slot;
                 }
+                continue;
             }
             const auto it = wanted.find(slot.id);
             const int want = it == wanted.end() ? 0 : it->second;
-            if (IsLightStone(slot.id) && want == 0) {
-                continue;  // fuel for a furnace
+            if (IsLightStone(slot.id) && want == 0 && HasFurnace()) {
+                continue;  // fuel for the furnace
             }
             if (s_.Carried(slot.id) - slot.stack >= want) {
-                junk = &slot;
+                junk = slot;
             }
         }
     }
-    if (junk == nullptr) {
+    if (!junk && force) {
+        // Every stack is wanted: the one wanted least goes.
+        int least = 1 << 20;
+        for (const BackpackView& b : s_.backpacks) {
+            for (const SlotView& slot : b.slots) {
+                const auto it = wanted.find(slot.id);
+                const int want = it == wanted.end() ? 0 : it->second;
+                if (!slot.free() && !slot.card.empty() && stock_.Find(slot.id) == nullptr &&
+                    want < least) {
+                    least = want;
+                    junk = slot;
+                }
+            }
+        }
+    }
+    return junk;
+}
+
+bool Bot::HasFurnace() const {
+    for (const Member& m : s_.train) {
+        if (m.id == "LightFurnaceCard_1") {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::Discard(bool force) {
+    const auto junk = FindJunk(force);
+    if (!junk || !Pocket()) {
+        return false;
+    }
+    if (!OpenBackpackOf(junk->path)) {
+        ClosePanels();
         return false;
     }
     const auto pocket = Pocket();
     if (!pocket) {
+        ClosePanels();
         return false;
     }
-    const std::string card = junk->card;
-    Do("press-ui " + card + " 0.4");
-    Do("drag-ui " + card + " cell " + std::to_string(pocket->x) + " " + std::to_string(pocket->y));
+    // A long press first, so that the whole stack goes.
+    Do("press-ui " + junk->card + " 0.4");
+    Do("drag-ui " + junk->card + " cell " + std::to_string(pocket->x) + " " +
+       std::to_string(pocket->y));
     Do("frames 3");
     Look();
+    ClosePanels();
+    Say("left " + junk->id + " at " + std::to_string(pocket->x) + "," + std::to_string(pocket->y));
     return !s_.At(*pocket).empty();
+}
+
+bool Bot::DumpAtHome() {
+    // Ballast goes onto the top home rows, clear of the stations and the way down. With
+    // every slot taken and nothing to make, the least wanted stack goes too.
+    const bool force = s_.FreeSlots() == 0 && !CanMakeSomething();
+    if (!FindJunk(force)) {
+        return false;
+    }
+    if (Discard(force)) {
+        return true;
+    }
+    const Terrain terrain = memory_.Plan(s_);
+    std::vector<Pos> spots;
+    for (int x = 0; x < s_.width; ++x) {
+        spots.push_back({x, 5});
+    }
+    const CostField guide(terrain, spots, 1, true);
+    const auto walk = FindWalk(
+        terrain, CurrentTrain(), [](const Train& t) { return t.head().y == 5; }, guide);
+    return walk && FollowWalk(*walk);
 }
 
 bool Bot::Mine() {
@@ -139,8 +212,7 @@ bool Bot::Mine() {
     // A card of the band next to the player is dug where it lies.
     for (Pos d : {Pos{1, 0}, Pos{-1, 0}, Pos{0, 1}, Pos{0, -1}}) {
         const Pos c = at + d;
-        if (c.y >= band.top && c.y <= band.bottom && DigOnly(terrain, c) && !Protected(c) &&
-            Tappable(c)) {
+        if (c.y >= band.top && c.y <= band.bottom && WorthMining(terrain, c) && Tappable(c)) {
             return DigAt(c) || true;
         }
     }
@@ -148,7 +220,7 @@ bool Bot::Mine() {
     for (int y = band.top; y <= band.bottom; ++y) {
         for (int x = 0; x < s_.width; ++x) {
             const Pos c{x, y};
-            if (DigOnly(terrain, c) && !Protected(c)) {
+            if (WorthMining(terrain, c)) {
                 goals.push_back(c);
             }
         }
@@ -165,10 +237,19 @@ bool Bot::Deepen() {
 }
 
 void Bot::Work() {
+    // One slot stays free: a card of any kind may come up next, and a station needs a
+    // free slot for what it makes.
     if (s_.FreeSlots() <= 1 && Discard()) {
         return;
     }
-    if (s_.FreeSlots() == 0) {
+    if (s_.FreeSlots() == 0 && s_.player.pos.y >= kSurfaceRows) {
+        std::string held;
+        for (const BackpackView& b : s_.backpacks) {
+            for (const SlotView& slot : b.slots) {
+                held += " " + slot.id + "x" + std::to_string(slot.stack);
+            }
+        }
+        Say("full, home:" + held);
         GoHome();
         return;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "bot/Sight.h"
 
 namespace bot {
 
@@ -22,8 +22,8 @@ public:
     /// Runs one driver command ("tap 25 15", "idle", "drag-ui PATH cell 3 4", ...).
     /// False when the run has to end (the frame limit, a closed window).
     virtual bool Do(const std::string& command) = 0;
-    /// The driver's dump of the game state now.
-    virtual nlohmann::ordered_json Look() = 0;
+    /// What the screen shows now (as the driver's dump tells it).
+    virtual Sight Look() = 0;
     /// Whether the frames can be drawn into a picture.
     virtual bool CanScreenshot() const = 0;
     /// The crafting panels' book: every card a station makes.

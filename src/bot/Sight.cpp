@@ -28,20 +28,10 @@ bool Flag(const Json& j, const char* key) {
 }
 
 Seen ReadCell(const Json& c) {
-    Seen s;
     if (c.is_null()) {
-        return s;
+        return {};
     }
-    if (Flag(c, "hide")) {
-        s.kind = Seen::Kind::Covered;
-    } else if (!Flag(c, "front")) {
-        s.kind = Seen::Kind::FaceDown;
-    } else {
-        s.kind = Seen::Kind::FaceUp;
-        s.id = Text(c, "id");
-        s.stack = Int(c, "stack");
-    }
-    return s;
+    return SeeCell(true, Flag(c, "hide"), Flag(c, "front"), Text(c, "id"), Int(c, "stack"));
 }
 
 SlotView ReadSlot(const Json& j) {
@@ -122,6 +112,23 @@ void ReadFrontScreens(const Json& dump, Sight& s) {
 }
 
 }  // namespace
+
+Seen SeeCell(bool card, bool hidden, bool faceUp, const std::string& id, int stack) {
+    Seen s;
+    if (!card) {
+        return s;
+    }
+    if (hidden) {
+        s.kind = Seen::Kind::Covered;
+    } else if (!faceUp) {
+        s.kind = Seen::Kind::FaceDown;
+    } else {
+        s.kind = Seen::Kind::FaceUp;
+        s.id = id;
+        s.stack = stack;
+    }
+    return s;
+}
 
 const Seen& Sight::At(Pos p) const {
     static const Seen kEdge{Seen::Kind::FaceDown, {}, 0};

@@ -119,7 +119,12 @@ struct Sight {
     int FreeSlots() const;
 };
 
-/// Reads the driver's dump. Keys of parts not built yet may be missing.
+/// Reads the driver's dump. Keys of parts not built yet may be missing; a dump without a
+/// grid leaves the cells to the caller (`SeeCell`).
 Sight ReadSight(const nlohmann::ordered_json& dump);
+
+/// How a cell looks: a covered card shows fog, a face-down card its back, and only a card
+/// lying face up and uncovered shows which card it is.
+Seen SeeCell(bool card, bool hidden, bool faceUp, const std::string& id, int stack);
 
 }  // namespace bot
