@@ -110,6 +110,7 @@ private:
     std::optional<SlotView> FindJunk(bool force = false) const;
     bool HasFurnace() const;
     bool DumpAtHome();
+    bool WalkToDump();
     bool Protected(Pos cell) const;
     bool WorthMining(const Terrain& terrain, Pos p) const;
     std::optional<Pos> Pocket() const;

@@ -68,6 +68,7 @@ bool Bot::DigAt(Pos cell) {
     // Tap until the card breaks and is taken up. A dig that costs nothing tells that the
     // drill is too weak for this card.
     int freeDigs = 0;
+    int deaf = 0;
     for (int attempt = 0; attempt < 12 && !done_; ++attempt) {
         const Seen& seen = s_.At(cell);
         if (seen.empty()) {
@@ -81,7 +82,12 @@ bool Bot::DigAt(Pos cell) {
         }
         Look();
         if (s_.rounds == rounds) {
-            // The tap did not dig (still shaking from the last dig): give it a moment.
+            // The tap did not dig (still shaking from the last dig): give it a moment. A card
+            // that never answers is treated as one the drill cannot cut.
+            if (++deaf >= 3) {
+                memory_.TooHard(cell, s_.player.excavationDepth);
+                return false;
+            }
             Do("wait 0.2");
             Look();
             continue;

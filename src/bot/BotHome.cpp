@@ -105,18 +105,22 @@ bool Bot::FitUpgrades() {
     if (id.empty()) {
         return false;
     }
+    if (!occupant.empty() && !Pocket()) {
+        // The worse one is left on a top home row: walk up there first.
+        return WalkToDump();
+    }
     if (!OpenBackpackOf(slotPath) || !OpenUpgradePanel(true)) {
         ClosePanels();
         return false;
     }
     if (!occupant.empty()) {
-        // The worse one goes into a free backpack slot first.
-        const SlotView* free = FreeBackpackSlot();
-        if (free == nullptr) {
+        const auto cell = Pocket();
+        if (!cell) {
             ClosePanels();
             return false;
         }
-        Do("drag-ui " + occupant + " ui " + free->path);
+        Do("drag-ui " + occupant + " cell " + std::to_string(cell->x) + " " +
+           std::to_string(cell->y));
         Do("frames 5");
         Look();
     }

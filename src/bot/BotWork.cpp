@@ -174,6 +174,10 @@ bool Bot::DumpAtHome() {
     if (Discard(force)) {
         return true;
     }
+    return WalkToDump();
+}
+
+bool Bot::WalkToDump() {
     const Terrain terrain = memory_.Plan(s_);
     std::vector<Pos> spots;
     for (int x = 0; x < s_.width; ++x) {
@@ -237,9 +241,8 @@ bool Bot::Deepen() {
 }
 
 void Bot::Work() {
-    // One slot stays free: a card of any kind may come up next, and a station needs a
-    // free slot for what it makes.
-    if (s_.FreeSlots() <= 1 && Discard()) {
+    // Ballast goes into side pockets as they come; with no slot left the bot goes home.
+    if (s_.player.pos.y >= kSurfaceRows && Discard()) {
         return;
     }
     if (s_.FreeSlots() == 0 && s_.player.pos.y >= kSurfaceRows) {
