@@ -72,7 +72,7 @@ bool Bot::OpenUpgradePanel(bool open) {
 
 bool Bot::FitUpgrades() {
     // The first carried upgrade that beats what its slot holds (or fills a free slot).
-    std::string id, card, slotPath, upgradeSlot, occupant;
+    std::string id, card, slotPath, upgradeSlot, occupant, occupantId;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             const Recipe* r = stock_.Find(slot.id);
@@ -99,6 +99,7 @@ bool Bot::FitUpgrades() {
                 slotPath = slot.path;
                 upgradeSlot = target->path;
                 occupant = target->id.empty() ? std::string() : target->card;
+                occupantId = target->id;
             }
         }
     }
@@ -123,6 +124,7 @@ bool Bot::FitUpgrades() {
            std::to_string(cell->y));
         Do("frames 5");
         Look();
+        memory_.Left(*cell, occupantId);
     }
     Do("drag-ui " + card + " ui " + upgradeSlot);
     Do("frames 5");

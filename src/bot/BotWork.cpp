@@ -19,8 +19,12 @@ bool Bot::WorthMining(const Terrain& terrain, Pos p) const {
     if (!DigOnly(terrain, p) || Protected(p)) {
         return false;
     }
-    // A card lying face up is known: left ballast is not dug up again.
+    // A card lying face up is known, and so is ballast the bot left: neither is dug up
+    // again unless it is wanted.
     const Seen& seen = s_.At(p);
+    if (const std::string* left = memory_.LeftAt(p)) {
+        return stock_.Missing(*left, s_) > 0;
+    }
     return seen.kind != Seen::Kind::FaceUp || stock_.Missing(seen.id, s_) > 0;
 }
 
@@ -161,7 +165,11 @@ bool Bot::Discard(bool force) {
     Look();
     ClosePanels();
     Say("left " + junk->id + " at " + std::to_string(pocket->x) + "," + std::to_string(pocket->y));
-    return !s_.At(*pocket).empty();
+    if (s_.At(*pocket).empty()) {
+        return false;
+    }
+    memory_.Left(*pocket, junk->id);
+    return true;
 }
 
 bool Bot::DumpAtHome() {

@@ -20,7 +20,7 @@ Terrain Memory::Plan(const Sight& s) const {
                 t.Set(p, Terrain::Kind::Open);
             } else if (seen.kind == Seen::Kind::FaceUp && IsCarriageId(seen.id)) {
                 t.Set(p, Terrain::Kind::Wall);
-            } else if (seen.kind == Seen::Kind::FaceUp) {
+            } else if (seen.kind == Seen::Kind::FaceUp || LeftAt(p) != nullptr) {
                 // Left ballast: dug through only when there is no other way.
                 t.Set(p, Terrain::Kind::Rock, 3);
             } else if (Hard(p, depth)) {

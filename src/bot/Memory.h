@@ -2,6 +2,7 @@
 // What the bot has learnt by playing: cards its drill could not cut, how often it has dug
 // a card, where it has stood. A player remembers as much.
 
+#include <string>
 #include <unordered_map>
 
 #include "bot/Pos.h"
@@ -18,6 +19,13 @@ public:
     void Forget(Pos p) {
         hardAt_.erase(p);
         digs_.erase(p);
+        left_.erase(p);
+    }
+    /// The bot itself put `id` down at `p` (a covered card stays covered when put down).
+    void Left(Pos p, const std::string& id) { left_[p] = id; }
+    const std::string* LeftAt(Pos p) const {
+        const auto it = left_.find(p);
+        return it == left_.end() ? nullptr : &it->second;
     }
     bool Hard(Pos p, int depth) const {
         const auto it = hardAt_.find(p);
@@ -35,6 +43,7 @@ public:
 private:
     std::unordered_map<Pos, int> hardAt_;
     std::unordered_map<Pos, int> digs_;
+    std::unordered_map<Pos, std::string> left_;
 };
 
 /// A card identifier that is a carriage, a station or the player: never dug.
