@@ -179,6 +179,8 @@ void Bot::Tick() {
         } else if (!HomeChores()) {
             Work();
         }
+    } else if (Burn()) {
+        // fuel from the furnace
     } else if (ShouldGoHome()) {
         Say("home: free " + std::to_string(s_.FreeSlots()) +
             (CanMakeSomething() ? ", something to make" : ""));

@@ -111,6 +111,7 @@ private:
     bool HasFurnace() const;
     bool DumpAtHome();
     bool WalkToDump();
+    bool Burn();
     bool Protected(Pos cell) const;
     bool WorthMining(const Terrain& terrain, Pos p) const;
     std::optional<Pos> Pocket() const;
@@ -129,6 +130,7 @@ private:
     int stuck_ = 0;
     long lastRounds_ = -1;
     int chores_ = 0;
+    int noWay_ = 0;
     long progressRound_ = 0;
     int progressMark_ = 0;
     /// Cells stood on in the gravity zone: the cards they rest on hold the way home.

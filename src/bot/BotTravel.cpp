@@ -57,7 +57,17 @@ void Bot::GoHome() {
 }
 
 bool Bot::Head(const std::vector<Pos>& goals, int depth) {
-    const Terrain terrain = memory_.Plan(s_);
+    Terrain terrain = memory_.Plan(s_);
+    if (s_.FreeSlots() == 0) {
+        // With no room a dug card would stay where it broke: no digging.
+        for (int y = 0; y < terrain.height(); ++y) {
+            for (int x = 0; x < terrain.width(); ++x) {
+                if (terrain.At({x, y}) == Terrain::Kind::Rock) {
+                    terrain.Set({x, y}, Terrain::Kind::Wall);
+                }
+            }
+        }
+    }
     const CostField field(terrain, goals, kDigWeight);
     const auto choice = ChooseMove(terrain, CurrentTrain(), field, kDigWeight, depth, visits_);
     if (!choice) {

@@ -186,15 +186,64 @@ bool Bot::DumpAtHome() {
 }
 
 bool Bot::WalkToDump() {
+    // A cell of row 5 with a free cell above it on row 4.
     const Terrain terrain = memory_.Plan(s_);
     std::vector<Pos> spots;
-    for (int x = 0; x < s_.width; ++x) {
-        spots.push_back({x, 5});
+    for (int x = 1; x + 1 < s_.width; ++x) {
+        if (terrain.Open({x, 5}) && terrain.Open({x, 4})) {
+            spots.push_back({x, 5});
+        }
     }
     const CostField guide(terrain, spots, 1, true);
     const auto walk = FindWalk(
-        terrain, CurrentTrain(), [](const Train& t) { return t.head().y == 5; }, guide);
-    return walk && FollowWalk(*walk);
+        terrain, CurrentTrain(),
+        [&terrain](const Train& t) {
+            const Pos up = t.head() + Pos{0, -1};
+            return t.head().y == 5 && terrain.Open(up) && !t.Has(up);
+        },
+        guide);
+    return walk && !walk->steps.empty() && FollowWalk(*walk);
+}
+
+bool Bot::Burn() {
+    // Light stones feed the furnace while the tank has room for them.
+    if (!HasFurnace()) {
+        return false;
+    }
+    Pos furnace;
+    for (const Member& m : s_.train) {
+        if (m.id == "LightFurnaceCard_1") {
+            furnace = m.pos;
+        }
+    }
+    static const std::vector<std::pair<std::string, int>> stones{
+        {"SkullLightStone", 60}, {"WhiteLightStone", 40}, {"LittleLightStone", 20},
+        {"DarkLightStone", 10}};
+    const int room = s_.player.fuelLimit - s_.player.fuel;
+    for (const auto& [id, fuel] : stones) {
+        const SlotView* stone = s_.FindCard(id);
+        if (stone == nullptr || stone->card.empty() || fuel > room) {
+            continue;
+        }
+        const std::string card = stone->card;
+        const bool whole = stone->stack * fuel <= room;
+        if (!OpenBackpackOf(stone->path) || !Tappable(furnace)) {
+            ClosePanels();
+            return false;
+        }
+        const int before = s_.player.fuel;
+        if (whole) {
+            Do("press-ui " + card + " 0.4");
+        }
+        Do("drag-ui " + card + " cell " + std::to_string(furnace.x) + " " +
+           std::to_string(furnace.y));
+        Do("frames 5");
+        Look();
+        ClosePanels();
+        Say("burnt " + id);
+        return s_.player.fuel > before;
+    }
+    return false;
 }
 
 bool Bot::Mine() {
@@ -267,7 +316,9 @@ void Bot::Work() {
     if (Mine()) {
         return;
     }
-    if (!Deepen()) {
+    if (Deepen()) {
+        noWay_ = 0;
+    } else if (++noWay_ > 8) {
         Stop("no way on from row " + std::to_string(s_.player.pos.y));
     }
 }

@@ -8,10 +8,11 @@ const std::vector<Stock::Goal>& BuildOrder() {
     // Each drill opens the next band; the detector uncovers the steps before they are
     // trodden; carriages and the furnace come before the gravity zone, where a train is
     // needed to climb away from home and stones feed the tank far from the surface.
+    // Until then the player goes alone: a lone car turns round in any tunnel.
     static const std::vector<Stock::Goal> order{
-        {"YuanTieZuan"},        {"WenDingTanCeQi"}, {"Nie2XingFaDongJi"}, {"NieHeZuan"},
-        {"DanJinZuan"},         {"ChenShiZuan"},    {"JinGangFaDongJi"},  {"HuCang", 2},
-        {"LightFurnaceCard_1"}, {"RanLiaoShi"},     {"AnBingZuan"},       {"HaiShaZuan"},
+        {"YuanTieZuan"},      {"WenDingTanCeQi"},     {"Nie2XingFaDongJi"}, {"NieHeZuan"},
+        {"DanJinZuan"},       {"ChenShiZuan"},        {"JinGangFaDongJi"},  {"HuCang", 2},
+        {"RanLiaoShi"},       {"LightFurnaceCard_1"}, {"AnBingZuan"},       {"HaiShaZuan"},
     };
     return order;
 }
