@@ -2,8 +2,43 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 
 namespace bot {
+
+std::string DrawMap(const Sight& s, const Memory& memory, int halfWidth, int halfHeight) {
+    // '.' open, '~' fog, '#' a card's back, 'x' one the drill cannot cut, a letter a face
+    // up card (the first of its name), digits the train (0 the player).
+    std::ostringstream out;
+    const Pos at = s.player.pos;
+    for (int y = at.y - halfHeight; y <= at.y + halfHeight; ++y) {
+        out << (y < 10 ? " " : "") << y << ' ';
+        for (int x = at.x - halfWidth; x <= at.x + halfWidth; ++x) {
+            const Pos p{x, y};
+            char c = ' ';
+            if (s.OnBoard(p)) {
+                const Seen& seen = s.At(p);
+                const int member = s.MemberAt(p);
+                if (member >= 0) {
+                    c = static_cast<char>('0' + member % 10);
+                } else if (memory.Hard(p, s.player.excavationDepth)) {
+                    c = 'x';
+                } else if (seen.kind == Seen::Kind::Empty) {
+                    c = '.';
+                } else if (seen.kind == Seen::Kind::Covered) {
+                    c = '~';
+                } else if (seen.kind == Seen::Kind::FaceDown) {
+                    c = '#';
+                } else {
+                    c = seen.id.empty() ? '?' : seen.id[0];
+                }
+            }
+            out << c;
+        }
+        out << '\n';
+    }
+    return out.str();
+}
 
 nlohmann::ordered_json BotResult::Summary() const {
     nlohmann::ordered_json j;
@@ -58,6 +93,9 @@ void Bot::Stop(const std::string& reason) {
     if (!done_) {
         done_ = true;
         result_.reason = reason;
+        if (config_.log != nullptr) {
+            *config_.log << DrawMap(s_, memory_, 12, 9);
+        }
     }
 }
 

@@ -53,6 +53,9 @@ struct BotResult {
     nlohmann::ordered_json Summary() const;
 };
 
+/// What the bot sees around the player, as text: for watching and for reports.
+std::string DrawMap(const Sight& s, const Memory& memory, int halfWidth, int halfHeight);
+
 class Bot {
 public:
     Bot(Hands& hands, BotConfig config);
