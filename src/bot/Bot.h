@@ -117,7 +117,7 @@ private:
     bool Burn();
     bool Protected(Pos cell) const;
     bool WorthMining(const Terrain& terrain, Pos p) const;
-    std::optional<Pos> Pocket() const;
+    std::optional<Pos> Pocket(bool anyCell = false) const;
     /// Whether the backpacks hold something to make and the way home is open.
     bool CanMakeSomething() const;
 

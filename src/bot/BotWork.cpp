@@ -43,7 +43,7 @@ bool Bot::CanMakeSomething() const {
     return NextCraftable() != nullptr;
 }
 
-std::optional<Pos> Bot::Pocket() const {
+std::optional<Pos> Bot::Pocket(bool anyCell) const {
     // An empty cell next to the train that leads nowhere, where a card can lie for good: in
     // the gravity zone it must also rest on a card, or it would fall into the way. Cells on
     // the way home are no pockets.
@@ -70,7 +70,7 @@ std::optional<Pos> Bot::Pocket() const {
                 openSides += s_.OnBoard(n) && s_.At(n).empty() && !train.Has(n) ? 1 : 0;
                 openSides += train.Has(n) ? 1 : 0;
             }
-            if (c.y >= kSurfaceRows && (openSides > 1 || home.At(c) < here)) {
+            if (c.y >= kSurfaceRows && !anyCell && (openSides > 1 || home.At(c) < here)) {
                 continue;
             }
             if (InGravity(c.y)) {
@@ -144,15 +144,17 @@ bool Bot::HasFurnace() const {
 }
 
 bool Bot::Discard(bool force) {
+    // With every slot taken any free cell will do: a full train can neither dig nor turn.
+    const bool anyCell = s_.FreeSlots() == 0 && s_.player.pos.y >= kSurfaceRows;
     const auto junk = FindJunk(force);
-    if (!junk || !Pocket()) {
+    if (!junk || !Pocket(anyCell)) {
         return false;
     }
     if (!OpenBackpackOf(junk->path)) {
         ClosePanels();
         return false;
     }
-    const auto pocket = Pocket();
+    const auto pocket = Pocket(anyCell);
     if (!pocket) {
         ClosePanels();
         return false;
