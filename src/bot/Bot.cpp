@@ -217,6 +217,8 @@ void Bot::Tick() {
         } else if (!HomeChores()) {
             Work();
         }
+    } else if (s_.FreeSlots() == 0 && Discard()) {
+        // room first: a full train can neither dig nor take anything up
     } else if (Burn()) {
         // fuel from the furnace
     } else if (ShouldGoHome()) {

@@ -55,6 +55,18 @@ std::optional<Pos> Bot::Pocket(bool anyCell) const {
     }
     const CostField home(terrain, homeRow, 1, true);
     const int here = home.At(train.head());
+    // Any cell, but none the walk home passes.
+    std::vector<Pos> way;
+    if (anyCell) {
+        if (const auto walk = FindWalk(
+                terrain, train, [](const Train& t) { return t.head().y < kSurfaceRows; }, home)) {
+            Train t = train;
+            for (Pos d : walk->steps) {
+                t.Step(d);
+                way.push_back(t.head());
+            }
+        }
+    }
     for (const Pos member : train.cells) {
         for (Pos d : kSteps) {
             const Pos c = member + d;
@@ -71,6 +83,9 @@ std::optional<Pos> Bot::Pocket(bool anyCell) const {
                 openSides += train.Has(n) ? 1 : 0;
             }
             if (c.y >= kSurfaceRows && !anyCell && (openSides > 1 || home.At(c) < here)) {
+                continue;
+            }
+            if (std::find(way.begin(), way.end(), c) != way.end()) {
                 continue;
             }
             if (InGravity(c.y)) {
