@@ -40,7 +40,7 @@ bool Bot::HomeChores() {
     if (FitUpgrades() || AddCarriages()) {
         return true;
     }
-    if (s_.FreeSlots() <= 1 && DumpAtHome()) {
+    if (DumpAtHome()) {
         return true;
     }
     return Craft();

@@ -116,7 +116,7 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
                     const Recipe* f = stock_.Find(fitted);
                     replaced = replaced || (f != nullptr && f->kind == r->kind);
                 }
-                if (replaced && r->kind != "Carriage" && r->kind != "Device") {
+                if ((replaced && r->kind != "Carriage") || r->kind == "Device") {
                     junk = slot;
                 }
                 continue;
@@ -160,7 +160,8 @@ bool Bot::HasFurnace() const {
 
 bool Bot::Discard(bool force) {
     // With every slot taken any free cell will do: a full train can neither dig nor turn.
-    const bool anyCell = s_.FreeSlots() == 0 && s_.player.pos.y >= kSurfaceRows;
+    const bool anyCell =
+        s_.FreeSlots() == 0 && s_.player.pos.y >= kSurfaceRows && !WalkHome().has_value();
     const auto junk = FindJunk(force);
     if (!junk || !Pocket(anyCell)) {
         return false;
@@ -287,10 +288,18 @@ bool Bot::Mine() {
     }
     const Terrain terrain = memory_.Plan(s_);
     const Pos at = s_.player.pos;
-    // A card of the band next to the player is dug where it lies.
+    // A card of the band next to the player is dug where it lies, if that leaves a dead
+    // end: a side pocket takes back what turns out to be ballast, off the ways.
+    const Train train = CurrentTrain();
     for (Pos d : {Pos{1, 0}, Pos{-1, 0}, Pos{0, 1}, Pos{0, -1}}) {
         const Pos c = at + d;
-        if (c.y >= band.top && c.y <= band.bottom && WorthMining(terrain, c) && Tappable(c)) {
+        int openSides = 0;
+        for (Pos e : kSteps) {
+            const Pos n = c + e;
+            openSides += n != at && (terrain.Open(n) || train.Has(n)) ? 1 : 0;
+        }
+        if (c.y >= band.top && c.y <= band.bottom && openSides == 0 &&
+            WorthMining(terrain, c) && Tappable(c)) {
             return DigAt(c) || true;
         }
     }
@@ -319,7 +328,7 @@ void Bot::Work() {
     if (s_.player.pos.y >= kSurfaceRows && Discard()) {
         return;
     }
-    if (s_.FreeSlots() == 0 && s_.player.pos.y >= kSurfaceRows) {
+    if (s_.FreeSlots() <= 1 && s_.player.pos.y >= kSurfaceRows) {
         std::string held;
         for (const BackpackView& b : s_.backpacks) {
             for (const SlotView& slot : b.slots) {
