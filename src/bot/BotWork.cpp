@@ -328,7 +328,10 @@ void Bot::Work() {
     if (s_.player.pos.y >= kSurfaceRows && Discard()) {
         return;
     }
-    if (s_.FreeSlots() <= 1 && s_.player.pos.y >= kSurfaceRows) {
+    // A train keeps a slot spare: full, it could neither dig nor turn where it stands. A
+    // lone car can always walk back.
+    const int spare = s_.train.size() > 1 ? 1 : 0;
+    if (s_.FreeSlots() <= spare && s_.player.pos.y >= kSurfaceRows) {
         std::string held;
         for (const BackpackView& b : s_.backpacks) {
             for (const SlotView& slot : b.slots) {
