@@ -20,8 +20,11 @@ Terrain Memory::Plan(const Sight& s) const {
                 t.Set(p, Terrain::Kind::Open);
             } else if (seen.kind == Seen::Kind::FaceUp && IsCarriageId(seen.id)) {
                 t.Set(p, Terrain::Kind::Wall);
-            } else if (seen.kind == Seen::Kind::FaceUp || LeftAt(p) != nullptr) {
-                // Left ballast: dug through only when there is no other way.
+            } else if (LeftAt(p) != nullptr) {
+                // Ballast the bot left stays where it lies: digging it would only take it up
+                // again.
+                t.Set(p, Terrain::Kind::Wall);
+            } else if (seen.kind == Seen::Kind::FaceUp) {
                 t.Set(p, Terrain::Kind::Rock, 3);
             } else if (Hard(p, depth)) {
                 t.Set(p, Terrain::Kind::Wall);
