@@ -19,17 +19,6 @@ bool IsUpgradeKind(const std::string& kind) {
     return kind == "Drill" || kind == "Engine" || kind == "Detector" || kind == "Attachment";
 }
 
-/// How far along the build order a card comes: later upgrades of a kind are better.
-int Rank(const std::string& id) {
-    const auto& order = BuildOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (order[i].id == id) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 }  // namespace
 
 bool Bot::HomeChores() {
@@ -76,7 +65,7 @@ bool Bot::FitUpgrades() {
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             const Recipe* r = stock_.Find(slot.id);
-            if (!id.empty() || r == nullptr || !IsUpgradeKind(r->kind) || Rank(slot.id) < 0 ||
+            if (!id.empty() || r == nullptr || !IsUpgradeKind(r->kind) || BuildRank(slot.id) < 0 ||
                 slot.card.empty()) {
                 continue;
             }
@@ -89,7 +78,7 @@ bool Bot::FitUpgrades() {
                     target = &u;
                     break;
                 }
-                if (Rank(u.id) < Rank(slot.id) && target == nullptr) {
+                if (BuildRank(u.id) < BuildRank(slot.id) && target == nullptr) {
                     target = &u;
                 }
             }

@@ -78,16 +78,25 @@ bool Bot::Head(const std::vector<Pos>& goals, int depth) {
 }
 
 void Bot::Refill() {
-    // Every step on the surface rows fills both bars a little; pace along the home rows.
-    const Train train = CurrentTrain();
-    for (Pos d : {Pos{0, -1}, Pos{1, 0}, Pos{-1, 0}, Pos{0, 1}}) {
-        const Pos next = train.head() + d;
-        if (next.y < kSurfaceRows && s_.OnBoard(next) && s_.At(next).empty() && !train.Has(next)) {
-            StepTo(d);
-            return;
+    // Every step on the surface rows fills both bars a little. A train cannot turn on the
+    // spot, so it walks on to some home cell a few steps away, never into a corner.
+    const Terrain terrain = memory_.Plan(s_);
+    const Pos at = s_.player.pos;
+    std::vector<Pos> spots;
+    for (int x = 3; x + 3 < s_.width; ++x) {
+        for (int y = 6; y <= 8; ++y) {
+            if (terrain.Open({x, y}) && Distance({x, y}, at) >= 4) {
+                spots.push_back({x, y});
+            }
         }
     }
-    GoHome();
+    const CostField guide(terrain, spots, 1, true);
+    const auto walk = FindWalk(
+        terrain, CurrentTrain(),
+        [&guide](const Train& t) { return guide.At(t.head()) == 0; }, guide);
+    if (!walk || !FollowWalk(*walk)) {
+        GoHome();
+    }
 }
 
 }  // namespace bot

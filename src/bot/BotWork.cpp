@@ -111,10 +111,12 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
             }
             const Recipe* r = stock_.Find(slot.id);
             if (r != nullptr && r->kind != "Card") {
+                // An upgrade is ballast once one as good or better of its kind is fitted.
                 bool replaced = false;
                 for (const std::string& fitted : s_.player.upgrades) {
                     const Recipe* f = stock_.Find(fitted);
-                    replaced = replaced || (f != nullptr && f->kind == r->kind);
+                    replaced = replaced || (f != nullptr && f->kind == r->kind &&
+                                            BuildRank(fitted) >= BuildRank(slot.id));
                 }
                 if ((replaced && r->kind != "Carriage") || r->kind == "Device") {
                     junk = slot;

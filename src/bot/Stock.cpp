@@ -17,6 +17,16 @@ const std::vector<Stock::Goal>& BuildOrder() {
     return order;
 }
 
+int BuildRank(const std::string& id) {
+    const auto& order = BuildOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i].id == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 const Recipe* Stock::Find(const std::string& id) const {
     for (const Recipe& r : recipes_) {
         if (r.id == id) {

@@ -40,5 +40,8 @@ private:
 
 /// The order in which the bot builds its train and tools.
 const std::vector<Stock::Goal>& BuildOrder();
+/// Where a card comes in the build order (later upgrades of a kind are better); -1 when
+/// it is not in it.
+int BuildRank(const std::string& id);
 
 }  // namespace bot
