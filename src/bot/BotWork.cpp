@@ -134,14 +134,20 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
         }
     }
     if (!junk && force) {
-        // Every stack is wanted: the one wanted least goes.
+        // Every stack is wanted: the one wanted least goes, never one the next card needs.
+        const Recipe* next = NextCraftable();
         int least = 1 << 20;
         for (const BackpackView& b : s_.backpacks) {
             for (const SlotView& slot : b.slots) {
                 const auto it = wanted.find(slot.id);
                 const int want = it == wanted.end() ? 0 : it->second;
+                bool needed = false;
+                for (const auto& [id, n] : next != nullptr ? next->needs
+                                                           : decltype(next->needs){}) {
+                    needed = needed || id == slot.id;
+                }
                 if (!slot.free() && !slot.card.empty() && stock_.Find(slot.id) == nullptr &&
-                    want < least) {
+                    !needed && want < least) {
                     least = want;
                     junk = slot;
                 }
@@ -195,7 +201,7 @@ bool Bot::Discard(bool force) {
 bool Bot::DumpAtHome() {
     // Ballast goes onto the top home rows, clear of the stations and the way down. With
     // every slot taken and nothing to make, the least wanted stack goes too.
-    const bool force = s_.FreeSlots() == 0 && !CanMakeSomething();
+    const bool force = s_.FreeSlots() == 0;
     if (!FindJunk(force)) {
         return false;
     }
