@@ -173,7 +173,8 @@ const Recipe* Bot::NextCraftable() const {
         for (const auto& [id, n] : r->needs) {
             enough = enough && s_.Carried(id) - reserved[id] >= n;
         }
-        if (enough) {
+        // Carriages wait their turn: a lone car turns round anywhere, a train does not.
+        if (enough && (r->kind != "Carriage" || reserved.empty())) {
             return r;
         }
         for (const auto& [id, n] : r->needs) {

@@ -21,9 +21,8 @@ Terrain Memory::Plan(const Sight& s) const {
             } else if (seen.kind == Seen::Kind::FaceUp && IsCarriageId(seen.id)) {
                 t.Set(p, Terrain::Kind::Wall);
             } else if (LeftAt(p) != nullptr) {
-                // Ballast the bot left stays where it lies: digging it would only take it up
-                // again.
-                t.Set(p, Terrain::Kind::Wall);
+                // Ballast the bot left is dug up again only when there is no other way.
+                t.Set(p, Terrain::Kind::Rock, 8);
             } else if (seen.kind == Seen::Kind::FaceUp) {
                 t.Set(p, Terrain::Kind::Rock, 3);
             } else if (Hard(p, depth)) {
