@@ -73,7 +73,7 @@ std::optional<Pos> Bot::Pocket(bool anyCell) const {
             if (!s_.OnBoard(c) || !s_.At(c).empty() || train.Has(c) || !Tappable(c)) {
                 continue;
             }
-            if (c.y < kSurfaceRows && c.y > 4) {
+            if (c.y < kSurfaceRows && c.y > kDumpRows) {
                 continue;  // the home rows near the stations and the way down stay clear
             }
             int openSides = 0;
@@ -212,22 +212,29 @@ bool Bot::DumpAtHome() {
 }
 
 bool Bot::WalkToDump() {
-    // A cell of row 5 with a free cell above it on row 4.
+    // A home cell next to a free cell of the top rows.
     const Terrain terrain = memory_.Plan(s_);
+    auto dumpNext = [&terrain](const Train& t) {
+        for (const Pos member : t.cells) {
+            for (Pos d : kSteps) {
+                const Pos c = member + d;
+                if (c.y >= 0 && c.y <= kDumpRows && terrain.Open(c) && !t.Has(c)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     std::vector<Pos> spots;
-    for (int x = 1; x + 1 < s_.width; ++x) {
-        if (terrain.Open({x, 5}) && terrain.Open({x, 4})) {
-            spots.push_back({x, 5});
+    for (int y = 0; y <= kDumpRows + 1; ++y) {
+        for (int x = 0; x < s_.width; ++x) {
+            if (terrain.Open({x, y})) {
+                spots.push_back({x, y});
+            }
         }
     }
     const CostField guide(terrain, spots, 1, true);
-    const auto walk = FindWalk(
-        terrain, CurrentTrain(),
-        [&terrain](const Train& t) {
-            const Pos up = t.head() + Pos{0, -1};
-            return t.head().y == 5 && terrain.Open(up) && !t.Has(up);
-        },
-        guide);
+    const auto walk = FindWalk(terrain, CurrentTrain(), dumpNext, guide);
     return walk && !walk->steps.empty() && FollowWalk(*walk);
 }
 
@@ -273,8 +280,8 @@ bool Bot::Burn() {
 }
 
 bool Bot::Mine() {
-    // The shallowest band that holds a missing material.
-    const auto wanted = stock_.Wanted(s_);
+    // The band of the first goal's missing materials; of several, the deepest one, where
+    // the rarer cards lie (the common ones turn up there too).
     Band band;
     for (const Stock::Goal& g : stock_.Open(s_)) {
         const Recipe* r = stock_.Find(g.id);
@@ -283,7 +290,7 @@ bool Bot::Mine() {
         }
         for (const auto& [id, n] : r->needs) {
             const Band b = BandOf(id);
-            if (b.known() && stock_.Missing(id, s_) > 0 && (!band.known() || b.top < band.top)) {
+            if (b.known() && stock_.Missing(id, s_) > 0 && (!band.known() || b.top > band.top)) {
                 band = b;
             }
         }
