@@ -114,6 +114,7 @@ private:
     bool HasFurnace() const;
     bool DumpAtHome();
     bool WalkToDump();
+    std::optional<Pos> DumpCell() const;
     bool Burn();
     bool Protected(Pos cell) const;
     bool WorthMining(const Terrain& terrain, Pos p) const;

@@ -73,8 +73,8 @@ std::optional<Pos> Bot::Pocket(bool anyCell) const {
             if (!s_.OnBoard(c) || !s_.At(c).empty() || train.Has(c) || !Tappable(c)) {
                 continue;
             }
-            if (c.y < kSurfaceRows && c.y > kDumpRows) {
-                continue;  // the home rows near the stations and the way down stay clear
+            if (c.y < kSurfaceRows && (c.y > kDumpRows || c != DumpCell())) {
+                continue;  // at home ballast goes only where the top rows fill next
             }
             int openSides = 0;
             for (Pos e : kSteps) {
@@ -211,30 +211,35 @@ bool Bot::DumpAtHome() {
     return WalkToDump();
 }
 
-bool Bot::WalkToDump() {
-    // A home cell next to a free cell of the top rows.
+std::optional<Pos> Bot::DumpCell() const {
+    // The top rows fill from the top down, so that the open rows below stay a way in.
     const Terrain terrain = memory_.Plan(s_);
-    auto dumpNext = [&terrain](const Train& t) {
-        for (const Pos member : t.cells) {
-            for (Pos d : kSteps) {
-                const Pos c = member + d;
-                if (c.y >= 0 && c.y <= kDumpRows && terrain.Open(c) && !t.Has(c)) {
-                    return true;
-                }
+    for (int y = 0; y <= kDumpRows; ++y) {
+        std::optional<Pos> best;
+        for (int x = 0; x < s_.width; ++x) {
+            const Pos c{x, y};
+            if (terrain.Open(c) && terrain.Open(c + Pos{0, 1}) && s_.MemberAt(c) < 0 &&
+                (!best || std::abs(x - s_.player.pos.x) < std::abs(best->x - s_.player.pos.x))) {
+                best = c;
             }
         }
-        return false;
-    };
-    std::vector<Pos> spots;
-    for (int y = 0; y <= kDumpRows + 1; ++y) {
-        for (int x = 0; x < s_.width; ++x) {
-            if (terrain.Open({x, y})) {
-                spots.push_back({x, y});
-            }
+        if (best) {
+            return best;
         }
     }
-    const CostField guide(terrain, spots, 1, true);
-    const auto walk = FindWalk(terrain, CurrentTrain(), dumpNext, guide);
+    return std::nullopt;
+}
+
+bool Bot::WalkToDump() {
+    const auto target = DumpCell();
+    if (!target) {
+        return false;
+    }
+    const Terrain terrain = memory_.Plan(s_);
+    const Pos below = *target + Pos{0, 1};
+    const CostField guide(terrain, {below}, 1, true);
+    const auto walk = FindWalk(
+        terrain, CurrentTrain(), [below](const Train& t) { return t.head() == below; }, guide);
     return walk && !walk->steps.empty() && FollowWalk(*walk);
 }
 
