@@ -101,8 +101,9 @@ std::optional<Pos> Bot::Pocket(bool anyCell) const {
 }
 
 std::optional<SlotView> Bot::FindJunk(bool force) const {
-    // Whole stacks the open goals do not need, and upgrades a better one has replaced.
-    const auto wanted = stock_.Wanted(s_);
+    // Whole stacks the next goals do not need, the biggest first, and upgrades a better one
+    // has replaced. Common cards for later goals are dug again when their turn comes.
+    const auto wanted = stock_.Wanted(s_, 3);
     std::optional<SlotView> junk;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
@@ -128,7 +129,7 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
             if (IsLightStone(slot.id) && want == 0 && HasFurnace()) {
                 continue;  // fuel for the furnace
             }
-            if (s_.Carried(slot.id) - slot.stack >= want) {
+            if (s_.Carried(slot.id) - slot.stack >= want && (!junk || slot.stack > junk->stack)) {
                 junk = slot;
             }
         }
@@ -168,8 +169,7 @@ bool Bot::HasFurnace() const {
 
 bool Bot::Discard(bool force) {
     // With every slot taken any free cell will do: a full train can neither dig nor turn.
-    const bool anyCell =
-        s_.FreeSlots() == 0 && s_.player.pos.y >= kSurfaceRows && !WalkHome().has_value();
+    const bool anyCell = false;
     const auto junk = FindJunk(force);
     if (!junk || !Pocket(anyCell)) {
         return false;

@@ -71,9 +71,12 @@ std::vector<Stock::Goal> Stock::Open(const Sight& s) const {
     return open;
 }
 
-std::map<std::string, int> Stock::Wanted(const Sight& s) const {
+std::map<std::string, int> Stock::Wanted(const Sight& s, std::size_t goals) const {
     std::map<std::string, int> wanted;
     for (const Goal& g : Open(s)) {
+        if (goals-- == 0) {
+            break;
+        }
         if (const Recipe* r = Find(g.id)) {
             for (const auto& [id, n] : r->needs) {
                 wanted[id] += n * g.count;

@@ -28,7 +28,7 @@ public:
     /// its kind is owned.
     std::vector<Goal> Open(const Sight& s) const;
     /// Materials the open goals need, summed, and what is carried beyond that.
-    std::map<std::string, int> Wanted(const Sight& s) const;
+    std::map<std::string, int> Wanted(const Sight& s, std::size_t goals = 1000) const;
     /// How many of `id` the open goals still lack.
     int Missing(const std::string& id, const Sight& s) const;
     /// Whether the backpacks hold all that `recipe` needs.
