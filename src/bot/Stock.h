@@ -13,6 +13,10 @@ namespace bot {
 
 class Stock {
 public:
+    /// How many goals ahead the bot gathers for: what lies further is dug when its turn
+    /// comes, so that common cards do not crowd the backpacks meanwhile.
+    static constexpr std::size_t kHorizon = 3;
+
     struct Goal {
         std::string id;
         int count = 1;  ///< how many to own in the end
@@ -29,7 +33,7 @@ public:
     std::vector<Goal> Open(const Sight& s) const;
     /// Materials the open goals need, summed, and what is carried beyond that.
     std::map<std::string, int> Wanted(const Sight& s, std::size_t goals = 1000) const;
-    /// How many of `id` the open goals still lack.
+    /// How many of `id` the next goals still lack.
     int Missing(const std::string& id, const Sight& s) const;
     /// Whether the backpacks hold all that `recipe` needs.
     static bool Affordable(const Recipe& recipe, const Sight& s);
