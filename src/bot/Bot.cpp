@@ -231,6 +231,7 @@ void Bot::Tick() {
     if (!done_) {
         Look();
         NoteDeath(before);
+        pockets_.erase(Key(s_.player.pos));
         if (InGravity(s_.player.pos.y)) {
             for (const Member& m : s_.train) {
                 ++trail_[m.pos];

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -134,6 +135,8 @@ private:
     int stuck_ = 0;
     long lastRounds_ = -1;
     int chores_ = 0;
+    /// Side pockets: cells dug from beside them and never stood in, where ballast can lie.
+    std::unordered_set<std::uint32_t> pockets_;
     int noWay_ = 0;
     long progressRound_ = 0;
     int progressMark_ = 0;

@@ -82,8 +82,9 @@ std::optional<Pos> Bot::Pocket(bool anyCell) const {
                 openSides += s_.OnBoard(n) && s_.At(n).empty() && !train.Has(n) ? 1 : 0;
                 openSides += train.Has(n) ? 1 : 0;
             }
-            if (c.y >= kSurfaceRows && !anyCell && (openSides > 1 || home.At(c) < here)) {
-                continue;
+            if (c.y >= kSurfaceRows && !anyCell &&
+                (openSides > 1 || home.At(c) < here || pockets_.count(Key(c)) == 0)) {
+                continue;  // only side pockets the bot dug and never stood in
             }
             if (std::find(way.begin(), way.end(), c) != way.end()) {
                 continue;
@@ -320,7 +321,10 @@ bool Bot::Mine() {
         }
         if (c.y >= band.top && c.y <= band.bottom && openSides == 0 &&
             WorthMining(terrain, c) && Tappable(c)) {
-            return DigAt(c) || true;
+            if (DigAt(c)) {
+                pockets_.insert(Key(c));
+            }
+            return true;
         }
     }
     std::vector<Pos> goals;
