@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bot/Bands.h"
 #include "bot/Hands.h"
 #include "bot/Memory.h"
 #include "bot/Planner.h"
@@ -109,6 +110,7 @@ private:
     // Work below (BotWork.cpp).
     void Work();
     bool Mine();
+    Band MiningBand() const;
     bool Deepen();
     bool Discard(bool force = false);
     std::optional<SlotView> FindJunk(bool force = false) const;
@@ -135,6 +137,12 @@ private:
     int stuck_ = 0;
     long lastRounds_ = -1;
     int chores_ = 0;
+    /// The corridor being mined: its row, the way along it, and how often it turned.
+    struct Corridor {
+        int row = -1;
+        int dir = 1;
+        int turns = 0;
+    } corridor_;
     /// Side pockets: cells dug from beside them and never stood in, where ballast can lie.
     std::unordered_set<std::uint32_t> pockets_;
     int noWay_ = 0;

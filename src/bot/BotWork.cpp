@@ -285,7 +285,7 @@ bool Bot::Burn() {
     return false;
 }
 
-bool Bot::Mine() {
+Band Bot::MiningBand() const {
     // The band of the first goal's missing materials; of several, the deepest one, where
     // the rarer cards lie (the common ones turn up there too).
     Band band;
@@ -304,39 +304,61 @@ bool Bot::Mine() {
             break;
         }
     }
+    return band;
+}
+
+bool Bot::Mine() {
+    // Corridors along a row of the band, three rows apart, out from the shaft both ways;
+    // the cards above and below each corridor cell are dug from the corridor and left as
+    // side pockets, which take back whatever turns out to be ballast.
+    const Band band = MiningBand();
     if (!band.known()) {
         return false;
     }
+    if (corridor_.row < band.top || corridor_.row > band.bottom) {
+        corridor_ = {band.top + std::min(1, band.bottom - band.top), 1, 0};
+    }
     const Terrain terrain = memory_.Plan(s_);
     const Pos at = s_.player.pos;
-    // A card of the band next to the player is dug where it lies, if that leaves a dead
-    // end: a side pocket takes back what turns out to be ballast, off the ways.
+    if (at.y != corridor_.row) {
+        // To the corridor: down the shaft to its row.
+        const Pos entry{kShaftColumn, corridor_.row};
+        if (terrain.At(entry) == Terrain::Kind::Wall) {
+            corridor_.row += 3;
+            return true;
+        }
+        return Head({entry}, 3);
+    }
     const Train train = CurrentTrain();
-    for (Pos d : {Pos{1, 0}, Pos{-1, 0}, Pos{0, 1}, Pos{0, -1}}) {
-        const Pos c = at + d;
+    for (Pos d : {Pos{0, 1}, Pos{0, -1}}) {
+        const Pos side = at + d;
         int openSides = 0;
         for (Pos e : kSteps) {
-            const Pos n = c + e;
+            const Pos n = side + e;
             openSides += n != at && (terrain.Open(n) || train.Has(n)) ? 1 : 0;
         }
-        if (c.y >= band.top && c.y <= band.bottom && openSides == 0 &&
-            WorthMining(terrain, c) && Tappable(c)) {
-            if (DigAt(c)) {
-                pockets_.insert(Key(c));
+        if (openSides == 0 && WorthMining(terrain, side) && Tappable(side) &&
+            s_.FreeSlots() > 0) {
+            if (DigAt(side)) {
+                pockets_.insert(Key(side));
             }
             return true;
         }
     }
-    std::vector<Pos> goals;
-    for (int y = band.top; y <= band.bottom; ++y) {
-        for (int x = 0; x < s_.width; ++x) {
-            const Pos c{x, y};
-            if (WorthMining(terrain, c)) {
-                goals.push_back(c);
-            }
-        }
+    // On along the corridor; at its end the other way, then the next corridor.
+    const Pos ahead = at + Pos{corridor_.dir, 0};
+    const Terrain::Kind kind = terrain.At(ahead);
+    if (kind == Terrain::Kind::Open && !train.Has(ahead)) {
+        return StepTo({corridor_.dir, 0});
     }
-    return !goals.empty() && Head(goals, 3);
+    if (kind == Terrain::Kind::Rock && s_.FreeSlots() > 0 && memory_.LeftAt(ahead) == nullptr) {
+        return DigAt(ahead) ? StepTo({corridor_.dir, 0}) : true;
+    }
+    corridor_.dir = -corridor_.dir;
+    if (++corridor_.turns >= 2) {
+        corridor_ = {corridor_.row + 3, 1, 0};
+    }
+    return true;
 }
 
 bool Bot::Deepen() {
