@@ -206,6 +206,8 @@ void Bot::Tick() {
     const Sight before = s_;
     if (s_.player.pos.y >= kSurfaceRows) {
         chores_ = 0;
+    } else {
+        returning_ = false;
     }
     if (!sensed_ && s_.sensingShown) {
         // The first look around also lets the opening story go on.
@@ -221,7 +223,9 @@ void Bot::Tick() {
         // room first: a full train can neither dig nor take anything up
     } else if (Burn()) {
         // fuel from the furnace
-    } else if (ShouldGoHome()) {
+    } else if (returning_ || ShouldGoHome()) {
+        // Once on the way home the bot keeps to it: its reasons change with every cell.
+        returning_ = true;
         Say("home: free " + std::to_string(s_.FreeSlots()) +
             (CanMakeSomething() ? ", something to make" : ""));
         GoHome();

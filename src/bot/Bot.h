@@ -134,6 +134,7 @@ private:
     std::unordered_map<Pos, int> visits_;
     bool done_ = false;
     bool sensed_ = false;
+    bool returning_ = false;
     int stuck_ = 0;
     long lastRounds_ = -1;
     int chores_ = 0;
