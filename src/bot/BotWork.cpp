@@ -104,7 +104,7 @@ std::optional<Pos> Bot::Pocket(bool anyCell) const {
 std::optional<SlotView> Bot::FindJunk(bool force) const {
     // Whole stacks the next goals do not need, the biggest first, and upgrades a better one
     // has replaced. Common cards for later goals are dug again when their turn comes.
-    const auto wanted = stock_.Wanted(s_, Stock::kHorizon);
+    const auto wanted = stock_.Wanted(s_, Stock::Horizon(s_));
     std::optional<SlotView> junk;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {

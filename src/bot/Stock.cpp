@@ -87,7 +87,7 @@ std::map<std::string, int> Stock::Wanted(const Sight& s, std::size_t goals) cons
 }
 
 int Stock::Missing(const std::string& id, const Sight& s) const {
-    const auto wanted = Wanted(s, kHorizon);
+    const auto wanted = Wanted(s, Horizon(s));
     const auto it = wanted.find(id);
     return it == wanted.end() ? 0 : std::max(0, it->second - s.Carried(id));
 }

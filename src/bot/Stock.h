@@ -14,8 +14,9 @@ namespace bot {
 class Stock {
 public:
     /// How many goals ahead the bot gathers for: what lies further is dug when its turn
-    /// comes, so that common cards do not crowd the backpacks meanwhile.
-    static constexpr std::size_t kHorizon = 3;
+    /// comes, so that common cards do not crowd the backpacks meanwhile. A lone car with
+    /// its five slots gathers for the next goal only.
+    static std::size_t Horizon(const Sight& s) { return s.train.size() > 1 ? 3 : 1; }
 
     struct Goal {
         std::string id;
