@@ -111,6 +111,7 @@ private:
     void Work();
     bool Mine();
     Band MiningBand() const;
+    bool Gather(const Terrain& terrain, const Band& band);
     bool Deepen();
     bool Discard(bool force = false);
     std::optional<SlotView> FindJunk(bool force = false) const;
@@ -143,6 +144,7 @@ private:
         int row = -1;
         int dir = 1;
         int turns = 0;
+        int band = -1;  ///< the top row of the band it was laid out for
     } corridor_;
     /// Side pockets: cells dug from beside them and never stood in, where ballast can lie.
     std::unordered_set<std::uint32_t> pockets_;

@@ -315,11 +315,14 @@ bool Bot::Mine() {
     if (!band.known()) {
         return false;
     }
-    if (corridor_.row < band.top || corridor_.row > band.bottom) {
-        corridor_ = {band.top + std::min(1, band.bottom - band.top), 1, 0};
+    if (corridor_.band != band.top) {
+        corridor_ = {band.top + std::min(1, band.bottom - band.top), 1, 0, band.top};
     }
     const Terrain terrain = memory_.Plan(s_);
     const Pos at = s_.player.pos;
+    if (corridor_.row > band.bottom) {
+        return Gather(terrain, band);
+    }
     if (at.y != corridor_.row) {
         // To the corridor: down the shaft to its row.
         const Pos entry{kShaftColumn, corridor_.row};
@@ -349,16 +352,45 @@ bool Bot::Mine() {
     const Pos ahead = at + Pos{corridor_.dir, 0};
     const Terrain::Kind kind = terrain.At(ahead);
     if (kind == Terrain::Kind::Open && !train.Has(ahead)) {
-        return StepTo({corridor_.dir, 0});
+        // Along the open part in one tap, up to the next card beside or ahead.
+        Pos target = ahead;
+        for (Pos next = ahead + Pos{corridor_.dir, 0};
+             Tappable(next) && terrain.Open(next) && !train.Has(next) &&
+             !WorthMining(terrain, target + Pos{0, 1}) && !WorthMining(terrain, target + Pos{0, -1});
+             next = next + Pos{corridor_.dir, 0}) {
+            target = next;
+        }
+        return Tap(target);
     }
     if (kind == Terrain::Kind::Rock && s_.FreeSlots() > 0 && memory_.LeftAt(ahead) == nullptr) {
         return DigAt(ahead) ? StepTo({corridor_.dir, 0}) : true;
     }
     corridor_.dir = -corridor_.dir;
     if (++corridor_.turns >= 2) {
-        corridor_ = {corridor_.row + 3, 1, 0};
+        corridor_ = {corridor_.row + 3, 1, 0, corridor_.band};
     }
     return true;
+}
+
+bool Bot::Gather(const Terrain& terrain, const Band& band) {
+    // The corridors are done: the nearest card of the band worth digging, or a wanted card
+    // the bot left somewhere, wherever it lies.
+    const Pos at = s_.player.pos;
+    std::vector<Pos> goals;
+    for (int y = 0; y < s_.height; ++y) {
+        for (int x = 0; x < s_.width; ++x) {
+            const Pos c{x, y};
+            const std::string* left = memory_.LeftAt(c);
+            const bool inBand = y >= band.top && y <= band.bottom;
+            if ((inBand || left != nullptr) && WorthMining(terrain, c)) {
+                if (Distance(c, at) == 1 && Tappable(c)) {
+                    return DigAt(c) || true;
+                }
+                goals.push_back(c);
+            }
+        }
+    }
+    return !goals.empty() && Head(goals, 3);
 }
 
 bool Bot::Deepen() {
