@@ -92,8 +92,8 @@ void Bot::Refill() {
     }
     const CostField guide(terrain, spots, 1, true);
     const auto walk = FindWalk(
-        terrain, CurrentTrain(),
-        [&guide](const Train& t) { return guide.At(t.head()) == 0; }, guide);
+        terrain, CurrentTrain(), [&guide](const Train& t) { return guide.At(t.head()) == 0; },
+        guide);
     if (!walk || !FollowWalk(*walk)) {
         GoHome();
     }

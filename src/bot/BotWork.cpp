@@ -144,8 +144,8 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
                 const auto it = wanted.find(slot.id);
                 const int want = it == wanted.end() ? 0 : it->second;
                 bool needed = false;
-                for (const auto& [id, n] : next != nullptr ? next->needs
-                                                           : decltype(next->needs){}) {
+                for (const auto& [id, n] :
+                     next != nullptr ? next->needs : decltype(next->needs){}) {
                     needed = needed || id == slot.id;
                 }
                 if (!slot.free() && !slot.card.empty() && stock_.Find(slot.id) == nullptr &&
@@ -255,9 +255,10 @@ bool Bot::Burn() {
             furnace = m.pos;
         }
     }
-    static const std::vector<std::pair<std::string, int>> stones{
-        {"SkullLightStone", 60}, {"WhiteLightStone", 40}, {"LittleLightStone", 20},
-        {"DarkLightStone", 10}};
+    static const std::vector<std::pair<std::string, int>> stones{{"SkullLightStone", 60},
+                                                                 {"WhiteLightStone", 40},
+                                                                 {"LittleLightStone", 20},
+                                                                 {"DarkLightStone", 10}};
     const int room = s_.player.fuelLimit - s_.player.fuel;
     for (const auto& [id, fuel] : stones) {
         const SlotView* stone = s_.FindCard(id);
@@ -340,8 +341,7 @@ bool Bot::Mine() {
             const Pos n = side + e;
             openSides += n != at && (terrain.Open(n) || train.Has(n)) ? 1 : 0;
         }
-        if (openSides == 0 && WorthMining(terrain, side) && Tappable(side) &&
-            s_.FreeSlots() > 0) {
+        if (openSides == 0 && WorthMining(terrain, side) && Tappable(side) && s_.FreeSlots() > 0) {
             if (DigAt(side)) {
                 pockets_.insert(Key(side));
             }
@@ -356,7 +356,8 @@ bool Bot::Mine() {
         Pos target = ahead;
         for (Pos next = ahead + Pos{corridor_.dir, 0};
              Tappable(next) && terrain.Open(next) && !train.Has(next) &&
-             !WorthMining(terrain, target + Pos{0, 1}) && !WorthMining(terrain, target + Pos{0, -1});
+             !WorthMining(terrain, target + Pos{0, 1}) &&
+             !WorthMining(terrain, target + Pos{0, -1});
              next = next + Pos{corridor_.dir, 0}) {
             target = next;
         }

@@ -10,9 +10,9 @@ const std::vector<Stock::Goal>& BuildOrder() {
     // needed to climb away from home and stones feed the tank far from the surface.
     // Until then the player goes alone: a lone car turns round in any tunnel.
     static const std::vector<Stock::Goal> order{
-        {"YuanTieZuan"},      {"WenDingTanCeQi"},     {"Nie2XingFaDongJi"}, {"NieHeZuan"},
-        {"DanJinZuan"},       {"ChenShiZuan"},        {"JinGangFaDongJi"},  {"HuCang", 2},
-        {"RanLiaoShi"},       {"LightFurnaceCard_1"}, {"AnBingZuan"},       {"HaiShaZuan"},
+        {"YuanTieZuan"}, {"WenDingTanCeQi"},     {"Nie2XingFaDongJi"}, {"NieHeZuan"},
+        {"DanJinZuan"},  {"ChenShiZuan"},        {"JinGangFaDongJi"},  {"HuCang", 2},
+        {"RanLiaoShi"},  {"LightFurnaceCard_1"}, {"AnBingZuan"},       {"HaiShaZuan"},
     };
     return order;
 }
