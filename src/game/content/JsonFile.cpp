@@ -1,8 +1,10 @@
 #include "game/content/JsonFile.h"
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
+#include <vector>
+
+#include "game/content/ContentLimits.h"
 
 namespace game {
 namespace {
@@ -19,10 +21,63 @@ std::string WithoutExceptionTag(const std::string& what) {
     return what;
 }
 
+/// The line of the first bracket that opens a level deeper than allowed, or 0 when the
+/// text stays within it. Brackets inside strings do not count; malformed text is left
+/// for the parser to name.
+int LineTooDeep(std::string_view text) {
+    int depth = 0;
+    int line = 1;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (c == '\n') {
+            ++line;
+        }
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limits::kDeepestNesting) {
+                return line;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return 0;
+}
+
+std::string TooLarge(const std::string& name, std::uintmax_t bytes) {
+    return name + ": file is larger than " + std::to_string(limits::kMostFileBytes) + " bytes (" +
+           std::to_string(bytes) + ")";
+}
+
 }  // namespace
 
 std::string DisplayName(const std::filesystem::path& file) {
     return file.generic_string();
+}
+
+LoadResult<nlohmann::json> ParseJsonText(std::string_view text, const std::string& name) {
+    if (text.size() > limits::kMostFileBytes) {
+        return LoadError{TooLarge(name, text.size())};
+    }
+    if (const int line = LineTooDeep(text); line != 0) {
+        return LoadError{name + ": nesting deeper than " + std::to_string(limits::kDeepestNesting) +
+                         " levels at line " + std::to_string(line)};
+    }
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        return LoadError{name + ": not valid JSON: " + WithoutExceptionTag(e.what())};
+    }
 }
 
 LoadResult<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
@@ -31,17 +86,23 @@ LoadResult<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, error)) {
         return LoadError{name + ": file not found"};
     }
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > limits::kMostFileBytes) {
+        return LoadError{TooLarge(name, size)};
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) {
         return LoadError{name + ": cannot be read"};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        return LoadError{name + ": not valid JSON: " + WithoutExceptionTag(e.what())};
+    // Read one byte past the limit, never more: the file may have grown since it was
+    // measured.
+    std::vector<char> bytes(limits::kMostFileBytes + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        return LoadError{name + ": cannot be read"};
     }
+    const auto got = static_cast<std::size_t>(in.gcount());
+    return ParseJsonText(std::string_view(bytes.data(), got), name);
 }
 
 }  // namespace game
