@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/Script.h"
+
 namespace app {
 namespace {
 
@@ -70,8 +72,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.seed = seed;
         } else if (arg == "--max-frames") {
             long n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) {
-                return fail("--max-frames needs a whole number of frames, got '" + v + "'");
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > kMostFrames) {
+                return fail("--max-frames needs a whole number of frames up to " +
+                            std::to_string(kMostFrames) + ", got '" + v + "'");
             }
             o.maxFrames = n;
         } else if (arg == "--frames") {
