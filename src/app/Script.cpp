@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "game/content/TextCheck.h"
+
 namespace app {
 namespace {
 
@@ -41,28 +43,11 @@ bool ToDuration(const std::string& s, float& out) {
            static_cast<double>(out) * kFramesPerSecond <= static_cast<double>(kMostFrames);
 }
 
-/// The line as a message shows it: control characters as '?', cut when long, so that
-/// the message stays one short line.
+/// The line as a message shows it: control characters and malformed bytes as '?', cut
+/// when long, so that the message stays one short line.
 std::string ShowLine(std::string_view line) {
     constexpr std::size_t kLongest = 80;
-    std::string shown;
-    for (const char c : line.substr(0, kLongest)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += byte < 0x20 || byte == 0x7F ? '?' : c;
-    }
-    if (line.size() > kLongest) {
-        // Never cut inside a UTF-8 sequence: drop a partial one at the end.
-        std::size_t cut = shown.size();
-        while (cut > 0 && (static_cast<unsigned char>(shown[cut - 1]) & 0xC0U) == 0x80U) {
-            --cut;
-        }
-        if (cut > 0 && (static_cast<unsigned char>(shown[cut - 1]) & 0x80U) != 0U) {
-            --cut;  // the lead byte of the dropped sequence
-        }
-        shown.resize(cut);
-        shown += "…";
-    }
-    return shown;
+    return game::Printable(line, kLongest);
 }
 
 /// Splits the stream into lines ending in LF, CRLF or CR.

@@ -5,20 +5,49 @@
 #include <vector>
 
 #include "game/content/ContentLimits.h"
+#include "game/content/TextCheck.h"
 
 namespace game {
 namespace {
 
 // nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the player
-// needs only the rest.
-std::string WithoutExceptionTag(const std::string& what) {
-    if (!what.empty() && what.front() == '[') {
-        const std::size_t close = what.find("] ");
-        if (close != std::string::npos) {
-            return what.substr(close + 2);
+// needs only the rest. It also quotes the file's own bytes ("last read: '...'", "number
+// overflow parsing '...'"), however many and whatever they are: only a short, printable
+// start of them is kept.
+std::string ParseMessage(const std::string& what) {
+    std::string_view rest = what;
+    if (rest.starts_with('[')) {
+        const std::size_t close = rest.find("] ");
+        if (close != std::string_view::npos) {
+            rest.remove_prefix(close + 2);
         }
     }
-    return what;
+    constexpr std::size_t kLongestQuote = 24;
+    constexpr std::size_t kLongest = 200;
+    std::size_t start = std::string_view::npos;
+    for (const std::string_view opening : {"last read: '", "parsing '"}) {
+        if (const std::size_t at = rest.find(opening); at != std::string_view::npos) {
+            start = at + opening.size();
+            break;
+        }
+    }
+    if (start == std::string_view::npos) {
+        return Printable(rest, kLongest);
+    }
+    // The quote runs to the end, or to what the parser expected, which is one of its own
+    // token names: the quoted bytes may hold "'; expected" themselves.
+    std::size_t end = rest.size() > start && rest.back() == '\'' ? rest.size() - 1 : rest.size();
+    for (const std::string_view expected :
+         {"'; expected end of input", "'; expected ']'", "'; expected '}'", "'; expected ':'",
+          "'; expected ','", "'; expected string literal", "'; expected '[', '{', or a literal"}) {
+        if (rest.size() - start >= expected.size() && rest.ends_with(expected)) {
+            end = rest.size() - expected.size();
+            break;
+        }
+    }
+    return Printable(rest.substr(0, start), kLongest) +
+           Printable(rest.substr(start, end - start), kLongestQuote) +
+           Printable(rest.substr(end), kLongest);
 }
 
 /// The line of the first bracket that opens a level deeper than allowed, or 0 when the
@@ -76,7 +105,7 @@ LoadResult<nlohmann::json> ParseJsonText(std::string_view text, const std::strin
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        return LoadError{name + ": not valid JSON: " + WithoutExceptionTag(e.what())};
+        return LoadError{name + ": not valid JSON: " + ParseMessage(e.what())};
     }
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/content/TextCheck.h"
+
 namespace game {
 namespace {
 
@@ -182,16 +184,8 @@ bool JsonType<Rgb>::Read(const nlohmann::json& value, Rgb& out) {
 std::string ShowJson(const nlohmann::json& value) {
     std::string text;
     Render(value, text, 0);
-    if (text.size() > kLongestShown) {
-        std::size_t cut = kLongestShown;
-        // Never cut inside a UTF-8 sequence: back up over continuation bytes.
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
-            --cut;
-        }
-        text.resize(cut);
-        text += "…";
-    }
-    return text;
+    // The dump escapes C0 controls; DEL, C1 and the line separators it leaves.
+    return Printable(text, kLongestShown);
 }
 
 std::string ShowText(std::string_view text) {

@@ -65,6 +65,27 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+std::string Printable(std::string_view text, std::size_t mostBytes) {
+    std::string shown;
+    char32_t c = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = Decode(text, at, c);
+        const bool fine = length != 0 && !IsControl(c);
+        length = length == 0 ? 1 : length;
+        if (shown.size() + (fine ? length : 1) > mostBytes) {
+            shown += "…";
+            break;
+        }
+        if (fine) {
+            shown.append(text.substr(at, length));
+        } else {
+            shown += '?';
+        }
+        at += length;
+    }
+    return shown;
+}
+
 std::string TextProblem(std::string_view text, std::size_t mostBytes) {
     if (text.empty()) {
         return "must not be empty";

@@ -12,6 +12,10 @@ namespace game {
 /// Empty when `text` is fit to show; otherwise what is wrong with it ("must not be empty").
 std::string TextProblem(std::string_view text, std::size_t mostBytes);
 
+/// `text` made fit for one line of a message: control characters and malformed bytes become
+/// '?', and past `mostBytes` it is cut at a character and ends in "…".
+std::string Printable(std::string_view text, std::size_t mostBytes);
+
 /// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool IsUtf8(std::string_view text);
 

@@ -169,6 +169,9 @@ TEST_F(LoaderBounds, TextsThatCannotBeShownOnOneLineAreRefused) {
          R"(player "Player": carriages[0] holds a control character (at byte 2))"},
         {"class over two lines", [](json& d) { d["objectCards"][1]["class"] = "Rock\nCard"; },
          R"(objectCards[1] "SuiShi": class "Rock\nCard" is not a card class)"},
+        {"class ending in a delete byte",
+         [](json& d) { d["objectCards"][1]["class"] = "Rock\x7f"; },
+         R"(objectCards[1] "SuiShi": class "Rock?" is not a card class)"},
         {"misspelt field with a line break",
          [](json& d) { d["objectCards"][1]["stack\nLimit"] = 5; },
          R"(objectCards[1] "SuiShi": unknown field "stack\nLimit")"},
@@ -323,6 +326,21 @@ TEST_F(LoaderBounds, FilesTooDeepOrTooLargeAreRefusedBeforeTheyAreParsed) {
             EXPECT_EQ(error, DisplayName(file) + ": " + c.message) << c.what;
             ExpectOneShortLine(error, c.what);
         }
+    }
+}
+
+TEST_F(LoaderBounds, BadJsonQuotesOnlyAShortPrintableStartOfWhatItRead) {
+    const std::string texts[] = {
+        "{\"a\": \"" + std::string(5000, 'x') + "\n\"}",
+        "{\"a\": \"\x7f\x01\x1b[2J\xff\xfe\"}",
+        "{\"a\": [" + std::string(3000, '2') + "h]}",
+    };
+    for (const std::string& text : texts) {
+        const auto file = dir.Write("cards.json", text);
+        const std::string error = LoadCards(file).error();
+        EXPECT_EQ(error.rfind(DisplayName(file) + ": not valid JSON: ", 0), 0u) << error;
+        ExpectOneShortLine(error, text.substr(0, 20));
+        EXPECT_LT(error.size(), DisplayName(file).size() + 250) << error;
     }
 }
 
