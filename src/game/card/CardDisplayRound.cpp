@@ -12,6 +12,7 @@
 #include "game/record/ObjectCard.h"
 #include "game/record/PlayerCard.h"
 #include "game/record/Rules.h"
+#include "game/record/Saturating.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void HitCell(CardManager& board, float x, float y) {
     if (const auto object = As<ObjectCard>(hit)) {
         object->isHide = false;
         object->status = CardStatus::Front;
-        object->excavationCount -= kBlastWear;
+        object->excavationCount = SaturatingSub(object->excavationCount, kBlastWear);
         object->UpdateCard.Raise();
     } else if (const auto player = As<PlayerCard>(hit)) {
         player->ChangeHP(-kBlastDamage);
@@ -77,7 +78,7 @@ void CardDisplay::RoundActoin() {
     if (!diamond && !column) {
         return;
     }
-    --device->countdown;
+    device->countdown = SaturatingSub(device->countdown, 1);
     if (device->countdown > 0) {
         return;
     }

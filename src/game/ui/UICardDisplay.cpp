@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/record/Saturating.h"
 #include "game/ui/CarriageDisplay.h"
 #include "game/ui/UICardSlot.h"
 #include "game/view/ChildComponent.h"
@@ -52,7 +53,7 @@ void UICardDisplay::AddStack(int num) {
     if (card == nullptr) {
         return;
     }
-    card->stackCount += num;
+    card->stackCount = SaturatingAdd(card->stackCount, num);
     const int count = card->stackCount;
     const bool showCount = count > 1;
     if (engine::GameObject* badge = textBackground_.Get()) {
