@@ -30,6 +30,8 @@ public:
     /// n frames; false once the frame limit is reached.
     bool Frames(long n);
     long framesRun() const { return framesRun_; }
+    /// Whether a walk, fall, pick-up, unload or death is under way (what idle waits for).
+    bool Busy();
 
 private:
     bool Seconds(float seconds);
@@ -38,7 +40,6 @@ private:
     bool DragBetween(engine::Vector2 from, engine::Vector2 to);
     bool CellToScreen(float x, float y, engine::Vector2& screen, std::string& error);
     bool UiToScreen(const std::string& path, engine::Vector2& screen, std::string& error);
-    bool Busy();
 
     GameSession& session_;
     Frontend& frontend_;
