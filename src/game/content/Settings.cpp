@@ -67,6 +67,7 @@ LoadResult<Settings> ReadSettings(const nlohmann::json& document, const std::str
                       limits::kWidestView);
     reader.Required("showAllMap", settings.showAllMap);
     reader.Required("createMode", settings.createMode);
+    reader.Required("skipStory", settings.skipStory);
     if (reader.RequiredText("privacyLink", settings.privacyLink, limits::kLongestLink) &&
         !IsWebAddress(settings.privacyLink)) {
         reader.Fail("privacyLink must be a web address (https://...), not " +

@@ -12,6 +12,7 @@ inline nlohmann::json ValidSettings() {
             {"targetWidth", 4.5},
             {"showAllMap", true},
             {"createMode", false},
+            {"skipStory", false},
             {"privacyLink", "https://example.org/p"},
             {"upgradeSlots", {"Drill", "All"}}};
 }
