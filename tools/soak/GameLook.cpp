@@ -14,6 +14,7 @@
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/dialog/DialogManager.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
@@ -154,6 +155,14 @@ const engine::GameObject* GameLook::CloseControlOf(const game::CarriageDisplay& 
         }
     });
     return found;
+}
+
+const engine::GameObject* GameLook::ChatClickPanel() const {
+    const game::DialogManager* dialogs = session_.refs().dialogManager.Get();
+    if (dialogs == nullptr || !dialogs->isChating || !dialogs->clickPanel) {
+        return nullptr;
+    }
+    return &dialogs->clickPanel->gameObject();
 }
 
 bool GameLook::IsFrontMostAtItsCentre(const engine::GameObject& object) const {

@@ -49,6 +49,8 @@ public:
     /// The panel's own control that closes it: a button named like a close or cancel
     /// control. Null when there is none.
     const engine::GameObject* CloseControlOf(const game::CarriageDisplay& panel) const;
+    /// The click panel of the chat in progress, or null when no chat is on.
+    const engine::GameObject* ChatClickPanel() const;
     /// Whether a tap at the centre of `object` reaches it first (nothing covers it).
     bool IsFrontMostAtItsCentre(const engine::GameObject& object) const;
 

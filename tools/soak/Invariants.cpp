@@ -212,6 +212,12 @@ std::string Invariants::CheckStacks() const {
 }
 
 std::string Invariants::CheckPanels(std::string& finding) const {
+    // A chat covers the board until its click panel is tapped through to the end.
+    if (const engine::GameObject* click = look_.ChatClickPanel()) {
+        if (!click->activeInHierarchy() || !look_.IsFrontMostAtItsCentre(*click)) {
+            return "a chat is on but its click panel " + click->Path() + " cannot be tapped";
+        }
+    }
     for (const PanelLook& panel : look_.Panels()) {
         if (!panel.shown) {
             continue;

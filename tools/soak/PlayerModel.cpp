@@ -177,6 +177,11 @@ std::string PlayerModel::ClosePanelMove(const game::CarriageDisplay*& panel) {
 }
 
 std::string PlayerModel::NextMove() {
+    // During a chat a player mostly taps it along; any other tap lands on it too.
+    if (const engine::GameObject* click = look_.ChatClickPanel();
+        click != nullptr && random_.Chance(60)) {
+        return "tap-ui " + click->Path();
+    }
     struct Move {
         int weight;
         std::string (PlayerModel::*make)();
