@@ -4,6 +4,7 @@
 // rules never see it.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace game::limits {
 
@@ -34,6 +35,14 @@ inline constexpr float kWidestView = 10000.0f;
 inline constexpr std::size_t kMostCardsInAList = 500;
 inline constexpr std::size_t kMostReferences = 200;  ///< ids named by one list field
 inline constexpr int kMostSlots = 32;                ///< slots of a panel, upgrade slots
+
+// Chats and sounds.
+inline constexpr std::size_t kMostChats = 500;
+inline constexpr std::size_t kMostChatLines = 200;
+inline constexpr std::size_t kLongestChatLine = 2000;
+inline constexpr std::size_t kMostSounds = 100;  ///< in one group
+inline constexpr std::size_t kLongestSoundPath = 260;
+inline constexpr std::uintmax_t kMostSoundBytes = 64 * 1024 * 1024;
 
 // Card numbers.
 inline constexpr int kMostStack = 999;
