@@ -13,7 +13,7 @@ LoadResult<Content> LoadContent(const std::filesystem::path& dataDir) {
     if (!cards) {
         return LoadError{cards.error()};
     }
-    return Content{std::move(settings).value(), std::move(cards).value()};
+    return Content{std::move(settings).value(), std::move(cards).value(), nullptr};
 }
 
 }  // namespace game

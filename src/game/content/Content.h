@@ -2,6 +2,7 @@
 // Everything the game loads from its data folder before the scene is built.
 
 #include <filesystem>
+#include <memory>
 
 #include "game/content/CardLoader.h"
 #include "game/content/LoadResult.h"
@@ -9,9 +10,13 @@
 
 namespace game {
 
+struct BoardLayout;
+
 struct Content {
     Settings settings;
     CardContent cards;
+    /// A hand-made board that replaces map generation; null for a generated board.
+    std::shared_ptr<const BoardLayout> board;
 };
 
 /// Loads "settings.json" and "cards.json" from `dataDir`; the first broken file ends it.
