@@ -13,6 +13,7 @@
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
+#include "game/card/CardSlot.h"
 #include "game/card/ObjectCard.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
@@ -104,14 +105,32 @@ const char* KindName(game::UpgradeType kind) {
     return "All";
 }
 
-/// A slot's path and, when it holds a card, the card's identifier and stack count.
+/// A slot's path and, when it holds a card, the card's own path (what the pointer
+/// commands take), its identifier and its stack count.
 Json Slot(const game::UICardSlot& slot) {
     Json entry{{"path", slot.gameObject().Path()}};
     if (const game::UICardDisplay* held = slot.cardDisplay.Get(); held != nullptr && held->card) {
+        entry["card"] = held->gameObject().Path();
         entry["id"] = held->card->id;
         entry["stack"] = held->card->stackCount;
     }
     return entry;
+}
+
+/// The drop slots laid on the board now, in the order they were laid, and the one the
+/// dragged card is over.
+Json DropSlots(const game::CardManager& board) {
+    Json cells = Json::array();
+    Json selected = nullptr;
+    for (const auto& slotRef : board.slotList) {
+        if (const game::CardSlot* slot = slotRef.Get()) {
+            cells.push_back(Pos(slot->pos));
+            if (slot->isOverlap && selected.is_null()) {
+                selected = Pos(slot->pos);
+            }
+        }
+    }
+    return Json{{"cells", std::move(cells)}, {"selected", std::move(selected)}};
 }
 
 Json UpgradePanel(const game::UpgradeDisplay& panel) {
@@ -123,6 +142,7 @@ Json UpgradePanel(const game::UpgradeDisplay& panel) {
                        {"cardID", slot->canUseCardID}};
             const game::UICardDisplay* held = slot->cardDisplay.Get();
             if (held != nullptr && held->card) {
+                entry["card"] = held->gameObject().Path();
                 entry["id"] = held->card->id;
             }
             slots.push_back(std::move(entry));
@@ -208,6 +228,7 @@ nlohmann::ordered_json DumpState(GameSession& session) {
             CountViews(*root, total, active);
         }
         dump["views"] = Json{{"total", total}, {"active", active}};
+        dump["dropSlots"] = DropSlots(*board);
     }
     if (playerView != nullptr) {
         dump["backpacks"] = Backpacks(*playerView);
