@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "game/card/BackpackCard.h"
-#include "game/card/CarriageCard.h"
 #include "game/content/FieldReader.h"
 #include "game/content/JsonFile.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CarriageCard.h"
 
 namespace game {
 

@@ -15,12 +15,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
-#include "game/card/Card.h"
-#include "game/card/CardCollection.h"
-#include "game/card/PlayerCard.h"
-#include "game/card/UpgradeCard.h"
-#include "game/card/UpgradeType.h"
 #include "game/content/LoadResult.h"
+#include "game/record/Card.h"
+#include "game/record/CardCollection.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/UpgradeCard.h"
+#include "game/record/UpgradeType.h"
 
 namespace game {
 

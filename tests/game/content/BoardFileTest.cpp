@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "game/card/BackpackCard.h"
 #include "game/content/BoardFile.h"
 #include "game/content/Content.h"
 #include "game/content/JsonFile.h"
+#include "game/record/BackpackCard.h"
 
 namespace game {
 namespace {
