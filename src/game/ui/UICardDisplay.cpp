@@ -17,6 +17,11 @@
 
 namespace game {
 
+UICardDisplay::UICardDisplay() {
+    // The long press is timed every frame.
+    SetWantsUpdate(true);
+}
+
 void UICardDisplay::Init() {
     const engine::GameObject& root = gameObject();
     moveEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Move");
