@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/world/Camera.h"
+#include "game/record/CardIds.h"
 #include "game/record/CarriageCard.h"
 #include "game/ui/CarriageDisplay.h"
 #include "game/ui/UICardCues.h"
@@ -24,7 +25,6 @@ namespace {
 /// Drop slots reach this far from the train, and with the long-reach claw one further.
 constexpr int kDropReach = 1;
 constexpr int kLongDropReach = 2;
-constexpr char kLongReachClaw[] = "ChangJuLiZhuaGou";
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void UICardDisplay::LayDropSlots() {
         }
         return;
     }
-    const bool longReach = c->playerHasUpgrade && c->playerHasUpgrade(kLongReachClaw);
+    const bool longReach = c->playerHasUpgrade && c->playerHasUpgrade(ids::kChangJuLiZhuaGou);
     if (c->createCardSlot) {
         c->createCardSlot(gameObject(), longReach ? kLongDropReach : kDropReach);
     }
