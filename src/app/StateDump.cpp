@@ -16,6 +16,7 @@
 #include "game/card/CardSlot.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
+#include "game/carriage/CardInfo.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/UpgradeDisplay.h"
 #include "game/record/ObjectCard.h"
@@ -133,6 +134,28 @@ Json DropSlots(const game::CardManager& board) {
     return Json{{"cells", std::move(cells)}, {"selected", std::move(selected)}};
 }
 
+/// The path of a panel's own close button, or null.
+Json CloseButton(const engine::GameObject& panel) {
+    const engine::GameObject* close = panel.Find("Close");
+    return close != nullptr ? Json(close->Path()) : Json(nullptr);
+}
+
+/// The info popup on screen: the last one made, if one is still there.
+Json Popup(engine::Scene& scene) {
+    const engine::GameObject* canvas = scene.Find("Canvas");
+    if (canvas == nullptr) {
+        return nullptr;
+    }
+    std::vector<game::CardInfo*> popups;
+    canvas->GetComponentsInChildren(popups, false);
+    if (popups.empty()) {
+        return nullptr;
+    }
+    const game::CardInfo& popup = *popups.back();
+    return Json{{"name", popup.nameText ? popup.nameText->text() : ""},
+                {"description", popup.descriptionText ? popup.descriptionText->text() : ""}};
+}
+
 Json UpgradePanel(const game::UpgradeDisplay& panel) {
     Json slots = Json::array();
     for (const auto& slotRef : panel.uiCardSlots) {
@@ -150,6 +173,7 @@ Json UpgradePanel(const game::UpgradeDisplay& panel) {
     }
     return Json{{"panel", panel.gameObject().Path()},
                 {"shown", PanelShown(panel.gameObject())},
+                {"close", CloseButton(panel.gameObject())},
                 {"slots", std::move(slots)}};
 }
 
@@ -165,6 +189,7 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
         if (const game::BackpackDisplay* panel = backpack->backpackDisplay.Get()) {
             entry["panel"] = panel->gameObject().Path();
             entry["shown"] = PanelShown(panel->gameObject());
+            entry["close"] = CloseButton(panel->gameObject());
             Json slots = Json::array();
             for (const auto& slotRef : panel->uiCardSlots) {
                 if (const game::UICardSlot* slot = slotRef.Get()) {
@@ -236,6 +261,8 @@ nlohmann::ordered_json DumpState(GameSession& session) {
             dump["upgradePanel"] = UpgradePanel(*upgrades);
         }
     }
+
+    dump["popup"] = Popup(scene);
 
     Json buttons = Json::object();
     if (const engine::GameObject* sensing = scene.Find("Canvas/SensingButton")) {
