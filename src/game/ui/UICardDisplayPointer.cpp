@@ -222,9 +222,12 @@ bool UICardDisplay::UseOnCarriage() {
 void UICardDisplay::ReturnSplitCard() {
     _copyCard = false;
     UICardCues* c = cues();
+    UICardSlot* from = uiCardSlot.Get();
+    CarriageDisplay* backpack = backpackDisplay.Get();
+    // A card split off in another panel (the upgrade panel) goes back to its slot there.
+    const bool fromItsBackpack = from == nullptr || from->carriageDisplay.Get() == backpack;
     // Into its backpack: onto a stack there, or into a free slot of it.
-    if (CarriageDisplay* backpack = backpackDisplay.Get();
-        backpack != nullptr && c != nullptr && c->cardIntoBackpack) {
+    if (backpack != nullptr && fromItsBackpack && c != nullptr && c->cardIntoBackpack) {
         if (c->cardIntoBackpack(*backpack, *this)) {
             UICardSlot* slot = uiCardSlot.Get();
             if (slot == nullptr || slot->cardDisplay.Get() != this) {
@@ -282,6 +285,11 @@ bool UICardDisplay::MoveIntoSlotUnderPointer() {
 
 void UICardDisplay::OnPointerUp(engine::PointerEventData&) {
     isPointerDown = false;
+    // A shake still under way ends here, where it began: ended later, in whatever parent
+    // the release has put the card into, it would put the card back at a place of the old.
+    if (shakeEffect && shakeEffect->isPlaying()) {
+        shakeEffect->SkipToEnd();
+    }
     if (canvasGroup) {
         canvasGroup->SetBlocksRaycasts(true);
     }

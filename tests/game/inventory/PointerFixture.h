@@ -7,6 +7,7 @@
 
 #include "../train/TrainFixture.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "game/GameManager.h"
@@ -90,6 +91,14 @@ protected:
         events().QueuePointerMove(from);
         events().QueuePointerDown(from);
         Step();
+        constexpr int kSteps = 6;
+        for (int i = 1; i <= kSteps; ++i) {
+            events().QueuePointerMove(from + (to - from) * (static_cast<float>(i) / kSteps));
+            Step();
+        }
+    }
+    /// Moves the finger that is down from `from` to `to`.
+    void MoveFinger(Vector2 from, Vector2 to) {
         constexpr int kSteps = 6;
         for (int i = 1; i <= kSteps; ++i) {
             events().QueuePointerMove(from + (to - from) * (static_cast<float>(i) / kSteps));
