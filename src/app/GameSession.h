@@ -21,6 +21,7 @@ public:
         bool createMode = false;
         /// A hand-made board instead of a generated one; empty: none.
         std::filesystem::path boardFile;
+        bool skipStory = false;
     };
 
     /// Loads the data and builds the scene; nullptr with `error` set when the data is broken.

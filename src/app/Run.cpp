@@ -103,6 +103,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     config.showAllMap = options.showAllMap;
     config.createMode = options.createMode;
     config.boardFile = options.boardPath;
+    config.skipStory = options.skipStory;
 
     if (options.mode == Mode::Headless) {
         backend::HeadlessPlatform platform;

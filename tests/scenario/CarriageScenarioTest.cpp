@@ -20,7 +20,8 @@ using scenario::TempFile;
 scenario::RunResult OnBoard(const std::string& name, const std::string& board,
                             const std::string& script) {
     const std::string file = TempFile(name + ".board.json", board).string();
-    return RunScript(name, script, {"--board", file, "--seed", "5"});
+    // The opening's chat would take the presses: its lines go to the log instead.
+    return RunScript(name, script, {"--board", file, "--seed", "5", "--skip-story"});
 }
 
 const json& Slot(const json& dump, std::size_t backpack, std::size_t slot) {
@@ -201,7 +202,8 @@ TEST(CarriageScenario, TheExampleBoardsLoad) {
     for (const char* name : {"furnace.json", "long-train.json"}) {
         const std::string file =
             (std::filesystem::path(DRILLTRAIN_DATA_DIR) / "boards" / name).string();
-        const auto r = RunScript("example-board", "start\nwait 1\ndump\n", {"--board", file});
+        const auto r =
+            RunScript("example-board", "start\nwait 1\ndump\n", {"--board", file, "--skip-story"});
         ASSERT_EQ(r.exitCode, 0) << name << ": " << r.err;
         const auto dumps = Dumps(r.out);
         ASSERT_EQ(dumps.size(), 1u);

@@ -3,8 +3,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "game/content/AudioLoader.h"
 #include "game/content/CardLoader.h"
+#include "game/content/ChatLoader.h"
 #include "game/content/LoadResult.h"
 #include "game/content/Settings.h"
 
@@ -15,11 +18,14 @@ struct BoardLayout;
 struct Content {
     Settings settings;
     CardContent cards;
+    std::vector<Chat> chats;
+    AudioContent audio;
     /// A hand-made board that replaces map generation; null for a generated board.
     std::shared_ptr<const BoardLayout> board;
 };
 
-/// Loads "settings.json" and "cards.json" from `dataDir`; the first broken file ends it.
+/// Loads "settings.json", "cards.json", "chats.json" and "audio.json" from `dataDir`; the first
+/// broken file ends it.
 LoadResult<Content> LoadContent(const std::filesystem::path& dataDir);
 
 }  // namespace game

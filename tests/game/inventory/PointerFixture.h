@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
-#include "game/GameManager.h"
 #include "game/card/CardLayout.h"
 #include "game/card/CardSlot.h"
 #include "game/carriage/UpgradeDisplay.h"
@@ -22,18 +21,24 @@ using traintest::kEffectFrames;
 
 class PointerScene : public traintest::TrainScene {
 protected:
-    PointerScene() {
-        // The game was started without its front screens: take them away, as the start
-        // button does, or they would take every press.
-        if (GameManager* front = refs().gameManager.Get()) {
-            for (engine::GameObject* view : {front->TitleView.Get(), front->LoadView.Get()}) {
-                if (view != nullptr) {
-                    view->SetActive(false);
-                }
+    // The opening's chat would take the presses: its lines go to the log instead.
+    PointerScene() : traintest::TrainScene(SkippingTheStory()) {
+        // The game was started without its front screens: take them away, as confirming
+        // the consent and the start button do, or they would take every press.
+        for (const char* screen :
+             {"Canvas/PrivacyAgreement", "Canvas/TitleView", "Canvas/LoadView"}) {
+            if (engine::GameObject* view = scene.Find(screen)) {
+                view->SetActive(false);
             }
         }
         // The cameras settle on the player before any cell is pointed at.
         Step(kEffectFrames);
+    }
+
+    static GameScene::Switches SkippingTheStory() {
+        GameScene::Switches switches;
+        switches.skipStory = true;
+        return switches;
     }
 
     engine::EventSystem& events() { return scene.Service<engine::EventSystem>(); }
