@@ -40,8 +40,15 @@ struct TrainOfFive {
             std::abort();
         }
         scene = std::make_unique<engine::Scene>(42);
-        built = game::GameScene::Build(*scene, loaded.value(), {});
+        // The opening's chat would take the finger: these frames measure the drag alone.
+        game::GameScene::Switches switches;
+        switches.skipStory = true;
+        built = game::GameScene::Build(*scene, loaded.value(), switches);
         scene->Step(kFrame);
+        // Confirmed, as a player does first.
+        if (engine::GameObject* consent = scene->Find("Canvas/PrivacyAgreement")) {
+            consent->SetActive(false);
+        }
         built->refs().gameManager->StartButtonDown();
         while (!board().playerDisplay) {
             scene->Step(kFrame);
