@@ -26,12 +26,15 @@
 namespace soak {
 namespace {
 
-/// The shipped game, started and one dig played, with the soak's view of it.
+/// The shipped game, started without its story and one dig played, with the soak's view
+/// of it.
 struct StartedGame {
     StartedGame() {
         app::GameSession::Config config;
         config.dataDir = DRILLTRAIN_DATA_DIR;
         config.seed = 11;
+        // No opening chat: its click panel would cover the panels under test.
+        config.skipStory = true;
         std::string error;
         session = app::GameSession::Create(config, &platform, error);
         frontend = std::make_unique<app::HeadlessFrontend>(session->scene());
@@ -44,8 +47,8 @@ struct StartedGame {
 
     game::CardManager& board() { return *look->board(); }
     game::PlayerCard& player() { return *board().player; }
-    std::string Check(bool allowStuckPanels = false) {
-        Invariants invariants(*look, *session, {allowStuckPanels});
+    std::string Check() {
+        Invariants invariants(*look, *session, {});
         std::string finding;
         return invariants.Check(finding);
     }
@@ -115,7 +118,14 @@ TEST(SoakInvariants, EachInvariantBrokenOnPurposeIsReported) {
          "(limit 10)"},
         {"an open panel with no close control",
          [](StartedGame&) {
-             game::CarriageManager::Instance->backpackDisplays.front()->SetCarriageActive(true);
+             game::BackpackDisplay& panel =
+                 *game::CarriageManager::Instance->backpackDisplays.front();
+             panel.SetCarriageActive(true);
+             for (const auto& child : panel.gameObject().children()) {
+                 if (child->name() == "Close") {
+                     child->SetActive(false);
+                 }
+             }
          },
          "has no close control of its own"},
     };
@@ -133,7 +143,7 @@ TEST(SoakRun, TheSameSeedPlaysTheSameScriptAndItReplaysToTheSameFrames) {
     SoakConfig config;
     config.dataDir = DRILLTRAIN_DATA_DIR;
     config.events = 120;
-    config.invariants.allowStuckPanels = true;
+    config.invariants.stuckPanelsAllowed = {"backpack", "upgrade", "crafting"};
     const SoakOutcome first = RunSeed(21, config);
     const SoakOutcome second = RunSeed(21, config);
     ASSERT_TRUE(first.passed) << first.failure;

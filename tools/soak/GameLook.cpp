@@ -165,24 +165,24 @@ const engine::GameObject* GameLook::ChatClickPanel() const {
     return &dialogs->clickPanel->gameObject();
 }
 
-bool GameLook::IsFrontMostAtItsCentre(const engine::GameObject& object) const {
+const engine::GameObject* GameLook::FrontMostAtCentreOf(const engine::GameObject& object) const {
     const auto* rect = object.GetComponent<engine::RectTransform>();
     if (rect == nullptr) {
-        return false;
+        return nullptr;
     }
     std::vector<engine::RaycastResult> hits;
     session_.scene().Service<engine::EventSystem>().RaycastUI(rect->ScreenRect().center(), hits);
     if (hits.empty() || hits.front().gameObject.Get() == nullptr) {
-        return false;
+        return nullptr;
     }
     // A hit on the control or on a picture or label inside it reaches the control.
-    for (const engine::GameObject* hit = hits.front().gameObject.Get(); hit != nullptr;
-         hit = hit->parent()) {
+    const engine::GameObject* front = hits.front().gameObject.Get();
+    for (const engine::GameObject* hit = front; hit != nullptr; hit = hit->parent()) {
         if (hit == &object) {
-            return true;
+            return &object;
         }
     }
-    return false;
+    return front;
 }
 
 }  // namespace soak

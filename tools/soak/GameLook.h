@@ -51,8 +51,12 @@ public:
     const engine::GameObject* CloseControlOf(const game::CarriageDisplay& panel) const;
     /// The click panel of the chat in progress, or null when no chat is on.
     const engine::GameObject* ChatClickPanel() const;
-    /// Whether a tap at the centre of `object` reaches it first (nothing covers it).
-    bool IsFrontMostAtItsCentre(const engine::GameObject& object) const;
+    /// What a tap at the centre of `object` reaches first: `object` itself (or a part of
+    /// it) when nothing covers it. Null when nothing there takes a tap.
+    const engine::GameObject* FrontMostAtCentreOf(const engine::GameObject& object) const;
+    bool IsFrontMostAtItsCentre(const engine::GameObject& object) const {
+        return FrontMostAtCentreOf(object) == &object;
+    }
 
 private:
     app::GameSession& session_;

@@ -212,11 +212,13 @@ std::string Invariants::CheckStacks() const {
 }
 
 std::string Invariants::CheckPanels(std::string& finding) const {
-    // A chat covers the board until its click panel is tapped through to the end.
+    // A chat covers everything until its click panel is tapped through to the end: then
+    // it is the topmost overlay, and the one that must close by touch.
     if (const engine::GameObject* click = look_.ChatClickPanel()) {
         if (!click->activeInHierarchy() || !look_.IsFrontMostAtItsCentre(*click)) {
             return "a chat is on but its click panel " + click->Path() + " cannot be tapped";
         }
+        return {};
     }
     for (const PanelLook& panel : look_.Panels()) {
         if (!panel.shown) {
@@ -227,11 +229,13 @@ std::string Invariants::CheckPanels(std::string& finding) const {
         if (close == nullptr) {
             problem = "the open " + panel.kind + " panel " + panel.display->gameObject().Path() +
                       " has no close control of its own";
-        } else if (!look_.IsFrontMostAtItsCentre(*close)) {
-            problem = "the close control " + close->Path() + " is covered";
+        } else if (const engine::GameObject* front = look_.FrontMostAtCentreOf(*close);
+                   front != close) {
+            problem = "the close control " + close->Path() + " is covered by " +
+                      (front != nullptr ? front->Path() : std::string("nothing that takes taps"));
         }
         if (!problem.empty()) {
-            if (!options_.allowStuckPanels) {
+            if (!options_.AllowsStuck(panel.kind)) {
                 return problem;
             }
             finding = problem;

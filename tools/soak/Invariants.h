@@ -2,16 +2,23 @@
 // What must hold whenever the game is at rest, whatever was played: the board, the train,
 // the backpacks, the statistics, the stacks and the panels.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "GameLook.h"
 
 namespace soak {
 
 struct InvariantOptions {
-    /// Report a shown panel without a close control of its own, or with one that does not
-    /// close it, as a finding rather than a failure.
-    bool allowStuckPanels = false;
+    /// The kinds of panel ("backpack", "upgrade", "crafting") for which a missing, covered
+    /// or powerless close control is reported as a finding rather than a failure.
+    std::vector<std::string> stuckPanelsAllowed;
+
+    bool AllowsStuck(const std::string& kind) const {
+        return std::find(stuckPanelsAllowed.begin(), stuckPanelsAllowed.end(), kind) !=
+               stuckPanelsAllowed.end();
+    }
 };
 
 class Invariants {

@@ -162,17 +162,20 @@ std::string PlayerModel::Pause() {
     return "wait " + Seconds(random_.Between(5, 150));
 }
 
-std::string PlayerModel::ClosePanelMove(const game::CarriageDisplay*& panel) {
+std::string PlayerModel::ClosePanelMove(PanelLook& panel) {
+    panel = {};
+    if (look_.ChatClickPanel() != nullptr) {
+        return {};
+    }
     for (const PanelLook& look : look_.Panels()) {
         if (!look.shown) {
             continue;
         }
         if (const engine::GameObject* close = look_.CloseControlOf(*look.display)) {
-            panel = look.display;
+            panel = look;
             return "tap-ui " + close->Path();
         }
     }
-    panel = nullptr;
     return {};
 }
 

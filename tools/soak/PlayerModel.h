@@ -17,9 +17,9 @@ public:
     /// The next line of the script.
     std::string NextMove();
 
-    /// A tap on the close control of an open panel, or empty when no panel is open or none
-    /// has one; `panel` names the panel it closes.
-    std::string ClosePanelMove(const game::CarriageDisplay*& panel);
+    /// A tap on the close control of an open panel, or empty when no panel is open, none
+    /// has one or a chat covers them; `panel` tells which panel it closes.
+    std::string ClosePanelMove(PanelLook& panel);
 
 private:
     std::string TapNextToPlayer();

@@ -1,7 +1,7 @@
 // drilltrain_soak: seeded random play with invariants checked after every move.
 //
 //   drilltrain_soak [--seeds A-B] [--events N] [--data DIR] [--out DIR] [--keep-scripts]
-//                   [--allow-stuck-panels]
+//                   [--allow-stuck-panels KIND,...]
 //
 // A failing seed prints the seed, the move and a script that reproduces it with
 // drilltrain --headless. --keep-scripts writes every seed's script, passing or not.
@@ -26,7 +26,7 @@ struct Options {
     std::filesystem::path dataDir = "data";
     std::filesystem::path outDir = "build/soak";
     bool keepScripts = false;
-    bool allowStuckPanels = false;
+    std::vector<std::string> stuckPanelsAllowed;
 };
 
 template <class T>
@@ -82,7 +82,15 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         } else if (arg == "--keep-scripts") {
             o.keepScripts = true;
         } else if (arg == "--allow-stuck-panels") {
-            o.allowStuckPanels = true;
+            if (!value(v) || v.empty()) {
+                error = "--allow-stuck-panels takes kinds of panel: backpack,upgrade,crafting";
+                return false;
+            }
+            for (std::size_t start = 0; start <= v.size();) {
+                const std::size_t comma = std::min(v.find(',', start), v.size());
+                o.stuckPanelsAllowed.push_back(v.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -120,7 +128,7 @@ int main(int argc, char** argv) {
     soak::SoakConfig config;
     config.dataDir = o.dataDir;
     config.events = o.events;
-    config.invariants.allowStuckPanels = o.allowStuckPanels;
+    config.invariants.stuckPanelsAllowed = o.stuckPanelsAllowed;
 
     int failed = 0;
     long totalEvents = 0;

@@ -84,7 +84,7 @@ SoakOutcome RunSeed(std::uint64_t seed, const SoakConfig& config) {
         outcome.eventsRun = event;
         const long before = driver.framesRun();
         // Now and then the close control of an open panel, to see that it closes it.
-        const game::CarriageDisplay* closing = nullptr;
+        PanelLook closing;
         std::string line;
         if (random.Chance(8)) {
             line = model.ClosePanelMove(closing);
@@ -110,10 +110,10 @@ SoakOutcome RunSeed(std::uint64_t seed, const SoakConfig& config) {
             continue;
         }
         std::string finding;
-        if (closing != nullptr && closing->IsShown()) {
+        if (closing.display != nullptr && closing.display->IsShown()) {
             const std::string stuck =
-                "'" + line + "' does not close its panel " + closing->gameObject().Path();
-            if (!config.invariants.allowStuckPanels) {
+                "'" + line + "' does not close its panel " + closing.display->gameObject().Path();
+            if (!config.invariants.AllowsStuck(closing.kind)) {
                 return fail(stuck);
             }
             Note(outcome, stuck);
