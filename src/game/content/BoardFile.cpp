@@ -43,8 +43,9 @@ bool BoardLayout::IsTrainCell(engine::Vector2 pos) const {
 
 namespace {
 
+/// A text of the file as a message shows it: quoted, escaped and cut, on one line.
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return ShowText(text);
 }
 
 std::string ShowCell(engine::Vector2 pos) {

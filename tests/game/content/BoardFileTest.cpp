@@ -155,6 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "legend \"#\": \"碎石\" is not in the catalogue"},
         BrokenBoard{"UnknownCharacter", R"({"rows": ["P.", "#x"], "legend": {"#": "SuiShi"}})",
                     "rows[1] column 1 \"x\": the character is not in the legend"},
+        // A file's own characters are shown escaped: the message stays one line.
+        BrokenBoard{"ControlCharacter", R"({"rows": ["P\u001b"], "legend": {}})",
+                    "rows[0] column 1 \"\\u001b\": the character is not in the legend"},
+        BrokenBoard{"IdOverTwoLines", R"({"rows": ["P#"], "legend": {"#": "Sui\nShi"}})",
+                    "legend \"#\": \"Sui\\nShi\" is not in the catalogue"},
         BrokenBoard{"OffTheRight",
                     R"({"origin": [48, 0], "rows": ["P.#"], "legend": {"#": "SuiShi"}})",
                     "rows[0] column 2 \"#\": cell [50, 0] is off the 50 × 120 board"},
