@@ -11,6 +11,7 @@
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/content/BoardFile.h"
 #include "game/record/CardIds.h"
 #include "game/record/UpgradeEffects.h"
 #include "game/ui/UICardDisplay.h"
@@ -160,7 +161,13 @@ std::string Invariants::CheckStatistics() {
             *statistic += effect->onAdd;
         }
     }
+    // A hand-made board may set the limits the player starts with.
     int fuelLimit = base.fuelLimit;
+    int hpLimit = base.hpLimit;
+    if (const game::BoardLayout* board = session_.content().board.get()) {
+        fuelLimit = board->player.fuelLimit.value_or(fuelLimit);
+        hpLimit = board->player.hpLimit.value_or(hpLimit);
+    }
     for (const auto& member : player.carriages) {
         fuelLimit += member->id == game::ids::kRanLiaoShi ? 50 : 0;
     }
@@ -180,8 +187,8 @@ std::string Invariants::CheckStatistics() {
     if (player.fuelLimit != fuelLimit) {
         return differs("fuelLimit", player.fuelLimit, fuelLimit);
     }
-    if (player.hpLimit != base.hpLimit) {
-        return differs("hpLimit", player.hpLimit, base.hpLimit);
+    if (player.hpLimit != hpLimit) {
+        return differs("hpLimit", player.hpLimit, hpLimit);
     }
     // Fuel above a lowered limit stays until the next refill; a payment may overdraw once.
     highestFuelLimit_ = std::max(highestFuelLimit_, player.fuelLimit);

@@ -1,6 +1,7 @@
 // drilltrain_soak: seeded random play with invariants checked after every move.
 //
-//   drilltrain_soak [--seeds A-B] [--events N] [--data DIR] [--out DIR] [--keep-scripts]
+//   drilltrain_soak [--seeds A-B] [--events N] [--data DIR] [--board FILE] [--out DIR]
+//                   [--keep-scripts]
 //                   [--allow-stuck-panels KIND,...]
 //
 // A failing seed prints the seed, the move and a script that reproduces it with
@@ -24,6 +25,7 @@ struct Options {
     std::uint64_t lastSeed = 10;
     long events = 2000;
     std::filesystem::path dataDir = "data";
+    std::filesystem::path boardFile;
     std::filesystem::path outDir = "build/soak";
     bool keepScripts = false;
     std::vector<std::string> stuckPanelsAllowed;
@@ -73,6 +75,12 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
             o.dataDir = v;
+        } else if (arg == "--board") {
+            if (!value(v)) {
+                error = "--board takes a board file";
+                return false;
+            }
+            o.boardFile = v;
         } else if (arg == "--out") {
             if (!value(v)) {
                 error = "--out takes a folder";
@@ -99,13 +107,23 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
+/// The drilltrain arguments that replay a seed's script.
+std::string ReplayArguments(const Options& o, std::uint64_t seed,
+                            const std::filesystem::path& script) {
+    std::string arguments =
+        "--headless --seed " + std::to_string(seed) + " --data " + o.dataDir.generic_string();
+    if (!o.boardFile.empty()) {
+        arguments += " --board " + o.boardFile.generic_string();
+    }
+    return arguments + " --script " + script.generic_string();
+}
+
 std::filesystem::path WriteScript(const Options& o, std::uint64_t seed,
                                   const soak::SoakOutcome& outcome) {
     std::filesystem::create_directories(o.outDir);
     const std::filesystem::path file = o.outDir / ("seed-" + std::to_string(seed) + ".txt");
     std::ofstream out(file, std::ios::binary);
-    out << "# drilltrain --headless --seed " << seed << " --data " << o.dataDir.generic_string()
-        << " --script " << file.generic_string() << "\n";
+    out << "# drilltrain " << ReplayArguments(o, seed, file) << "\n";
     if (!outcome.passed) {
         out << "# the soak failed after the last move: " << outcome.failure << "\n";
     }
@@ -127,6 +145,7 @@ int main(int argc, char** argv) {
     }
     soak::SoakConfig config;
     config.dataDir = o.dataDir;
+    config.boardFile = o.boardFile;
     config.events = o.events;
     config.invariants.stuckPanelsAllowed = o.stuckPanelsAllowed;
 
@@ -141,9 +160,7 @@ int main(int argc, char** argv) {
             if (!outcome.passed) {
                 std::cout << "seed " << seed << ", event " << outcome.eventsRun
                           << ": FAILED: " << outcome.failure << "\n  reproduce: drilltrain "
-                          << "--headless --seed " << seed << " --data "
-                          << o.dataDir.generic_string() << " --script " << file.generic_string()
-                          << "\n";
+                          << ReplayArguments(o, seed, file) << "\n";
             }
         }
         if (outcome.passed) {

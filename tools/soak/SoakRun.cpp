@@ -51,6 +51,7 @@ SoakOutcome RunSeed(std::uint64_t seed, const SoakConfig& config) {
     app::GameSession::Config sessionConfig;
     sessionConfig.dataDir = config.dataDir;
     sessionConfig.seed = seed;
+    sessionConfig.boardFile = config.boardFile;
     std::string error;
     auto session = app::GameSession::Create(sessionConfig, &platform, error);
     if (!session) {

@@ -14,6 +14,7 @@ namespace soak {
 
 struct SoakConfig {
     std::filesystem::path dataDir = "data";
+    std::filesystem::path boardFile;  ///< a hand-made board instead of a generated map
     long events = 1000;
     InvariantOptions invariants;
 };
