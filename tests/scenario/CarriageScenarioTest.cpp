@@ -103,6 +103,24 @@ TEST(CarriageScenario, ACardDraggedOutLiesOnTheCellItWasDroppedOn) {
     EXPECT_EQ(Slot(dumps[1], 0, 2)["stack"], 3);
 }
 
+TEST(CarriageScenario, ADropSlotTheWalkingPlayerReachesFirstTakesNoCard) {
+    // The slots are laid around the player at (19, 5), one step into a walk to (20, 5);
+    // the card is let go when the player already stands on (20, 5).
+    const std::string board = R"({"origin": [18, 5], "rows": ["P......"], "legend": {},
+                                  "player": {"backpack": [["SuiShi", 3]]}})";
+    const std::string script =
+        "start\nwait 1\ntap 18 5\nidle\ntap 20 5\ntap 19 6\n"
+        "drag-ui Canvas/Panels/BackpackPanel/Viewport/Content/UICardSlot[0]/UICard cell 20 4\n"
+        "idle\ndump\n";
+    const auto r = OnBoard("drop-on-arrival", board, script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["player"]["pos"], json::array({20.0, 5.0}));
+    EXPECT_EQ(Cell(dumps[0], 20, 5)["id"], "Player");
+    EXPECT_EQ(Slot(dumps[0], 0, 0)["stack"], 3) << "the card goes back onto its stack";
+}
+
 TEST(CarriageScenario, ALongPressOnTheMiddleCarriagePacksItAndTheTrainClosesUp) {
     const std::string board = R"({
       "origin": [20, 3],

@@ -95,7 +95,9 @@ void CardManager::SetUICardCues() {
     cues.selectedDropSlot = [self]() -> std::optional<engine::Vector2> {
         if (const CardManager* board = self.Get()) {
             for (const auto& slot : board->slotList) {
-                if (slot && slot->isOverlap) {
+                // The slot was free when it was laid; a walk or a fall may have filled its
+                // cell since, and a card put there would push the other out of the grid.
+                if (slot && slot->isOverlap && board->GetCard(slot->pos) == nullptr) {
                     return slot->pos;
                 }
             }
