@@ -41,4 +41,8 @@ void StoryManager::PlayStory(const std::string& storyName) {
     engine::Debug::Log(storyName);
 }
 
+void StoryManager::PlayMakeDrillStory() {
+    PlayStory("MakeDrill");
+}
+
 }  // namespace game

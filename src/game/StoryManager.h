@@ -23,6 +23,8 @@ public:
 
     engine::Routine StartStory();
     void PlayStory(const std::string& storyName);
+    /// The first make's story: how to fit what was made.
+    void PlayMakeDrillStory();
     /// The home-coming: its chat, then one frame.
     engine::Routine BackHomeStory();
     /// The ending; the switch to the ending camera is made before it starts.

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/carriage/CraftingDisplay.h"
 #include "game/scene/PanelSections.h"
 #include "game/scene/SceneLook.h"
@@ -50,7 +52,7 @@ void AddNeedEntry(engine::GameObject& list, engine::Vector2 size) {
     entry.SetActive(false);
 }
 
-void AddDescription(engine::GameObject& panel, engine::Vector2 cardUISize) {
+engine::GameObject& AddDescription(engine::GameObject& panel, engine::Vector2 cardUISize) {
     const float top = 110.0f + kListHeight + 20.0f;
     engine::GameObject& area = UiChild(panel, "Description", Band(1.0f, -top, 330.0f, 1.0f, 24.0f));
     engine::GameObject& picture = UiChild(
@@ -65,6 +67,7 @@ void AddDescription(engine::GameObject& panel, engine::Vector2 cardUISize) {
     text.size = {-textLeft - 20.0f, -100.0f};
     text.position = {textLeft * 0.5f, -40.0f};
     Label(area, "Text", "", text, 34.0f, engine::TextAnchor::UpperLeft, look::kTextDim);
+    return area;
 }
 
 }  // namespace
@@ -73,30 +76,36 @@ Tree BuildCraftingPanel(engine::Vector2 cardUISize) {
     Tree root = MakeTray("CraftingPanel", kPanelBottom, kPanelHeight);
     engine::GameObject& panel = *root;
 
-    Label(panel, "CraftTypeText", "钻头", At({0.5f, 1.0f}, {0.0f, -60.0f}, {480.0f, 90.0f}), 56.0f);
-    ButtonChild(panel, "LeftPageButton", "上一页",
-                At({0.0f, 1.0f}, {130.0f, -60.0f}, {210.0f, 96.0f}), look::kButtonMuted, 40.0f);
-    ButtonChild(panel, "RightPageButton", "下一页",
-                At({1.0f, 1.0f}, {-130.0f, -60.0f}, {210.0f, 96.0f}), look::kButtonMuted, 40.0f);
+    auto& crafting = panel.AddComponent<CraftingDisplay>();
+    crafting.craftTypeText = &Label(panel, "CraftTypeText", "钻头",
+                                    At({0.5f, 1.0f}, {0.0f, -60.0f}, {480.0f, 90.0f}), 56.0f);
+    crafting.leftPageButton =
+        &ButtonChild(panel, "LeftPageButton", "上一页",
+                     At({0.0f, 1.0f}, {130.0f, -60.0f}, {210.0f, 96.0f}), look::kButtonMuted, 40.0f);
+    crafting.rightPageButton = &ButtonChild(panel, "RightPageButton", "下一页",
+                                            At({1.0f, 1.0f}, {-130.0f, -60.0f}, {210.0f, 96.0f}),
+                                            look::kButtonMuted, 40.0f);
 
     const engine::Vector2 entrySize = cardUISize * 0.85f;
     engine::GameObject& list = ListBand(panel, "CraftingView", 110.0f, kListHeight);
     AddCraftableEntry(list, entrySize);
+    crafting.craftingView = list.GetComponent<engine::ScrollRect>();
 
-    AddDescription(panel, cardUISize);
+    crafting.description = &AddDescription(panel, cardUISize);
 
     const float needTop = 110.0f + kListHeight + 20.0f + 330.0f + 20.0f;
     engine::GameObject& needs = ListBand(panel, "NeedView", needTop, kNeedHeight);
     AddNeedEntry(needs, cardUISize * 0.6f);
+    crafting.needView = needs.GetComponent<engine::ScrollRect>();
 
-    ButtonChild(panel, "CancelButton", "取消",
-                At({0.0f, 0.0f}, {40.0f, 30.0f}, {320.0f, 120.0f}, {0.0f, 0.0f}),
-                look::kButtonMuted, 52.0f);
-    ButtonChild(panel, "ConfirmButton", "制作",
-                At({1.0f, 0.0f}, {-40.0f, 30.0f}, {320.0f, 120.0f}, {1.0f, 0.0f}),
-                look::kButtonWarm, 52.0f);
-
-    panel.AddComponent<CraftingDisplay>();
+    crafting.cancelButton =
+        &ButtonChild(panel, "CancelButton", "取消",
+                     At({0.0f, 0.0f}, {40.0f, 30.0f}, {320.0f, 120.0f}, {0.0f, 0.0f}),
+                     look::kButtonMuted, 52.0f);
+    crafting.confirmButton =
+        &ButtonChild(panel, "ConfirmButton", "制作",
+                     At({1.0f, 0.0f}, {-40.0f, 30.0f}, {320.0f, 120.0f}, {1.0f, 0.0f}),
+                     look::kButtonWarm, 52.0f);
     return root;
 }
 
