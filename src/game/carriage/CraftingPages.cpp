@@ -10,13 +10,12 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, kCraftingPageCount> kTitles{
-    "钻头", "发动机", "探测器", "附加装置", "放置装置", "车厢"};
+constexpr std::array<const char*, kCraftingPageCount> kTitles{"钻头",     "发动机",   "探测器",
+                                                              "附加装置", "放置装置", "车厢"};
 
 /// The upgrade kind of pages 1 to 4, in page order.
 constexpr std::array<UpgradeType, 4> kUpgradePages{UpgradeType::Drill, UpgradeType::Engine,
-                                                   UpgradeType::Detector,
-                                                   UpgradeType::Attachment};
+                                                   UpgradeType::Detector, UpgradeType::Attachment};
 constexpr int kApparatusPage = 5;
 constexpr int kCarriagePage = 6;
 

@@ -79,9 +79,9 @@ Tree BuildCraftingPanel(engine::Vector2 cardUISize) {
     auto& crafting = panel.AddComponent<CraftingDisplay>();
     crafting.craftTypeText = &Label(panel, "CraftTypeText", "钻头",
                                     At({0.5f, 1.0f}, {0.0f, -60.0f}, {480.0f, 90.0f}), 56.0f);
-    crafting.leftPageButton =
-        &ButtonChild(panel, "LeftPageButton", "上一页",
-                     At({0.0f, 1.0f}, {130.0f, -60.0f}, {210.0f, 96.0f}), look::kButtonMuted, 40.0f);
+    crafting.leftPageButton = &ButtonChild(panel, "LeftPageButton", "上一页",
+                                           At({0.0f, 1.0f}, {130.0f, -60.0f}, {210.0f, 96.0f}),
+                                           look::kButtonMuted, 40.0f);
     crafting.rightPageButton = &ButtonChild(panel, "RightPageButton", "下一页",
                                             At({1.0f, 1.0f}, {-130.0f, -60.0f}, {210.0f, 96.0f}),
                                             look::kButtonMuted, 40.0f);

@@ -18,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/StoryManager.h"
-#include "game/card/CardLayout.h"
 #include "game/card/CraftingCardDisplay.h"
 #include "game/carriage/CraftingDisplay.h"
 
@@ -37,9 +36,10 @@ protected:
     StoryManager& story() const { return *StoryManager::instance; }
 
     /// The station's card on the board, whose click opens and closes the panel.
-    CraftingCardDisplay& station() const {
-        for (const auto& child : board().mainCardLayout->gameObject().children()) {
-            auto* view = child->GetComponent<CraftingCardDisplay>();
+    CraftingCardDisplay& station() {
+        // Carriage views stand at the top of the scene.
+        for (const auto& root : scene.roots()) {
+            auto* view = root->GetComponent<CraftingCardDisplay>();
             if (view != nullptr && view->craftingDisplay.Get() == &panel()) {
                 return *view;
             }
@@ -127,9 +127,9 @@ protected:
         std::vector<std::string> held;
         for (const auto& slot : backpack.uiCardSlots) {
             const UICardDisplay* card = slot ? slot->cardDisplay.Get() : nullptr;
-            held.push_back(card != nullptr ? card->card->id + "x" +
-                                                 std::to_string(card->card->stackCount)
-                                           : "");
+            held.push_back(card != nullptr
+                               ? card->card->id + "x" + std::to_string(card->card->stackCount)
+                               : "");
         }
         return held;
     }

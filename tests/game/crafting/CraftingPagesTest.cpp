@@ -77,9 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PageCase{1, "钻头", {"Bit", "Bit2"}}, PageCase{2, "发动机", {"Motor"}},
                       PageCase{3, "探测器", {"Dish"}}, PageCase{4, "附加装置", {"Hook"}},
                       PageCase{5, "放置装置", {"Charge"}},
-                      PageCase{6, "车厢", {"Wagon", "Furnace", "Tank"}},
-                      PageCase{0, nullptr, {}}, PageCase{7, nullptr, {}},
-                      PageCase{-1, nullptr, {}}),
+                      PageCase{6, "车厢", {"Wagon", "Furnace", "Tank"}}, PageCase{0, nullptr, {}},
+                      PageCase{7, nullptr, {}}, PageCase{-1, nullptr, {}}),
     [](const auto& test) {
         return test.param.page < 0 ? std::string("minus1") : std::to_string(test.param.page);
     });
@@ -93,7 +92,8 @@ struct TurnCase {
     std::vector<std::string> listed;
 };
 
-class CraftingPageTurnTest : public CraftingScene, public ::testing::WithParamInterface<TurnCase> {};
+class CraftingPageTurnTest : public CraftingScene,
+                             public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(CraftingPageTurnTest, ThePageButtonsTurnAndWrapRound) {
     const TurnCase& c = GetParam();
@@ -126,18 +126,33 @@ const std::vector<std::string> kCarriages{"HuCang", "RanLiaoShi", "LightFurnaceC
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, CraftingPageTurnTest,
-    ::testing::Values(
-        TurnCase{"LeftFromTheFirstWrapsToTheLast", 1, false, 6, "车厢", kCarriages},
-        TurnCase{"RightFromTheLastWrapsToTheFirst", 6, true, 1, "钻头", kDrills},
-        TurnCase{"RightToEngines", 1, true, 2, "发动机",
-                 {"Nie2XingFaDongJi", "WeiGuangFaDongJi", "ChenAiFaDongJi", "JinGangFaDongJi",
-                  "YunMuFaDongJi", "TaiHeFaDongJi"}},
-        TurnCase{"LeftToDetectors", 4, false, 3, "探测器",
-                 {"WenDingTanCeQi", "WeiGuangTanCeQi", "GuanYuTanCeQi"}},
-        TurnCase{"RightToAttachments", 3, true, 4, "附加装置",
-                 {"YinLiQi", "isWeiGuangFaDongJi", "ChangJuLiZhuaGou"}},
-        TurnCase{"LeftToDevices", 6, false, 5, "放置装置",
-                 {"BaoZhaZhuangZhi", "BaoZhaZhuangZhi2", "ZhongLiZhaDan"}}),
+    ::testing::Values(TurnCase{"LeftFromTheFirstWrapsToTheLast", 1, false, 6, "车厢", kCarriages},
+                      TurnCase{"RightFromTheLastWrapsToTheFirst", 6, true, 1, "钻头", kDrills},
+                      TurnCase{"RightToEngines",
+                               1,
+                               true,
+                               2,
+                               "发动机",
+                               {"Nie2XingFaDongJi", "WeiGuangFaDongJi", "ChenAiFaDongJi",
+                                "JinGangFaDongJi", "YunMuFaDongJi", "TaiHeFaDongJi"}},
+                      TurnCase{"LeftToDetectors",
+                               4,
+                               false,
+                               3,
+                               "探测器",
+                               {"WenDingTanCeQi", "WeiGuangTanCeQi", "GuanYuTanCeQi"}},
+                      TurnCase{"RightToAttachments",
+                               3,
+                               true,
+                               4,
+                               "附加装置",
+                               {"YinLiQi", "isWeiGuangFaDongJi", "ChangJuLiZhuaGou"}},
+                      TurnCase{"LeftToDevices",
+                               6,
+                               false,
+                               5,
+                               "放置装置",
+                               {"BaoZhaZhuangZhi", "BaoZhaZhuangZhi2", "ZhongLiZhaDan"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class CraftingListTest : public CraftingScene {
