@@ -9,10 +9,10 @@
 #include "engine/fx/EffectPlayer.h"
 #include "game/GameManager.h"
 #include "game/card/CardManager.h"
-#include "game/card/ObjectCard.h"
 #include "game/card/ObjectCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/content/Content.h"
+#include "game/record/ObjectCard.h"
 #include "game/scene/GameScene.h"
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "game/card/CardManager.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/record/CarriageCard.h"
 
 namespace game {
 
@@ -11,11 +13,28 @@ StoryManager* StoryManager::instance = nullptr;
 StoryManager::~StoryManager() {
     if (instance == this) {
         instance = nullptr;
+        // The board may outlive the story: it must not call into a story that is gone.
+        if (CardManager* board = CardManager::instance) {
+            board->storyCues = {};
+        }
     }
 }
 
 void StoryManager::Awake() {
     instance = this;
+    CardManager* board = CardManager::instance;
+    if (board == nullptr) {
+        return;
+    }
+    board->storyCues.gameStarted = [this](engine::Component& host) {
+        host.StartCoroutine(StartStory());
+    };
+    // The opening waits for the first sensing.
+    board->storyCues.sensed = [this] { isScening = true; };
+    board->storyCues.playerStepped = [this](PlayerCardDisplay& player, float row) {
+        PlayerStepped(player, row);
+    };
+    board->storyCues.cardMade = [this](const Card& card) { CardMade(card); };
 }
 
 engine::Routine StoryManager::StartStory() {
@@ -43,6 +62,18 @@ void StoryManager::PlayStory(const std::string& storyName) {
 
 void StoryManager::PlayMakeDrillStory() {
     PlayStory("MakeDrill");
+}
+
+void StoryManager::CardMade(const Card& card) {
+    // The first card made, whatever its kind.
+    if (!isMakeDill) {
+        isMakeDill = true;
+        PlayMakeDrillStory();
+    }
+    if (!isMakeCarriage && Is<CarriageCard>(card)) {
+        isMakeCarriage = true;
+        PlayStory("MarkCarriage");
+    }
 }
 
 }  // namespace game

@@ -6,12 +6,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/record/Card.h"
 
 namespace engine {
 class EffectPlayer;
 }
 
 namespace game {
+
+class PlayerCardDisplay;
 
 class StoryManager : public engine::Clonable<StoryManager> {
 public:
@@ -25,6 +28,9 @@ public:
     void PlayStory(const std::string& storyName);
     /// The first make's story: how to fit what was made.
     void PlayMakeDrillStory();
+    /// A card was made at a station in normal mode: the first make and the first carriage
+    /// made each start their story once.
+    void CardMade(const Card& card);
     /// The home-coming: its chat, then one frame.
     engine::Routine BackHomeStory();
     /// The ending; the switch to the ending camera is made before it starts.
@@ -40,7 +46,12 @@ public:
     engine::Ref<engine::EffectPlayer> theEndEffect;
 
 protected:
+    /// Registers the instance and sets the board's story cues (the board wakes first).
     void Awake() override;
+
+private:
+    /// The moments of the way down, started when the player first reaches their rows.
+    void PlayerStepped(PlayerCardDisplay& player, float row);
 };
 
 }  // namespace game

@@ -2,7 +2,27 @@
 
 #include "game/StoryManager.h"
 
+#include "game/card/PlayerCardDisplay.h"
+
 namespace game {
+
+void StoryManager::PlayerStepped(PlayerCardDisplay& player, float row) {
+    if (!isBackHome && row < 10.0f) {
+        isBackHome = true;
+        player.StartCoroutine(BackHomeStory());
+    } else if (!isInGravity && row >= 43.0f) {
+        isInGravity = true;
+        PlayStory("InGravity");
+    } else if (!isInDeathSea && row >= 63.0f) {
+        isInDeathSea = true;
+        PlayStory("InDeathSea");
+    }
+    // The cameras have already turned to the ending when it starts.
+    if (!isTheEnd && row >= 99.0f) {
+        isTheEnd = true;
+        player.StartCoroutine(EndStory());
+    }
+}
 
 engine::Routine StoryManager::BackHomeStory() {
     PlayStory("BackHome");

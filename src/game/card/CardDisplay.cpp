@@ -11,9 +11,9 @@
 #include "engine/fx/feedbacks/MoveFeedback.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
-#include "game/card/ApparatusCard.h"
 #include "game/card/CardManager.h"
-#include "game/card/ChildComponent.h"
+#include "game/record/ApparatusCard.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
 

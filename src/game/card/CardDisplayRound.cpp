@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "game/card/ApparatusCard.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
-#include "game/card/ObjectCard.h"
-#include "game/card/PlayerCard.h"
+#include "game/record/ApparatusCard.h"
+#include "game/record/ObjectCard.h"
+#include "game/record/PlayerCard.h"
 
 namespace game {
 

@@ -13,10 +13,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/card/Card.h"
-#include "game/card/CardCollection.h"
-#include "game/card/CardGrid.h"
-#include "game/card/PlayerCard.h"
+#include "game/card/StoryCues.h"
+#include "game/record/Card.h"
+#include "game/record/CardCollection.h"
+#include "game/record/CardGrid.h"
+#include "game/record/PlayerCard.h"
 
 namespace engine {
 class Button;
@@ -116,6 +117,8 @@ public:
     bool showAllMap = false;
     bool createMode = false;
     engine::Ref<engine::EffectPlayer> deadBlack;
+    /// Set by the story when it wakes.
+    StoryCues storyCues;
 
     /// True while a death sequence runs (a second one is not started meanwhile).
     bool isDying() const { return dying_; }
@@ -128,6 +131,11 @@ protected:
 
 private:
     void OnDestroy() override;
+    /// Tells the crafting panels about the player's train and creative mode, and passes
+    /// their word of a make on to the story.
+    void SetCraftingCues();
+    /// Takes that back, when the board goes before the panels' manager.
+    void ClearCraftingCues();
     void PlaceGeneratedCard(int x, int y);
     void LoseStoredCards(BackpackCardDisplay& backpack);
     CardPtr ChooseBandCard(int x, int y) const;

@@ -35,6 +35,7 @@ void CardManager::Awake() {
 }
 
 void CardManager::OnDestroy() {
+    ClearCraftingCues();
     if (player == nullptr) {
         return;
     }

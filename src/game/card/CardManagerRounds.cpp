@@ -9,7 +9,6 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/StoryManager.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/CarriageManager.h"
@@ -29,6 +28,8 @@ constexpr int kVisibleReach = 7;
 
 void CardManager::StartGame() {
     CreatePlayerCard(kPlayerStart);
+    // Before the stations: a panel asks about the train as soon as it is made.
+    SetCraftingCues();
     for (const engine::Vector2& station : kCraftingStations) {
         CreateCraftingkCard(station);
     }
@@ -47,8 +48,8 @@ void CardManager::StartGame() {
             button->onClick.Subscribe(playerDisplay.Get(), &PlayerCardDisplay::Sensing);
         }
     }
-    if (StoryManager::instance != nullptr) {
-        StartCoroutine(StoryManager::instance->StartStory());
+    if (storyCues.gameStarted) {
+        storyCues.gameStarted(*this);
     }
 }
 

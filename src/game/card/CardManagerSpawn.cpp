@@ -11,15 +11,15 @@
 #include "game/card/CardLayout.h"
 #include "game/card/CardManager.h"
 #include "game/card/CardSlot.h"
-#include "game/card/CraftingCard.h"
 #include "game/card/CraftingCardDisplay.h"
-#include "game/card/LightFurnaceCard.h"
 #include "game/card/LightFurnaceCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/record/CraftingCard.h"
+#include "game/record/LightFurnaceCard.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // The sensing button's action: pay fuel to uncover a wider diamond around the player.
 
-#include "game/StoryManager.h"
+#include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
 
 namespace game {
@@ -18,8 +18,8 @@ void PlayerCardDisplay::Sensing() {
         ClearFog(card, 3);
     }
     // The opening story waits for the first sensing.
-    if (StoryManager* story = StoryManager::instance) {
-        story->isScening = true;
+    if (CardManager* board = CardManager::instance; board != nullptr && board->storyCues.sensed) {
+        board->storyCues.sensed();
     }
 }
 

@@ -8,9 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/CraftingCard.h"
+#include "game/carriage/CraftingCues.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/CraftingCard.h"
 
 namespace engine {
 class Canvas;
@@ -19,7 +20,6 @@ class Canvas;
 namespace game {
 
 class BackpackDisplay;
-class CardDisplay;
 class CarriageDisplay;
 class CraftingDisplay;
 class UICardDisplay;
@@ -40,8 +40,9 @@ public:
     void CloseAllBackpack();
     void CloseAllUpgradeView();
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
-    /// Puts a board card's own record into a free slot as a new interface card.
-    UICardDisplay* CreateUICard(CardDisplay& cardDisplay, UICardSlot& uICardSlot,
+    /// Puts a board card's own record (shared, not copied) into a free slot as a new
+    /// interface card.
+    UICardDisplay* CreateUICard(const CardPtr& card, UICardSlot& uICardSlot,
                                 CarriageDisplay* carriageDisplay);
     /// The same with a new copy of `card`, for a card that is made.
     UICardDisplay* CreateNewUICard(const CardPtr& card, UICardSlot& uICardSlot,
@@ -62,6 +63,8 @@ public:
     std::vector<engine::Ref<CraftingDisplay>> craftingDisplays;
     float spacing = 20.0f;
     engine::Ref<engine::GameObject> cardInfoPrefab;
+    /// Shared by every crafting panel; set by the board and the story.
+    CraftingCues craftingCues;
 
 protected:
     void Awake() override;

@@ -11,11 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/card/CardManager.h"
-#include "game/card/ChildComponent.h"
-#include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingPages.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
 
@@ -96,11 +94,6 @@ void Bind(engine::Button* button, Action action) {
     button->onClick.Subscribe(engine::Notification::MakeKey(button, 0), std::move(action));
 }
 
-const PlayerCardDisplay* PlayerView() {
-    const CardManager* board = CardManager::instance;
-    return board != nullptr ? board->playerDisplay.Get() : nullptr;
-}
-
 }  // namespace
 
 void CraftingDisplay::Init() {
@@ -160,7 +153,6 @@ void CraftingDisplay::ShowNeed(const CardPtr& card) {
         SetLabel(*area, "Text", card->description);
         SetLabel(*area, "Name", card->cardName);
     }
-    const PlayerCardDisplay* player = PlayerView();
     for (std::size_t i = 0; i < card->needCards.size(); ++i) {
         const CardPtr& material = card->needCards[i];
         engine::GameObject* entry = AddEntry(needView.Get(), i);
@@ -168,8 +160,7 @@ void CraftingDisplay::ShowNeed(const CardPtr& card) {
             break;
         }
         SetPicture(*entry, material);
-        const int carried =
-            player != nullptr && material != nullptr ? player->GetCardHaveNumber(*material) : 0;
+        const int carried = material != nullptr ? Carried(*material) : 0;
         const int needed = i < card->needNumber.size() ? card->needNumber[i] : 0;
         SetLabel(*entry, "NeedNum", std::to_string(carried) + "/" + std::to_string(needed));
     }

@@ -6,8 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/card/CraftingCard.h"
-#include "game/carriage/CarriageDisplay.h"
+#include "game/carriage/CraftingCues.h"
+#include "game/record/CraftingCard.h"
+#include "game/ui/CarriageDisplay.h"
 
 namespace engine {
 class Button;
@@ -17,7 +18,7 @@ class Text;
 
 namespace game {
 
-class PlayerCardDisplay;
+class BackpackDisplay;
 
 class CraftingDisplay : public engine::Clonable<CraftingDisplay, CarriageDisplay> {
 public:
@@ -30,8 +31,9 @@ public:
     void ShowNeed(const CardPtr& card);
     /// Creative mode, or every material carried and a backpack slot free.
     bool CanMake(const Card& card) const;
-    /// Makes the card from the train's backpacks into the first free slot; when it can no
-    /// longer be made (the backpacks changed while the panel was open) only redraws.
+    /// Makes the card from the train's backpacks into the first free slot and tells the
+    /// story; when it can no longer be made (the backpacks changed while the panel was
+    /// open) only redraws.
     void MarkCard(const CardPtr& card);
 
     /// The cards the current list shows, in entry order.
@@ -54,14 +56,19 @@ protected:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    void TurnPage(int page);
-    void BindCancel();
+    /// What the board and the story have told the panels; none without a manager.
+    static const CraftingCues* Cues();
+    static bool Creative();
+    static int Carried(const Card& material);
+    static std::vector<BackpackDisplay*> TrainBackpacks();
     /// Takes what `card` needs from the train's backpacks, in train order.
-    void TakeMaterials(const Card& card) const;
+    static void TakeMaterials(const Card& card);
     /// Puts a copy of `card` into the first free backpack slot of the train; false when
     /// there is none.
-    bool PutIntoFreeSlot(const CardPtr& card) const;
-    void PlayMakeStories(const Card& card) const;
+    static bool PutIntoFreeSlot(const CardPtr& card, bool creative);
+
+    void TurnPage(int page);
+    void BindCancel();
 
     std::vector<CardPtr> pageCards_;
     CardPtr chosenCard_;

@@ -1,14 +1,9 @@
 // Making a card at a station: whether it can be made, the materials taken from the
-// train's backpacks, the new card in the first free slot and the stories it starts.
+// train's backpacks, the new card in the first free slot, and the word to the story.
 
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/StoryManager.h"
-#include "game/card/BackpackCardDisplay.h"
-#include "game/card/CardManager.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
@@ -18,31 +13,6 @@
 namespace game {
 
 namespace {
-
-const PlayerCardDisplay* PlayerView() {
-    const CardManager* board = CardManager::instance;
-    return board != nullptr ? board->playerDisplay.Get() : nullptr;
-}
-
-bool CreativeMode() {
-    const CardManager* board = CardManager::instance;
-    return board != nullptr && board->createMode;
-}
-
-/// The backpack panels of the train, in train order; the player's own comes first.
-std::vector<BackpackDisplay*> TrainBackpacks() {
-    std::vector<BackpackDisplay*> panels;
-    if (const PlayerCardDisplay* player = PlayerView()) {
-        for (const auto& member : player->carriageCardDisplays) {
-            const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(member.Get());
-            if (BackpackDisplay* panel =
-                    backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr) {
-                panels.push_back(panel);
-            }
-        }
-    }
-    return panels;
-}
 
 /// Takes up to `missing` cards with the identifier `id` from the panel's stacks, in slot
 /// order; answers how many are still missing.
@@ -68,30 +38,48 @@ int TakeFrom(const BackpackDisplay& panel, const std::string& id, int missing) {
 
 }  // namespace
 
+const CraftingCues* CraftingDisplay::Cues() {
+    const CarriageManager* manager = CarriageManager::Instance;
+    return manager != nullptr ? &manager->craftingCues : nullptr;
+}
+
+bool CraftingDisplay::Creative() {
+    const CraftingCues* cues = Cues();
+    return cues != nullptr && cues->creative && cues->creative();
+}
+
+int CraftingDisplay::Carried(const Card& material) {
+    const CraftingCues* cues = Cues();
+    return cues != nullptr && cues->carried ? cues->carried(material) : 0;
+}
+
+std::vector<BackpackDisplay*> CraftingDisplay::TrainBackpacks() {
+    const CraftingCues* cues = Cues();
+    return cues != nullptr && cues->trainBackpacks ? cues->trainBackpacks()
+                                                   : std::vector<BackpackDisplay*>{};
+}
+
 bool CraftingDisplay::CanMake(const Card& card) const {
-    if (CreativeMode()) {
+    if (Creative()) {
         return true;
-    }
-    const PlayerCardDisplay* player = PlayerView();
-    if (player == nullptr) {
-        return false;
     }
     for (std::size_t i = 0; i < card.needCards.size(); ++i) {
         const CardPtr& material = card.needCards[i];
         const int needed = i < card.needNumber.size() ? card.needNumber[i] : 0;
-        const int carried = material != nullptr ? player->GetCardHaveNumber(*material) : 0;
+        const int carried = material != nullptr ? Carried(*material) : 0;
         if (carried < needed) {
             return false;
         }
     }
-    return player->AllHaveSlot();
+    const CraftingCues* cues = Cues();
+    return cues != nullptr && cues->haveSlot && cues->haveSlot();
 }
 
 void CraftingDisplay::MarkCard(const CardPtr& card) {
     if (card == nullptr) {
         return;
     }
-    const bool creative = CreativeMode();
+    const bool creative = Creative();
     // The backpacks may have changed since the panel was drawn (a pick-up filling the
     // last slot): then nothing is taken and the panel shows how things stand now.
     if (!CanMake(*card)) {
@@ -101,18 +89,20 @@ void CraftingDisplay::MarkCard(const CardPtr& card) {
     if (!creative) {
         TakeMaterials(*card);
     }
-    if (!PutIntoFreeSlot(card)) {
+    if (!PutIntoFreeSlot(card, creative)) {
         return;
     }
     ShowNeed(card);
     if (creative) {
         return;  // no story, and the panel stays open for the next card
     }
-    PlayMakeStories(*card);
+    if (const CraftingCues* cues = Cues(); cues != nullptr && cues->made) {
+        cues->made(*card);
+    }
     SetCarriageActive(false);
 }
 
-void CraftingDisplay::TakeMaterials(const Card& card) const {
+void CraftingDisplay::TakeMaterials(const Card& card) {
     const std::vector<BackpackDisplay*> backpacks = TrainBackpacks();
     for (std::size_t i = 0; i < card.needCards.size(); ++i) {
         const CardPtr& material = card.needCards[i];
@@ -120,6 +110,7 @@ void CraftingDisplay::TakeMaterials(const Card& card) const {
         if (material == nullptr) {
             continue;
         }
+        // The next backpack is walked only while some is still missing.
         for (const BackpackDisplay* panel : backpacks) {
             if (missing <= 0) {
                 break;
@@ -129,17 +120,17 @@ void CraftingDisplay::TakeMaterials(const Card& card) const {
     }
 }
 
-bool CraftingDisplay::PutIntoFreeSlot(const CardPtr& card) const {
+bool CraftingDisplay::PutIntoFreeSlot(const CardPtr& card, bool creative) {
     CarriageManager* manager = CarriageManager::Instance;
     if (manager == nullptr) {
         return false;
     }
     for (BackpackDisplay* panel : TrainBackpacks()) {
-        UICardSlot* slot = panel->GetLastSlot();
+        UICardSlot* slot = panel != nullptr ? panel->GetLastSlot() : nullptr;
         if (slot == nullptr) {
             continue;
         }
-        engine::Debug::Log(std::string(CreativeMode() ? "创造模式下，制作了:" : "制作了:") +
+        engine::Debug::Log(std::string(creative ? "创造模式下，制作了:" : "制作了:") +
                            card->cardName);
         if (UICardDisplay* made = manager->CreateNewUICard(card, *slot, panel)) {
             made->AddStack(0);
@@ -147,22 +138,6 @@ bool CraftingDisplay::PutIntoFreeSlot(const CardPtr& card) const {
         return true;
     }
     return false;
-}
-
-void CraftingDisplay::PlayMakeStories(const Card& card) const {
-    StoryManager* story = StoryManager::instance;
-    if (story == nullptr) {
-        return;
-    }
-    // The first card made, whatever its kind.
-    if (!story->isMakeDill) {
-        story->isMakeDill = true;
-        story->PlayMakeDrillStory();
-    }
-    if (!story->isMakeCarriage && Is<CarriageCard>(card)) {
-        story->isMakeCarriage = true;
-        story->PlayStory("MarkCarriage");
-    }
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "game/card/ApparatusCard.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/UpgradeCard.h"
+#include "game/record/ApparatusCard.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game {
 

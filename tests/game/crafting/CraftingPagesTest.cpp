@@ -9,11 +9,11 @@
 
 #include "CraftingFixture.h"
 #include "engine/ui/Image.h"
-#include "game/card/ApparatusCard.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/LightFurnaceCard.h"
-#include "game/card/UpgradeCard.h"
 #include "game/carriage/CraftingPages.h"
+#include "game/record/ApparatusCard.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/LightFurnaceCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game::craftingtest {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/card/UpgradeEffects.h"
+#include "game/record/UpgradeEffects.h"
 
 #include <array>
 
-#include "game/card/PlayerCard.h"
+#include "game/record/PlayerCard.h"
 
 namespace game {
 namespace {
