@@ -11,6 +11,7 @@
 
 #include "CraftingFixture.h"
 #include "game/card/BackpackCardDisplay.h"
+#include "game/carriage/UpgradeDisplay.h"
 
 namespace game::craftingtest {
 namespace {
@@ -227,13 +228,19 @@ TEST_F(CraftingMakeTest, AMakeHidesThePanelAndReopeningShowsThePageWithNewCounts
     EXPECT_FALSE(ConfirmEnabled());
 }
 
-TEST_F(CraftingMakeTest, TheCancelButtonClosesThePanelByATap) {
-    playerPanel().SwitchCarriageActive();  // the player's backpack open below it
+TEST_F(CraftingMakeTest, NoOtherPanelCoversTheCancelButton) {
+    // A hold joined now has its panel made after the stations' panels, so drawn above
+    // them; the upgrade panel is opened over the crafting panel's area.
+    BackpackDisplay& hold = Hold();
+    hold.SwitchCarriageActive();
     station().OnClick();
     ASSERT_TRUE(panel().IsShown());
+    player().upgradeDisplay->SetCarriageActive(true);
+
     TapUI(panel().cancelButton->gameObject());
+
     EXPECT_FALSE(panel().IsShown());
-    EXPECT_TRUE(playerPanel().IsShown());
+    EXPECT_TRUE(hold.IsShown()) << "the tap closed only the crafting panel";
 }
 
 struct StoryCase {
