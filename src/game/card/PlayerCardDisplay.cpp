@@ -13,6 +13,7 @@
 #include "engine/world/Physics2D.h"
 #include "engine/world/VirtualCamera.h"
 #include "game/card/CardManager.h"
+#include "game/record/Rules.h"
 #include "game/view/ChildComponent.h"
 
 namespace game {
@@ -118,13 +119,13 @@ void PlayerCardDisplay::AfterMemberStep() {
     board->SetCardVisable();
 
     const float row = playerCard->pos.y;
-    if (row < 10.0f) {
+    if (row < rules::kSurfaceRows) {
         // Home refills: once per train member and step.
         playerCard->ChangeFuel(10);
         playerCard->ChangeHP(10);
     }
 
-    const bool atTheEnd = row >= 99.0f;
+    const bool atTheEnd = row >= rules::kTheEndRow;
     if (engine::VirtualCamera* end = board->theEndCamera.Get()) {
         end->priority = atTheEnd ? 10 : 5;
     }

@@ -2,6 +2,7 @@
 
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/record/CardIds.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void PlayerCardDisplay::Sensing() {
         return;
     }
     // The wide-area detector pays double for a larger reach.
-    if (playerCard->HaveUpgrade("GuanYuTanCeQi")) {
+    if (playerCard->HaveUpgrade(ids::kGuanYuTanCeQi)) {
         playerCard->ChangeFuel(-10);
         ClearFog(card, 5);
     } else {

@@ -2,26 +2,27 @@
 
 #include <array>
 
+#include "game/record/CardIds.h"
 #include "game/record/PlayerCard.h"
 
 namespace game {
 namespace {
 
 constexpr std::array kEffects = {
-    UpgradeEffect{"YuanTieZuan", &PlayerCard::excavationDepth, 1},
-    UpgradeEffect{"NieHeZuan", &PlayerCard::excavationDepth, 2},
-    UpgradeEffect{"DanJinZuan", &PlayerCard::excavationDepth, 3},
-    UpgradeEffect{"ChenShiZuan", &PlayerCard::excavationDepth, 4},
-    UpgradeEffect{"AnBingZuan", &PlayerCard::excavationDepth, 5},
-    UpgradeEffect{"HaiShaZuan", &PlayerCard::excavationDepth, 6},
-    UpgradeEffect{"QiuTaiZuan", &PlayerCard::excavationDepth, 7},
-    UpgradeEffect{"Nie2XingFaDongJi", &PlayerCard::fuelConsumption, -1},
-    UpgradeEffect{"WeiGuangFaDongJi", &PlayerCard::fuelConsumption, -1},
-    UpgradeEffect{"ChenAiFaDongJi", &PlayerCard::fuelConsumption, -1},
-    UpgradeEffect{"JinGangFaDongJi", &PlayerCard::fuelConsumption, -2},
-    UpgradeEffect{"YunMuFaDongJi", &PlayerCard::fuelConsumption, -2},
-    UpgradeEffect{"TaiHeFaDongJi", &PlayerCard::fuelConsumption, -3},
-    UpgradeEffect{"WenDingTanCeQi", &PlayerCard::detectionRange, 1},
+    UpgradeEffect{ids::kYuanTieZuan, &PlayerCard::excavationDepth, 1},
+    UpgradeEffect{ids::kNieHeZuan, &PlayerCard::excavationDepth, 2},
+    UpgradeEffect{ids::kDanJinZuan, &PlayerCard::excavationDepth, 3},
+    UpgradeEffect{ids::kChenShiZuan, &PlayerCard::excavationDepth, 4},
+    UpgradeEffect{ids::kAnBingZuan, &PlayerCard::excavationDepth, 5},
+    UpgradeEffect{ids::kHaiShaZuan, &PlayerCard::excavationDepth, 6},
+    UpgradeEffect{ids::kQiuTaiZuan, &PlayerCard::excavationDepth, 7},
+    UpgradeEffect{ids::kNie2XingFaDongJi, &PlayerCard::fuelConsumption, -1},
+    UpgradeEffect{ids::kWeiGuangFaDongJi, &PlayerCard::fuelConsumption, -1},
+    UpgradeEffect{ids::kChenAiFaDongJi, &PlayerCard::fuelConsumption, -1},
+    UpgradeEffect{ids::kJinGangFaDongJi, &PlayerCard::fuelConsumption, -2},
+    UpgradeEffect{ids::kYunMuFaDongJi, &PlayerCard::fuelConsumption, -2},
+    UpgradeEffect{ids::kTaiHeFaDongJi, &PlayerCard::fuelConsumption, -3},
+    UpgradeEffect{ids::kWenDingTanCeQi, &PlayerCard::detectionRange, 1},
 };
 
 }  // namespace

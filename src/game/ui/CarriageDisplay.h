@@ -1,7 +1,5 @@
 #pragma once
 // The common base of the screen panels: shown or hidden by the canvas group on its object.
-// The panels themselves stand above the interface slots; a slot tells its panel that a
-// card came or went through the two operations below, which each kind of panel overrides.
 
 #include "engine/core/Component.h"
 #include "game/record/Card.h"
@@ -16,10 +14,9 @@ public:
     /// Hidden means opacity exactly 0.
     bool IsShown() const;
 
-    /// A slot of this panel has taken in the card showing `record`: the panel records it.
+    /// A slot of this panel took in (came) or let go of (went) a card; each kind of panel
+    /// keeps its own record. Without one, a card that went is logged.
     virtual void CardCame(const CardPtr& record);
-    /// A slot of this panel has let go of the card showing `record`: the panel forgets it.
-    /// A panel that keeps no cards says so in the log.
     virtual void CardWent(const CardPtr& record);
 };
 
