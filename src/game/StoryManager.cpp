@@ -17,11 +17,17 @@ StoryManager::~StoryManager() {
         if (CardManager* board = CardManager::instance) {
             board->storyCues = {};
         }
+        if (CarriageManager* carriages = CarriageManager::Instance) {
+            carriages->craftingCues.cardMade = nullptr;
+        }
     }
 }
 
 void StoryManager::Awake() {
     instance = this;
+    if (CarriageManager* carriages = CarriageManager::Instance) {
+        carriages->craftingCues.cardMade = [this](const Card& made) { CardMade(made); };
+    }
     CardManager* board = CardManager::instance;
     if (board == nullptr) {
         return;
@@ -34,7 +40,6 @@ void StoryManager::Awake() {
     board->storyCues.playerStepped = [this](PlayerCardDisplay& player, float row) {
         PlayerStepped(player, row);
     };
-    board->storyCues.cardMade = [this](const Card& card) { CardMade(card); };
 }
 
 engine::Routine StoryManager::StartStory() {

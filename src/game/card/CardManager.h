@@ -163,8 +163,7 @@ protected:
 
 private:
     void OnDestroy() override;
-    /// Tells the crafting panels about the player's train and creative mode, and passes
-    /// their word of a make on to the story.
+    /// Tells the crafting panels about the player's train and creative mode.
     void SetCraftingCues();
     /// Takes that back, when the board goes before the panels' manager.
     void ClearCraftingCues();

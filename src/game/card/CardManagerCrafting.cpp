@@ -1,5 +1,5 @@
 // What the crafting panels learn from the board: the player's train and its backpacks,
-// whether cards are made without materials, and the word of a make for the story.
+// and whether cards are made without materials.
 
 #include <vector>
 
@@ -39,11 +39,6 @@ void CardManager::SetCraftingCues() {
         return train != nullptr && train->AllHaveSlot();
     };
     cues.creative = [this] { return createMode; };
-    cues.made = [this](const Card& card) {
-        if (storyCues.cardMade) {
-            storyCues.cardMade(card);
-        }
-    };
 }
 
 void CardManager::ClearCraftingCues() {
@@ -53,7 +48,6 @@ void CardManager::ClearCraftingCues() {
         cues.carried = nullptr;
         cues.haveSlot = nullptr;
         cues.creative = nullptr;
-        cues.made = nullptr;
     }
 }
 

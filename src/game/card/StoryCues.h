@@ -10,7 +10,6 @@ class Component;
 
 namespace game {
 
-class Card;
 class PlayerCardDisplay;
 
 struct StoryCues {
@@ -21,8 +20,6 @@ struct StoryCues {
     /// A member of the train has stepped and the cameras follow it; `row` is the player's
     /// row, and the moments of the way down run as routines on `player`.
     std::function<void(PlayerCardDisplay& player, float row)> playerStepped;
-    /// A card was made at a station in normal mode (the board passes on the panels' word).
-    std::function<void(const Card& card)> cardMade;
 };
 
 }  // namespace game

@@ -63,7 +63,7 @@ public:
     std::vector<engine::Ref<CraftingDisplay>> craftingDisplays;
     float spacing = 20.0f;
     engine::Ref<engine::GameObject> cardInfoPrefab;
-    /// Shared by every crafting panel; set by the board and the story.
+    /// Shared by every crafting panel; set by the board and by the story.
     CraftingCues craftingCues;
 
 protected:

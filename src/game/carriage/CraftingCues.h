@@ -1,7 +1,8 @@
 #pragma once
-// What a crafting panel asks of the player's train and tells of a make. The board stands
-// above the panels and sets these (passing a make on to the story); while one is unset,
-// the panel goes without it (no train, no creative mode, nobody told).
+// What a crafting panel asks of the player's train and tells the story. The board and the
+// story stand above the panels: the board sets the train's cues when the game starts, the
+// story its own when it wakes. While one is unset the panel goes without it (no train, no
+// creative mode, nobody told of a make).
 
 #include <functional>
 #include <vector>
@@ -21,8 +22,9 @@ struct CraftingCues {
     std::function<bool()> haveSlot;
     /// Creative mode: every card is made without materials.
     std::function<bool()> creative;
-    /// A card was made in normal mode.
-    std::function<void(const Card& card)> made;
+    /// A card was made at a station in normal mode (never in creative mode): the first
+    /// make and the first carriage made each start a story once.
+    std::function<void(const Card& made)> cardMade;
 };
 
 }  // namespace game

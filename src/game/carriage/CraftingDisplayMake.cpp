@@ -96,8 +96,8 @@ void CraftingDisplay::MarkCard(const CardPtr& card) {
     if (creative) {
         return;  // no story, and the panel stays open for the next card
     }
-    if (const CraftingCues* cues = Cues(); cues != nullptr && cues->made) {
-        cues->made(*card);
+    if (const CraftingCues* cues = Cues(); cues != nullptr && cues->cardMade) {
+        cues->cardMade(*card);
     }
     SetCarriageActive(false);
 }

@@ -125,10 +125,11 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     // Taps on the board reach the world colliders through the event system.
     engine::InstallWorldRaycaster(scene);
     // In this order the cameras, the board and the canvas are awake before the managers,
-    // and the managers register themselves before anything asks for them.
+    // and the managers register themselves before anything asks for them (the story sets
+    // its cues on the board and the panels' manager as it wakes).
     for (Tree* root : {&cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera,
                        &board.background, &board.layout, &canvas.root, &managers.cardManager,
-                       &managers.storyManager, &managers.carriageManager, &managers.gameManager}) {
+                       &managers.carriageManager, &managers.storyManager, &managers.gameManager}) {
         scene.Adopt(std::move(*root));
     }
     return built;
