@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace app {
@@ -39,6 +40,10 @@ private:
     bool CellToScreen(float x, float y, engine::Vector2& screen, std::string& error);
     bool UiToScreen(const std::string& path, engine::Vector2& screen, std::string& error);
     bool Busy();
+    /// Taps the centre of an interface object; false at the frame limit or a bad object.
+    bool TapUi(const engine::GameObject& object, std::string& error);
+    /// Ticks the consent box and confirms, when the consent screen is up.
+    bool PassConsent(std::string& error);
 
     GameSession& session_;
     Frontend& frontend_;

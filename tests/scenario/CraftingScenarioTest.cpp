@@ -39,7 +39,8 @@ TEST(CraftingScenario, InCreativeModeAStationMakesACarriageIntoThePlayersBackpac
         "/ConfirmButton\nframes 2\ndump\n"
         "tap-ui " +
         kPanel + "/CancelButton\nframes 2\ndump\n";
-    const auto r = RunScript("crafting-creative", script, {"--seed", "7", "--create-mode"});
+    const auto r =
+        RunScript("crafting-creative", script, {"--seed", "7", "--skip-story", "--create-mode"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 3u);
@@ -81,7 +82,7 @@ TEST(CraftingScenario, WithoutMaterialsConfirmCannotBePressedAndCancelStillClose
         "/ConfirmButton\ntap 25 16\nframes 2\ndump\n"
         "tap-ui " +
         kPanel + "/CancelButton\ntap 25 16\nframes 2\ndump\n";
-    const auto r = RunScript("crafting-nothing", script, {"--seed", "7"});
+    const auto r = RunScript("crafting-nothing", script, {"--seed", "7", "--skip-story"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);

@@ -16,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/GameManager.h"
 #include "game/StoryManager.h"
 #include "game/card/CraftingCardDisplay.h"
 #include "game/carriage/CraftingDisplay.h"
@@ -28,8 +27,10 @@ using traintest::Vector2;
 class CraftingScene : public traintest::TrainScene {
 protected:
     explicit CraftingScene(GameScene::Switches switches = {}) : TrainScene(switches) {
-        // The game was started without the title's button: the title still covers all.
-        refs().gameManager->TitleView->SetActive(false);
+        // The game was started without the front screens' buttons: they would take every tap.
+        PassFrontScreens();
+        // Chats would cover the panel and take the taps; the story's names go to the log.
+        refs().storyManager->skipStory = true;
     }
 
     CraftingDisplay& panel() const { return *carriages().craftingDisplays.front(); }

@@ -12,6 +12,7 @@
 #include "CraftingFixture.h"
 #include "game/card/BackpackCardDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/dialog/DialogManager.h"
 
 namespace game::craftingtest {
 namespace {
@@ -285,6 +286,17 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   true}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(CraftingMakeTest, TheFirstMakeStartsItsChatOverTheBoard) {
+    refs().storyManager->skipStory = false;
+    Load(playerPanel(), {{"YuanTie", 3}, {"SuiShi", 5}});
+    Choose("YuanTieZuan");
+    Confirm();
+    const DialogManager& dialogs = *DialogManager::instance;
+    EXPECT_TRUE(dialogs.isChating);
+    ASSERT_NE(dialogs.nowChatRecord(), nullptr);
+    EXPECT_EQ(dialogs.nowChatRecord()->chatID, "MakeDrill");
+}
 
 TEST_F(CraftingMakeTest, ConfirmAfterAPickUpFilledTheLastSlotTakesNothingAndRedraws) {
     Load(playerPanel(), {{"YuanTie", 3}, {"SuiShi", 5}});
