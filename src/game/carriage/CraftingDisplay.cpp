@@ -136,6 +136,19 @@ void CraftingDisplay::TurnPage(int page) {
     RefreshShop();
 }
 
+void CraftingDisplay::FrameChosenEntry() {
+    const engine::GameObject* first = TemplateEntry(craftingView.Get());
+    if (first == nullptr) {
+        return;
+    }
+    const engine::GameObject& content = *first->parent();
+    for (std::size_t i = 1; i < content.childCount(); ++i) {
+        if (engine::GameObject* frame = content.child(i)->Find("Chosen")) {
+            frame->SetActive(i - 1 < pageCards_.size() && pageCards_[i - 1] == chosenCard_);
+        }
+    }
+}
+
 void CraftingDisplay::BindCancel() {
     Bind(cancelButton.Get(), [this] { SetCarriageActive(false); });
 }
@@ -145,6 +158,7 @@ void CraftingDisplay::ShowNeed(const CardPtr& card) {
         return;
     }
     chosenCard_ = card;
+    FrameChosenEntry();
     ClearEntries(needView.Get());
     if (const engine::GameObject* area = description.Get()) {
         if (engine::GameObject* picture = area->Find("Image")) {

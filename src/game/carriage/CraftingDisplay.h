@@ -69,6 +69,8 @@ private:
 
     void TurnPage(int page);
     void BindCancel();
+    /// Frames the entry of the chosen card, if the list shows it.
+    void FrameChosenEntry();
 
     std::vector<CardPtr> pageCards_;
     CardPtr chosenCard_;

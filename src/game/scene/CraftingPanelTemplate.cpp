@@ -51,6 +51,10 @@ void AddCraftableEntry(engine::GameObject& list, engine::Vector2 size) {
         UiChild(ContentOf(list), "Entry", At({0.0f, 0.5f}, {size.x * 0.5f, 0.0f}, size));
     AddImage(entry, engine::Color::White());
     entry.AddComponent<engine::Button>();
+    // Framed while its card is the one described.
+    engine::GameObject& chosen = UiChild(entry, "Chosen", Stretch(-8.0f));
+    AddImage(chosen, look::kButtonWarm, PanelSlotFrame()).SetRaycastTarget(false);
+    chosen.SetActive(false);
     entry.SetActive(false);
 }
 

@@ -181,6 +181,9 @@ TEST_F(CraftingListTest, TappingAnEntryChoosesItsCard) {
     TapUI(*content.child(3));
     ASSERT_NE(panel().chosenCard(), nullptr);
     EXPECT_EQ(panel().chosenCard()->id, "DanJinZuan");
+    for (std::size_t i = 1; i < content.childCount(); ++i) {
+        EXPECT_EQ(content.child(i)->Find("Chosen")->activeSelf(), i == 3) << "entry " << i;
+    }
     EXPECT_EQ(Name(panel()), "淡金钻头");
     const auto* picture = panel().description->Find("Image")->GetComponent<engine::Image>();
     EXPECT_EQ(picture->sprite(), Craftable("DanJinZuan")->frontSprite);
