@@ -102,6 +102,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     config.seed = options.seed;
     config.showAllMap = options.showAllMap;
     config.createMode = options.createMode;
+    config.boardFile = options.boardPath;
     config.skipStory = options.skipStory;
 
     if (options.mode == Mode::Headless) {
