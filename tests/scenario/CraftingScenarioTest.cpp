@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ScenarioSupport.h"
 
@@ -23,6 +24,53 @@ bool Logged(const json& dump, const std::string& line) {
         }
     }
     return false;
+}
+
+std::vector<std::string> Held(const json& backpack) {
+    std::vector<std::string> held;
+    for (const json& slot : backpack.at("slots")) {
+        held.push_back(slot.contains("id") ? slot["id"].get<std::string>() + "x" +
+                                                 std::to_string(slot["stack"].get<int>())
+                                           : "");
+    }
+    return held;
+}
+
+TEST(CraftingScenario, AStationMakesADrillFromTheTrainsBackpacksAndTheFirstMakeTells) {
+    // A station, and a hold behind the player; 5 gravel are needed: the player's 3 go
+    // whole, the hold's 4 keep 2.
+    const auto board = scenario::TempFile("crafting-board.json", R"({
+        "origin": [23, 4], "rows": ["C...", "..HP"],
+        "legend": {"C": "Crafting", "H": "HuCang"},
+        "player": {"backpack": [["SuiShi", 3], ["YuanTie", 3]]},
+        "train": [{"at": [25, 5], "backpack": [["SuiShi", 4]]}]})");
+    const std::string panel = "Canvas/Panels/CraftingPanel";
+    const std::string script =
+        "start\nwait 2\ntap 23 4\nframes 2\ndump\n"
+        "tap-ui " +
+        panel + "/ConfirmButton\nframes 2\ndump\n";
+    const auto r = RunScript("crafting-board", script,
+                             {"--seed", "7", "--skip-story", "--board", board.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+
+    const json& open = dumps[0].at("crafting").at(0);
+    EXPECT_TRUE(open["shown"].get<bool>());
+    EXPECT_EQ(open["needs"], json::parse(R"([{"id": "YuanTie", "text": "3/3"},
+                                             {"id": "SuiShi", "text": "7/5"}])"));
+    EXPECT_TRUE(open["confirm"]["interactable"].get<bool>());
+
+    const json& after = dumps[1];
+    EXPECT_EQ(Held(after.at("backpacks").at(0)),
+              (std::vector<std::string>{"YuanTieZuanx1", "", "", "", ""}));
+    EXPECT_EQ(Held(after.at("backpacks").at(1)),
+              (std::vector<std::string>{"SuiShix2", "", "", "", ""}));
+    EXPECT_FALSE(after.at("crafting").at(0)["shown"].get<bool>()) << "a make closes the panel";
+    EXPECT_TRUE(Logged(after, "制作了:原铁钻头"));
+    EXPECT_TRUE(Logged(after, "MakeDrill"));
+    EXPECT_TRUE(after["story"]["isMakeDill"].get<bool>());
+    EXPECT_FALSE(after["story"]["isMakeCarriage"].get<bool>());
 }
 
 TEST(CraftingScenario, InCreativeModeAStationMakesACarriageIntoThePlayersBackpack) {
