@@ -31,13 +31,16 @@ public:
     bool Frames(long n);
     long framesRun() const { return framesRun_; }
 
+    /// Where a finger would touch the centre of board cell (X, Y) or of the interface
+    /// object PATH, in screen pixels; false with `error` set when there is none.
+    bool CellToScreen(float x, float y, engine::Vector2& screen, std::string& error);
+    bool UiToScreen(const std::string& path, engine::Vector2& screen, std::string& error);
+
 private:
     bool Seconds(float seconds);
     bool RunCommand(const Command& c, std::ostream& out, std::string& error);
     bool PressAt(engine::Vector2 screen, float seconds);
     bool DragBetween(engine::Vector2 from, engine::Vector2 to);
-    bool CellToScreen(float x, float y, engine::Vector2& screen, std::string& error);
-    bool UiToScreen(const std::string& path, engine::Vector2& screen, std::string& error);
     bool Busy();
 
     GameSession& session_;
