@@ -16,6 +16,7 @@
 #include "backend/web/WebApp.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameManager.h"
 
 namespace app {
@@ -133,39 +134,51 @@ std::string WebGame::Run(const std::string& script) {
 }
 
 std::string WebGame::Locate(const std::string& target) {
-    engine::Vector2 screen;
-    std::string error;
-    bool found = false;
     std::istringstream words(target);
     std::string first;
     words >> first;
-    if (first == "start") {
-        const game::GameManager* gm = parts_->session->refs().gameManager.Get();
-        if (gm == nullptr || !gm->startButton) {
-            error = "there is no start button";
-        } else {
-            found = parts_->driver->UiToScreen(gm->startButton->gameObject().Path(), screen, error);
-        }
-    } else if (first == "cell") {
+    std::string path = target;
+    nlohmann::ordered_json reply;
+    engine::Vector2 screen;
+    std::string error;
+    if (first == "cell") {
         float x = 0.0f;
         float y = 0.0f;
         std::string rest;
         if (!(words >> x >> y) || (words >> rest)) {
-            error = "cell needs X and Y";
+            reply["error"] = "cell needs X and Y";
+        } else if (!parts_->driver->CellToScreen(x, y, screen, error)) {
+            reply["error"] = error;
         } else {
-            found = parts_->driver->CellToScreen(x, y, screen, error);
+            const engine::Vector2 client = parts_->web->ToClient(screen);
+            reply["x"] = client.x;
+            reply["y"] = client.y;
         }
-    } else {
-        found = parts_->driver->UiToScreen(target, screen, error);
+        return reply.dump();
     }
-    nlohmann::ordered_json reply;
-    if (!found) {
+    if (first == "start") {
+        const game::GameManager* gm = parts_->session->refs().gameManager.Get();
+        if (gm == nullptr || !gm->startButton) {
+            reply["error"] = "there is no start button";
+            return reply.dump();
+        }
+        path = gm->startButton->gameObject().Path();
+    }
+    if (!parts_->driver->UiToScreen(path, screen, error)) {
         reply["error"] = error;
         return reply.dump();
     }
-    const engine::Vector2 client = parts_->web->ToClient(screen);
-    reply["x"] = client.x;
-    reply["y"] = client.y;
+    const engine::Rect rect =
+        parts_->session->scene().Find(path)->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Vector2 centre = parts_->web->ToClient(screen);
+    const engine::Vector2 topLeft = parts_->web->ToClient({rect.x, rect.yMax()});
+    const engine::Vector2 bottomRight = parts_->web->ToClient({rect.xMax(), rect.y});
+    reply["x"] = centre.x;
+    reply["y"] = centre.y;
+    reply["left"] = topLeft.x;
+    reply["top"] = topLeft.y;
+    reply["width"] = bottomRight.x - topLeft.x;
+    reply["height"] = bottomRight.y - topLeft.y;
     return reply.dump();
 }
 

@@ -34,7 +34,8 @@ public:
     std::string Run(const std::string& script);
     /// Where a finger touches `target`, in CSS pixels from the viewport's top-left:
     /// "start" (the title's start button), "cell X Y", or an interface PATH.
-    /// JSON: {"x", "y"} or {"error"}.
+    /// JSON: {"x", "y"} (and for an interface object its box: "left", "top", "width",
+    /// "height"), or {"error"}.
     std::string Locate(const std::string& target);
     /// Frames drawn, time spent in them and what the last one drew, as JSON.
     std::string Stats();

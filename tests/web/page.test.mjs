@@ -1,0 +1,104 @@
+// The page on a phone: it loads cleanly at the phone's pixel density, takes its options
+// from its address, and its hooks speak the headless driver's contract.
+
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {openGame, phone, runHeadless, startBrowser} from './support.mjs';
+
+let session;
+before(async () => {
+  session = await startBrowser();
+});
+after(async () => {
+  await session?.close();
+});
+
+describe('loading the page', () => {
+  test('shows the title at the phone pixel density with no console error', async () => {
+    const game = await openGame(session, '?seed=3');
+    try {
+      await game.frames(5);
+      const dump = await game.dump();
+      assert.ok(['consent', 'title'].includes(dump.phase), `phase ${dump.phase}`);
+      const stats = await game.page.evaluate(() => window.drilltrain.stats());
+      assert.deepEqual(stats.outputSize, [phone.viewport.width * phone.deviceScaleFactor,
+                                          phone.viewport.height * phone.deviceScaleFactor]);
+      assert.ok(stats.frames >= 4, `the browser ran ${stats.frames} frames`);
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('a bad option says what is wrong instead of starting', async (t) => {
+    const cases = [
+      {query: '?seed=abc', says: /--seed needs a whole number, got 'abc'/},
+      {query: '?bogus', says: /unknown option '--bogus'/},
+      {query: '?headless', says: /does not take 'headless'/},
+      {query: '?script=walk.txt', says: /does not take 'script'/},
+    ];
+    for (const {query, says} of cases) {
+      await t.test(query, async () => {
+        const game = await openGame(session, query, {waitForStart: false});
+        try {
+          const failure = await game.page.evaluate(() => window.drilltrain.ready.then(
+            () => null, (error) => error.message));
+          assert.match(failure ?? 'it started', says);
+          assert.match(await game.page.locator('#message').innerText(), says);
+          assert.ok(game.errors.some((e) => says.test(e)), 'the console has the error too');
+          const dump = await game.dump();
+          assert.equal(dump.ok, false);
+        } finally {
+          await game.close();
+        }
+      });
+    }
+  });
+
+  test('the address takes the options a browser can use', async () => {
+    const game = await openGame(session, '?seed=3&show-all-map');
+    try {
+      const inPage = JSON.parse(await game.run('start\ndump'));
+      const cells = inPage.grid.rows.flat().filter((cell) => cell !== null);
+      assert.ok(cells.length > 100, `${cells.length} cards on the board`);
+      assert.ok(cells.every((cell) => !cell.hide), 'no card is covered');
+      const headless = JSON.parse(runHeadless(['--seed', '3', '--show-all-map'], 'start\ndump\n'));
+      assert.deepEqual(inPage.grid, headless.grid);
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
+describe('the hooks', () => {
+  test('script commands through run() leave the state the headless driver leaves', async () => {
+    const script = 'start\nwait 1\ntap-ui Canvas/SensingButton\nidle\ntap 25 17\nidle\nwait 0.5';
+    const game = await openGame(session, '?seed=5');
+    try {
+      const output = await game.run(script + '\ndump');
+      const inPage = JSON.parse(output);
+      const headless = JSON.parse(runHeadless(['--seed', '5'], script + '\ndump\n'));
+      assert.deepEqual(inPage.player, headless.player);
+      assert.deepEqual(inPage.grid, headless.grid);
+      assert.deepEqual(inPage.train, headless.train);
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('a malformed command is refused with the line it is on', async () => {
+    const game = await openGame(session, '?seed=3');
+    try {
+      const reply = await game.page.evaluate(() => window.drilltrain.run('frames 2\ntap x'));
+      assert.equal(reply.ok, false);
+      assert.match(reply.error, /script line 2/);
+      const missing = await game.page.evaluate(() => window.drilltrain.locate('Canvas/NoSuchThing'));
+      assert.match(missing.error, /no interface object at 'Canvas\/NoSuchThing'/);
+    } finally {
+      await game.close();
+    }
+  });
+});
