@@ -47,7 +47,7 @@ std::unique_ptr<GameObject> MakeCardTemplate() {
         auto& p = effects.AddChild(name).AddComponent<engine::EffectPlayer>();
         return p;
     };
-    player("Filp").Add<engine::RotationFeedback>().By({0, 180, 0}).On(*root);
+    player("Flip").Add<engine::RotationFeedback>().By({0, 180, 0}).On(*root);
     player("Move").Add<engine::MoveFeedback>().On(*root);
     auto& show = player("Show");
     show.Add<engine::ColorAlphaFeedback>().From(1).To(0).On(*root->Find("Hide"));

@@ -9,10 +9,11 @@
 #include "engine/fx/EffectPlayer.h"
 #include "game/GameManager.h"
 #include "game/card/CardManager.h"
-#include "game/card/ObjectCard.h"
 #include "game/card/ObjectCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/content/Content.h"
+#include "game/record/CardIds.h"
+#include "game/record/ObjectCard.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -75,8 +76,8 @@ BENCHMARK(BM_WalkStep)->Unit(benchmark::kMicrosecond);
 void BM_Dig(benchmark::State& state) {
     StartedGame game;
     // A wall card at the player's side that this drill cannot cut: every dig is the same.
-    auto wall =
-        std::static_pointer_cast<game::ObjectCard>(game.board().GetCardSO("JinGangShi")->Clone());
+    auto wall = std::static_pointer_cast<game::ObjectCard>(
+        game.board().GetCardSO(game::ids::kJinGangShi)->Clone());
     game.Clear({24.0f, 16.0f});
     wall->pos = {24.0f, 16.0f};
     wall->excavationCount = 1 << 30;

@@ -9,7 +9,7 @@
 #include "engine/world/Camera.h"
 #include "game/card/CardLayout.h"
 #include "game/card/CardManager.h"
-#include "game/carriage/CarriageDisplay.h"
+#include "game/ui/CarriageDisplay.h"
 
 namespace app {
 namespace {

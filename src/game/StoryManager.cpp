@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "game/card/CardManager.h"
 #include "game/carriage/CarriageManager.h"
 
 namespace game {
@@ -11,11 +12,27 @@ StoryManager* StoryManager::instance = nullptr;
 StoryManager::~StoryManager() {
     if (instance == this) {
         instance = nullptr;
+        // The board may outlive the story: it must not call into a story that is gone.
+        if (CardManager* board = CardManager::instance) {
+            board->storyCues = {};
+        }
     }
 }
 
 void StoryManager::Awake() {
     instance = this;
+    CardManager* board = CardManager::instance;
+    if (board == nullptr) {
+        return;
+    }
+    board->storyCues.gameStarted = [this](engine::Component& host) {
+        host.StartCoroutine(StartStory());
+    };
+    // The opening waits for the first sensing.
+    board->storyCues.sensed = [this] { isScening = true; };
+    board->storyCues.playerStepped = [this](PlayerCardDisplay& player, float row) {
+        PlayerStepped(player, row);
+    };
 }
 
 engine::Routine StoryManager::StartStory() {

@@ -13,6 +13,8 @@ class EffectPlayer;
 
 namespace game {
 
+class PlayerCardDisplay;
+
 class StoryManager : public engine::Clonable<StoryManager> {
 public:
     static StoryManager* instance;
@@ -38,7 +40,12 @@ public:
     engine::Ref<engine::EffectPlayer> theEndEffect;
 
 protected:
+    /// Registers the instance and sets the board's story cues (the board wakes first).
     void Awake() override;
+
+private:
+    /// The moments of the way down, started when the player first reaches their rows.
+    void PlayerStepped(PlayerCardDisplay& player, float row);
 };
 
 }  // namespace game

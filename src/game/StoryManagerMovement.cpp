@@ -2,7 +2,28 @@
 
 #include "game/StoryManager.h"
 
+#include "game/card/PlayerCardDisplay.h"
+#include "game/record/Rules.h"
+
 namespace game {
+
+void StoryManager::PlayerStepped(PlayerCardDisplay& player, float row) {
+    if (!isBackHome && row < rules::kSurfaceRows) {
+        isBackHome = true;
+        player.StartCoroutine(BackHomeStory());
+    } else if (!isInGravity && row >= rules::kGravityRow) {
+        isInGravity = true;
+        PlayStory("InGravity");
+    } else if (!isInDeathSea && row >= rules::kDeathSeaRow) {
+        isInDeathSea = true;
+        PlayStory("InDeathSea");
+    }
+    // The cameras have already turned to the ending when it starts.
+    if (!isTheEnd && row >= rules::kTheEndRow) {
+        isTheEnd = true;
+        player.StartCoroutine(EndStory());
+    }
+}
 
 engine::Routine StoryManager::BackHomeStory() {
     PlayStory("BackHome");

@@ -1,4 +1,4 @@
-#include "engine/core/Notification.h"
+#include "engine/base/Notification.h"
 
 #include <gtest/gtest.h>
 

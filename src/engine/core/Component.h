@@ -15,9 +15,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/Notification.h"
+#include "engine/base/Object.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Notification.h"
-#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 

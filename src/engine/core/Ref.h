@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -5,9 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/input/PointerHandlers.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiTraversal.h"
 
 namespace engine {
 
@@ -115,31 +112,8 @@ void EventSystem::PreUpdate() {
 // --- ray casts -----------------------------------------------------------------------
 
 void EventSystem::RaycastUI(Vector2 screenPoint, std::vector<RaycastResult>& out) const {
-    const CanvasRegistry* registry = scene_.FindService<CanvasRegistry>();
-    if (registry == nullptr) {
-        return;
-    }
-    std::vector<Canvas*> canvases;
-    registry->RootCanvasesInDrawOrder(canvases);
-    std::vector<RaycastResult> hits;
-    // Front-most first: the canvas drawn last, and within it the graphic drawn last.
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        const Canvas& canvas = **it;
-        hits.clear();
-        ForEachGraphic(canvas, [&](const GraphicDraw& draw) {
-            if (!draw.raycastable || !draw.screenRect.Contains(screenPoint) ||
-                (draw.clip && !draw.clip->Contains(screenPoint))) {
-                return;
-            }
-            RaycastResult hit;
-            hit.gameObject = &draw.graphic->gameObject();
-            hit.module = RaycastModule::UI;
-            hit.screenPosition = screenPoint;
-            hit.sortingOrder = canvas.sortingOrder();
-            hit.depth = draw.depth;
-            hits.push_back(hit);
-        });
-        out.insert(out.end(), hits.rbegin(), hits.rend());
+    if (uiRaycaster_ != nullptr) {
+        uiRaycaster_->Raycast(screenPoint, out);
     }
 }
 

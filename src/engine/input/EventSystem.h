@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/RaycastResult.h"
+#include "engine/input/UiRaycaster.h"
 #include "engine/input/WorldRaycaster.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ public:
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
     /// Interface hits only, front-most first (appended to `out`).
     void RaycastUI(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
+    /// The interface caster is not owned; pass nullptr before it goes away.
+    void SetUiRaycaster(UiRaycaster* raycaster) { uiRaycaster_ = raycaster; }
     /// The world caster is not owned; pass nullptr before it goes away.
     void SetWorldRaycaster(WorldRaycaster* raycaster) { worldRaycaster_ = raycaster; }
     WorldRaycaster* worldRaycaster() const { return worldRaycaster_; }
@@ -94,6 +97,7 @@ private:
     static bool ValidButton(int button) { return button >= 0 && button < kButtonCount; }
 
     Scene& scene_;
+    UiRaycaster* uiRaycaster_ = nullptr;
     WorldRaycaster* worldRaycaster_ = nullptr;
     std::vector<Action> queue_;
     std::vector<Action> processing_;

@@ -33,7 +33,7 @@ using std::experimental::suspend_never;
 }  // namespace engine::coro
 #endif
 
-#include "engine/core/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace engine {
 

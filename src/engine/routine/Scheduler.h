@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Clock.h"
-#include "engine/core/Notification.h"
-#include "engine/core/Object.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Notification.h"
+#include "engine/base/Object.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 // A clickable interface object: a primary-button click raises onClick while the button
 // is interactable and every canvas group above allows interaction.
 
+#include "engine/base/Notification.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Notification.h"
 #include "engine/input/PointerHandlers.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/EventSystem.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -80,6 +81,10 @@ void Canvas::OnDisable() {
             registry->Remove(*this);
         }
     }
+}
+
+CanvasRegistry::CanvasRegistry(Scene& scene) : raycaster_(scene) {
+    scene.Service<EventSystem>().SetUiRaycaster(&raycaster_);
 }
 
 void CanvasRegistry::Add(Canvas& canvas) {

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -57,10 +58,11 @@ private:
     int sortingOrder_ = 0;
 };
 
-/// The enabled canvases of a scene, in enabling order.
+/// The enabled canvases of a scene, in enabling order. Made with the first canvas, it
+/// installs the interface ray caster in the scene's event system.
 class CanvasRegistry final : public SceneService {
 public:
-    explicit CanvasRegistry(Scene&) {}
+    explicit CanvasRegistry(Scene& scene);
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     /// Enabled root canvases in draw order (sortingOrder ascending, stable), back to front.
@@ -68,6 +70,7 @@ public:
 
 private:
     std::vector<Ref<Canvas>> canvases_;
+    GraphicRaycaster raycaster_;
 };
 
 }  // namespace engine

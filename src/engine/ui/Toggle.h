@@ -3,8 +3,8 @@
 // is raised after each change (read isOn() in the callback). An optional checkmark
 // graphic is enabled exactly while the toggle is on.
 
+#include "engine/base/Notification.h"
 #include "engine/core/Component.h"
-#include "engine/core/Notification.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Graphic.h"

@@ -44,7 +44,7 @@ void BackpackCardDisplay::PickUpObject(CardDisplay& cardDisplay) {
         pickEffect->PlayFeedbacks();
     }
     if (BackpackDisplay* panel = backpackDisplay.Get()) {
-        panel->CardIntoBackpack(cardDisplay);
+        panel->CardIntoBackpack(cardDisplay.card);
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "game/card/BackpackCard.h"
 #include "game/card/CarriageCardDisplay.h"
+#include "game/record/BackpackCard.h"
 
 namespace game {
 

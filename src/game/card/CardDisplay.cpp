@@ -11,9 +11,10 @@
 #include "engine/fx/feedbacks/MoveFeedback.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
-#include "game/card/ApparatusCard.h"
 #include "game/card/CardManager.h"
-#include "game/card/ChildComponent.h"
+#include "game/record/ApparatusCard.h"
+#include "game/record/CardIds.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ void CardDisplay::OnPointerClick(engine::PointerEventData& eventData) {
 
 void CardDisplay::Init() {
     const engine::GameObject& root = gameObject();
-    flipEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Filp");
+    flipEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Flip");
     moveEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Move");
     showEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Show");
     openEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Open");
@@ -121,7 +122,7 @@ void CardDisplay::Refresh() {
         }
     }
     // Uncovered air is an empty cell.
-    if (!card->isHide && card->id == "Air") {
+    if (!card->isHide && card->id == ids::kAir) {
         if (CardManager* board = CardManager::instance) {
             board->RemoveCardGrid(card->pos);
         }

@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerHandlers.h"
-#include "game/card/Card.h"
+#include "game/record/Card.h"
 
 namespace engine {
 class EffectPlayer;

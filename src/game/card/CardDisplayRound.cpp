@@ -5,18 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "game/card/ApparatusCard.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
-#include "game/card/ObjectCard.h"
-#include "game/card/PlayerCard.h"
+#include "game/record/ApparatusCard.h"
+#include "game/record/CardIds.h"
+#include "game/record/ObjectCard.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/Rules.h"
 
 namespace game {
 
 namespace {
 
-/// Rows above this one let cards with gravity fall.
-constexpr float kGravityRow = 43.0f;
 /// How much wear a blast takes off every object card it reaches.
 constexpr int kBlastWear = 3;
 /// Hit points a blast takes from the player.
@@ -71,8 +71,9 @@ void CardDisplay::RoundActoin() {
     if (device == nullptr || device->status == CardStatus::Back) {
         return;  // face-down devices neither count down nor go off
     }
-    const bool diamond = device->id == "BaoZhaZhuangZhi" || device->id == "BaoZhaZhuangZhi2";
-    const bool column = device->id == "ZhongLiZhaDan";
+    const bool diamond =
+        device->id == ids::kBaoZhaZhuangZhi || device->id == ids::kBaoZhaZhuangZhi2;
+    const bool column = device->id == ids::kZhongLiZhaDan;
     if (!diamond && !column) {
         return;
     }
@@ -97,7 +98,7 @@ void CardDisplay::RoundActoin() {
 
 void CardDisplay::GravityAffected() {
     CardManager* board = CardManager::instance;
-    if (board == nullptr || card == nullptr || !(card->pos.y > kGravityRow)) {
+    if (board == nullptr || card == nullptr || !(card->pos.y > rules::kGravityRow)) {
         return;
     }
     if (!card->HasGravity()) {

@@ -13,10 +13,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/card/Card.h"
-#include "game/card/CardCollection.h"
-#include "game/card/CardGrid.h"
-#include "game/card/PlayerCard.h"
+#include "game/card/StoryCues.h"
+#include "game/record/Card.h"
+#include "game/record/CardCollection.h"
+#include "game/record/CardGrid.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/Rules.h"
 
 namespace engine {
 class Button;
@@ -53,40 +55,71 @@ public:
     ~CardManager() override;
 
     // --- grid and catalogue ----------------------------------------------------------
+    /// The board position of a cell's centre, in the board layout's space.
     engine::Vector2 PosCconversion(engine::Vector2 pos) const;
+    /// The record in the cell. A cell off the board reads as the nearest edge cell, so
+    /// that the reaches around the player (visibility, fog, blasts, drop slots) need no
+    /// bounds check and never fail near an edge.
     CardPtr GetCard(float x, float y) const;
+    /// The same, each coordinate truncated to a whole number first.
     CardPtr GetCard(engine::Vector2 pos) const;
+    /// Puts the record into the cell of its `pos`; a position off the board is ignored.
     void AddCardGrid(const CardPtr& card);
+    /// Empties the cell; a position off the board is ignored.
     void RemoveCardGrid(engine::Vector2 pos);
-    int GetGravity(float high) const { return high > 43.0f ? 1 : 0; }
+    /// 1 on the rows where gravity pulls, 0 above them.
+    int GetGravity(float high) const { return high > rules::kGravityRow ? 1 : 0; }
+    /// The authored record of this identifier (or name) in the catalogue; never a copy.
     CardPtr GetCardSO(const std::string& id) const;
+    /// Writes the occupied cells to the log, one line per row, deepest first.
     void DebugCardGrid() const;
+    /// The card of the fixed placement at `pos`, or none.
     CardPtr GetReplaceCard(engine::Vector2 pos) const;
 
     // --- map generation --------------------------------------------------------------
     /// The map routine, not yet started; LoadNum is told each finished row.
     engine::Routine CreateMap(std::function<void(int)> LoadNum);
+    /// Fills the fixed placements: the air pockets, the two buried devices and the column
+    /// between the surface and the player's start.
     void SetReplaceCard();
 
     // --- game start, rounds, visibility ----------------------------------------------
+    /// Spawns the player and the crafting stations, binds the bars and the sensing button,
+    /// switches on the views around the player and tells the story the game has started.
     void StartGame();
+    /// One round: every card on the grid acts, row by row.
     void NextRound();
+    /// Switches on the views in the square around the player (views are never switched
+    /// off here).
     void SetCardVisable();
+    /// Redraws the bars from the player's record, and starts the death at 0 hit points.
     void PlayerUpdate();
+    /// Whether the pointer is over the interface, so that a tap there leaves the board alone.
     bool CheckPointOnUI() const;
+    /// A new button in the row of upgrade-panel buttons that runs `action` when clicked.
     engine::Button* AddUpgradeViewButton(std::function<void()> action);
 
     // --- spawning and drop slots -----------------------------------------------------
+    /// A view for the record, from the template of its class, placed on its cell (a
+    /// backpack or a station gets its panel too); not initialised.
     CardDisplay* CreateCard(const CardPtr& card);
+    /// Replaces `player` by a copy of it at `pos` and gives it its view, panels and camera.
     void CreatePlayerCard(engine::Vector2 pos);
+    /// Spawn a copy of the catalogue's carriage of that kind at `pos`, initialised.
     BackpackCardDisplay* CreateBackpackCard(engine::Vector2 pos);
     CarriageCardDisplay* CreateCraftingkCard(engine::Vector2 pos);
     LightFurnaceCardDisplay* CreateLightFurnaceCard(engine::Vector2 pos);
+    /// Offers drop slots for `checkTarget` on the empty cells within `num` steps of every
+    /// train member.
     void CreateCardSlot(engine::GameObject& checkTarget, int num);
+    /// The same around the train's last member only, where a carriage joins.
     void CreateCarrigeCardSlot(engine::GameObject& checkTarget, int num);
+    /// Removes every drop slot offered.
     void DelectCardSlot();
 
     // --- death -----------------------------------------------------------------------
+    /// The death: fade to black, carry the train home losing some stored cards, refill,
+    /// fade back in.
     engine::Routine PlayerDead();
 
     // Fields, set by the scene builder unless noted.
@@ -116,6 +149,8 @@ public:
     bool showAllMap = false;
     bool createMode = false;
     engine::Ref<engine::EffectPlayer> deadBlack;
+    /// Set by the story when it wakes.
+    StoryCues storyCues;
 
     /// True while a death sequence runs (a second one is not started meanwhile).
     bool isDying() const { return dying_; }

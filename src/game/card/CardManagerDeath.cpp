@@ -8,16 +8,13 @@
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
+#include "game/record/Rules.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kHomeColumn = 25.0f;
-/// The player's home row; train member k goes k rows nearer the top edge.
-constexpr float kHomeRow = 8.0f;
 
 /// Points the overlay's fade from `from` to `to` and plays it.
 void PlayFade(engine::EffectPlayer& overlay, float from, float to) {
@@ -66,7 +63,7 @@ engine::Routine CardManager::PlayerDead() {
             CarriageCardDisplay* member = memberRef.Get();
             if (member != nullptr && member->card != nullptr) {
                 const engine::Vector2 left = member->card->pos;
-                const engine::Vector2 home{kHomeColumn, kHomeRow - k};
+                const engine::Vector2 home{rules::kHomeColumn, rules::kHomeRow - k};
                 // At once, without the glide.
                 member->transform().SetLocalPosition(engine::Vector3(PosCconversion(home), 0.0f));
                 member->card->pos = home;

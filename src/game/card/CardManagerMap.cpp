@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
+#include "game/record/CardIds.h"
 
 namespace game {
 
@@ -28,30 +29,41 @@ const char* Pick(const std::array<BandEntry, N>& table, int draw) {
     return nullptr;
 }
 
-constexpr std::array<BandEntry, 5> kRows11To15{
-    {{65, "SuiShi"}, {85, "YuanTie"}, {90, "DarkLightStone"}, {96, "Air"}, {99, "YuanNie"}}};
-constexpr std::array<BandEntry, 5> kRows16To24{
-    {{60, "SuiShi"}, {70, "YuanTie"}, {80, "YuanNie"}, {95, "DarkLightStone"}, {99, "Air"}}};
-constexpr std::array<BandEntry, 6> kRows26To38{{{65, "ZhiNi"},
-                                                {75, "DanJin"},
-                                                {85, "ChenShi"},
-                                                {90, "LittleLightStone"},
-                                                {95, "DarkLightStone"},
-                                                {99, "Air"}}};
-constexpr std::array<BandEntry, 5> kRows42To59{
-    {{55, "BingShi"}, {60, "AnBing"}, {85, "YeZuan"}, {90, "WhiteLightStone"}, {99, "Air"}}};
-constexpr std::array<BandEntry, 5> kRows61To63{{{60, "JuanShi"},
-                                                {70, "YunMu"},
-                                                {80, "HaiSha"},
-                                                {90, "WhiteLightStone"},
-                                                {99, "SkullLightStone"}}};
-constexpr std::array<BandEntry, 5> kCaveRock{{{40, "JuanShi"},
-                                              {60, "YunMu"},
-                                              {80, "HaiSha"},
-                                              {90, "WhiteLightStone"},
-                                              {99, "SkullLightStone"}}};
-constexpr std::array<BandEntry, 4> kRows84To99{
-    {{60, "NingTu"}, {80, "QiuTai"}, {90, "WhiteLightStone"}, {99, "SkullLightStone"}}};
+constexpr std::array<BandEntry, 5> kRows11To15{{{65, ids::kSuiShi},
+                                                {85, ids::kYuanTie},
+                                                {90, ids::kDarkLightStone},
+                                                {96, ids::kAir},
+                                                {99, ids::kYuanNie}}};
+constexpr std::array<BandEntry, 5> kRows16To24{{{60, ids::kSuiShi},
+                                                {70, ids::kYuanTie},
+                                                {80, ids::kYuanNie},
+                                                {95, ids::kDarkLightStone},
+                                                {99, ids::kAir}}};
+constexpr std::array<BandEntry, 6> kRows26To38{{{65, ids::kZhiNi},
+                                                {75, ids::kDanJin},
+                                                {85, ids::kChenShi},
+                                                {90, ids::kLittleLightStone},
+                                                {95, ids::kDarkLightStone},
+                                                {99, ids::kAir}}};
+constexpr std::array<BandEntry, 5> kRows42To59{{{55, ids::kBingShi},
+                                                {60, ids::kAnBing},
+                                                {85, ids::kYeZuan},
+                                                {90, ids::kWhiteLightStone},
+                                                {99, ids::kAir}}};
+constexpr std::array<BandEntry, 5> kRows61To63{{{60, ids::kJuanShi},
+                                                {70, ids::kYunMu},
+                                                {80, ids::kHaiSha},
+                                                {90, ids::kWhiteLightStone},
+                                                {99, ids::kSkullLightStone}}};
+constexpr std::array<BandEntry, 5> kCaveRock{{{40, ids::kJuanShi},
+                                              {60, ids::kYunMu},
+                                              {80, ids::kHaiSha},
+                                              {90, ids::kWhiteLightStone},
+                                              {99, ids::kSkullLightStone}}};
+constexpr std::array<BandEntry, 4> kRows84To99{{{60, ids::kNingTu},
+                                                {80, ids::kQiuTai},
+                                                {90, ids::kWhiteLightStone},
+                                                {99, ids::kSkullLightStone}}};
 
 /// A rock column of the cave: rock from row 64 up to `limit` − 1, air below.
 struct CaveColumn {
@@ -88,7 +100,7 @@ const char* BandCardId(int x, int y, engine::Random& random) {
     const auto percent = [&random] { return random.Range(0, 100); };
     const auto coin = [&random] { return random.Range(0, 2); };
     if (y == 10) {
-        return coin() == 0 ? "SuiShi" : "Air";
+        return coin() == 0 ? ids::kSuiShi : ids::kAir;
     }
     if (y < 16) {
         return Pick(kRows11To15, percent());
@@ -97,31 +109,31 @@ const char* BandCardId(int x, int y, engine::Random& random) {
         return Pick(kRows16To24, percent());
     }
     if (y == 25) {
-        return coin() == 0 ? "SuiShi" : "ZhiNi";
+        return coin() == 0 ? ids::kSuiShi : ids::kZhiNi;
     }
     if (y < 39) {
         return Pick(kRows26To38, percent());
     }
     if (y == 39) {
-        return coin() == 0 ? "JinGangShi" : "ZhiNi";
+        return coin() == 0 ? ids::kJinGangShi : ids::kZhiNi;
     }
     if (y < 42) {
-        return "JinGangShi";
+        return ids::kJinGangShi;
     }
     if (y < 60) {
         return Pick(kRows42To59, percent());
     }
     if (y == 60) {
-        return coin() == 0 ? "JuanShi" : "BingShi";
+        return coin() == 0 ? ids::kJuanShi : ids::kBingShi;
     }
     if (y < 64) {
         return Pick(kRows61To63, percent());
     }
     if (y < 83) {
-        return IsCaveRock(x, y) ? Pick(kCaveRock, percent()) : "Air";
+        return IsCaveRock(x, y) ? Pick(kCaveRock, percent()) : ids::kAir;
     }
     if (y == 83) {
-        return coin() == 0 ? "NingTu" : "Air";
+        return coin() == 0 ? ids::kNingTu : ids::kAir;
     }
     if (y < 100) {
         return Pick(kRows84To99, percent());
@@ -150,33 +162,33 @@ void CardManager::SetReplaceCard() {
     };
     const auto authored = [this](const char* id) { return GetCardSO(id); };
 
-    replaceCards.emplace_back(8.0f, 20.0f, authored("Air"));
-    replaceCards.emplace_back(9.0f, 20.0f, authored("Air"));
-    replaceCards.emplace_back(10.0f, 20.0f, authored("Air"));
-    replaceCards.emplace_back(7.0f, 19.0f, authored("Air"));
-    replaceCards.emplace_back(8.0f, 19.0f, authored("Air"));
-    replaceCards.emplace_back(9.0f, 19.0f, authored("Air"));
-    replaceCards.emplace_back(10.0f, 19.0f, authored("Air"));
-    replaceCards.emplace_back(11.0f, 19.0f, authored("Air"));
-    replaceCards.emplace_back(8.0f, 18.0f, authored("Air"));
-    replaceCards.emplace_back(9.0f, 18.0f, hiddenDevice("BaoZhaZhuangZhi2"));
-    replaceCards.emplace_back(10.0f, 18.0f, authored("Air"));
-    replaceCards.emplace_back(33.0f, 22.0f, authored("Air"));
-    replaceCards.emplace_back(34.0f, 22.0f, authored("Air"));
-    replaceCards.emplace_back(35.0f, 22.0f, authored("Air"));
-    replaceCards.emplace_back(32.0f, 21.0f, authored("Air"));
-    replaceCards.emplace_back(33.0f, 21.0f, authored("Air"));
-    replaceCards.emplace_back(34.0f, 21.0f, authored("Air"));
-    replaceCards.emplace_back(35.0f, 20.0f, authored("Air"));
-    replaceCards.emplace_back(36.0f, 20.0f, authored("Air"));
-    replaceCards.emplace_back(33.0f, 20.0f, authored("Air"));
-    replaceCards.emplace_back(34.0f, 18.0f, hiddenDevice("BaoZhaZhuangZhi"));
-    replaceCards.emplace_back(25.0f, 15.0f, authored("SuiShi"));
-    replaceCards.emplace_back(25.0f, 14.0f, authored("SuiShi"));
-    replaceCards.emplace_back(25.0f, 13.0f, authored("YuanTie"));
-    replaceCards.emplace_back(25.0f, 12.0f, authored("SuiShi"));
-    replaceCards.emplace_back(25.0f, 10.0f, authored("YuanTie"));
-    replaceCards.emplace_back(25.0f, 11.0f, authored("Air"));
+    replaceCards.emplace_back(8.0f, 20.0f, authored(ids::kAir));
+    replaceCards.emplace_back(9.0f, 20.0f, authored(ids::kAir));
+    replaceCards.emplace_back(10.0f, 20.0f, authored(ids::kAir));
+    replaceCards.emplace_back(7.0f, 19.0f, authored(ids::kAir));
+    replaceCards.emplace_back(8.0f, 19.0f, authored(ids::kAir));
+    replaceCards.emplace_back(9.0f, 19.0f, authored(ids::kAir));
+    replaceCards.emplace_back(10.0f, 19.0f, authored(ids::kAir));
+    replaceCards.emplace_back(11.0f, 19.0f, authored(ids::kAir));
+    replaceCards.emplace_back(8.0f, 18.0f, authored(ids::kAir));
+    replaceCards.emplace_back(9.0f, 18.0f, hiddenDevice(ids::kBaoZhaZhuangZhi2));
+    replaceCards.emplace_back(10.0f, 18.0f, authored(ids::kAir));
+    replaceCards.emplace_back(33.0f, 22.0f, authored(ids::kAir));
+    replaceCards.emplace_back(34.0f, 22.0f, authored(ids::kAir));
+    replaceCards.emplace_back(35.0f, 22.0f, authored(ids::kAir));
+    replaceCards.emplace_back(32.0f, 21.0f, authored(ids::kAir));
+    replaceCards.emplace_back(33.0f, 21.0f, authored(ids::kAir));
+    replaceCards.emplace_back(34.0f, 21.0f, authored(ids::kAir));
+    replaceCards.emplace_back(35.0f, 20.0f, authored(ids::kAir));
+    replaceCards.emplace_back(36.0f, 20.0f, authored(ids::kAir));
+    replaceCards.emplace_back(33.0f, 20.0f, authored(ids::kAir));
+    replaceCards.emplace_back(34.0f, 18.0f, hiddenDevice(ids::kBaoZhaZhuangZhi));
+    replaceCards.emplace_back(25.0f, 15.0f, authored(ids::kSuiShi));
+    replaceCards.emplace_back(25.0f, 14.0f, authored(ids::kSuiShi));
+    replaceCards.emplace_back(25.0f, 13.0f, authored(ids::kYuanTie));
+    replaceCards.emplace_back(25.0f, 12.0f, authored(ids::kSuiShi));
+    replaceCards.emplace_back(25.0f, 10.0f, authored(ids::kYuanTie));
+    replaceCards.emplace_back(25.0f, 11.0f, authored(ids::kAir));
 }
 
 CardPtr CardManager::ChooseBandCard(int x, int y) const {

@@ -9,17 +9,17 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/StoryManager.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/record/Rules.h"
 #include "game/ui/PropertylPanel.h"
 
 namespace game {
 
 namespace {
 
-constexpr engine::Vector2 kPlayerStart{25.0f, 16.0f};
+constexpr engine::Vector2 kPlayerStart{rules::kHomeColumn, 16.0f};
 constexpr std::array<engine::Vector2, 5> kCraftingStations{
     {{23.0f, 7.0f}, {5.0f, 8.0f}, {15.0f, 7.0f}, {30.0f, 7.0f}, {40.0f, 8.0f}}};
 /// Half the side of the square of cards switched on around the player.
@@ -47,8 +47,8 @@ void CardManager::StartGame() {
             button->onClick.Subscribe(playerDisplay.Get(), &PlayerCardDisplay::Sensing);
         }
     }
-    if (StoryManager::instance != nullptr) {
-        StartCoroutine(StoryManager::instance->StartStory());
+    if (storyCues.gameStarted) {
+        storyCues.gameStarted(*this);
     }
 }
 

@@ -11,15 +11,16 @@
 #include "game/card/CardLayout.h"
 #include "game/card/CardManager.h"
 #include "game/card/CardSlot.h"
-#include "game/card/CraftingCard.h"
 #include "game/card/CraftingCardDisplay.h"
-#include "game/card/LightFurnaceCard.h"
 #include "game/card/LightFurnaceCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/record/CardIds.h"
+#include "game/record/CraftingCard.h"
+#include "game/record/LightFurnaceCard.h"
 
 namespace game {
 
@@ -140,15 +141,15 @@ View* SpawnCarriage(CardManager& board, const char* id, engine::Vector2 pos,
 
 BackpackCardDisplay* CardManager::CreateBackpackCard(engine::Vector2 pos) {
     return SpawnCarriage<BackpackCardDisplay, BackpackCard>(
-        *this, "HuCang", pos, [](BackpackCard& copy) { copy.slotMax = 5; });
+        *this, ids::kHuCang, pos, [](BackpackCard& copy) { copy.slotMax = 5; });
 }
 
 CarriageCardDisplay* CardManager::CreateCraftingkCard(engine::Vector2 pos) {
-    return SpawnCarriage<CarriageCardDisplay, CraftingCard>(*this, "Crafting", pos);
+    return SpawnCarriage<CarriageCardDisplay, CraftingCard>(*this, ids::kCrafting, pos);
 }
 
 LightFurnaceCardDisplay* CardManager::CreateLightFurnaceCard(engine::Vector2 pos) {
-    return SpawnCarriage<LightFurnaceCardDisplay, LightFurnaceCard>(*this, "LightFurnaceCard_1",
+    return SpawnCarriage<LightFurnaceCardDisplay, LightFurnaceCard>(*this, ids::kLightFurnaceCard_1,
                                                                     pos);
 }
 

@@ -3,7 +3,7 @@
 #include "game/card/CardSlot.h"
 
 #include "engine/world/SpriteRenderer.h"
-#include "game/card/ChildComponent.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 
 #include "engine/fx/EffectPlayer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/card/ChildComponent.h"
 #include "game/card/PanelToggle.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
 

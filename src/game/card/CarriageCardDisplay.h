@@ -6,7 +6,7 @@
 
 #include "engine/routine/Routine.h"
 #include "game/card/CardDisplay.h"
-#include "game/card/CarriageCard.h"
+#include "game/record/CarriageCard.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/card/CarriageCardDisplay.h"
-#include "game/card/LightFurnaceCard.h"
+#include "game/record/LightFurnaceCard.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "game/card/ObjectCardDisplay.h"
 
 #include "engine/fx/EffectPlayer.h"
-#include "game/card/ChildComponent.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
 

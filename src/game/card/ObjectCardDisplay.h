@@ -5,7 +5,7 @@
 
 #include "engine/routine/Routine.h"
 #include "game/card/CardDisplay.h"
-#include "game/card/ObjectCard.h"
+#include "game/record/ObjectCard.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "game/card/CardManager.h"
 #include "game/card/ObjectCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/record/CardIds.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ namespace {
 constexpr float kBrokenInterval = 1.0f;
 
 bool IsLightStone(std::string_view id) {
-    constexpr std::array<std::string_view, 4> kLightStones{"DarkLightStone", "LittleLightStone",
-                                                           "WhiteLightStone", "SkullLightStone"};
+    constexpr std::array<std::string_view, 4> kLightStones{
+        ids::kDarkLightStone, ids::kLittleLightStone, ids::kWhiteLightStone, ids::kSkullLightStone};
     for (const std::string_view stone : kLightStones) {
         if (stone == id) {
             return true;
@@ -48,7 +49,8 @@ void ObjectCardDisplay::Excavation() {
     // Worked out here rather than written on the record: the round may move the player,
     // and a raise taken back by a second look could then stay for good.
     int payingDepth = player->excavationDepth;
-    if (player->HaveUpgrade("YinLiQi") && player->pos == objectCard->pos + engine::Vector2::up()) {
+    if (player->HaveUpgrade(ids::kYinLiQi) &&
+        player->pos == objectCard->pos + engine::Vector2::up()) {
         ++payingDepth;
     }
     const bool isFree =
@@ -59,10 +61,10 @@ void ObjectCardDisplay::Excavation() {
         playerView->ExcavationOnce(true);
     } else {
         playerView->ExcavationOnce(false);
-        if (player->HaveUpgrade("WeiGuangTanCeQi") && IsLightStone(objectCard->id)) {
+        if (player->HaveUpgrade(ids::kWeiGuangTanCeQi) && IsLightStone(objectCard->id)) {
             playerView->ClearFog(card, 2);
         }
-        bonusStack = player->HaveUpgrade("isWeiGuangFaDongJi");
+        bonusStack = player->HaveUpgrade(ids::kisWeiGuangFaDongJi);
     }
     isExcavating = true;
     // The round has run: the shake points from where the player now stands to the card.

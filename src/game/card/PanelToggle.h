@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/carriage/CarriageDisplay.h"
+#include "game/ui/CarriageDisplay.h"
 
 namespace game {
 

@@ -12,9 +12,9 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
 #include "engine/world/VirtualCamera.h"
-#include "game/StoryManager.h"
 #include "game/card/CardManager.h"
-#include "game/card/ChildComponent.h"
+#include "game/record/Rules.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
 
@@ -119,38 +119,21 @@ void PlayerCardDisplay::AfterMemberStep() {
     board->SetCardVisable();
 
     const float row = playerCard->pos.y;
-    if (row < 10.0f) {
+    if (row < rules::kSurfaceRows) {
         // Home refills: once per train member and step.
         playerCard->ChangeFuel(10);
         playerCard->ChangeHP(10);
     }
 
-    if (StoryManager* story = StoryManager::instance) {
-        if (!story->isBackHome && row < 10.0f) {
-            story->isBackHome = true;
-            StartCoroutine(story->BackHomeStory());
-        } else if (!story->isInGravity && row >= 43.0f) {
-            story->isInGravity = true;
-            story->PlayStory("InGravity");
-        } else if (!story->isInDeathSea && row >= 63.0f) {
-            story->isInDeathSea = true;
-            story->PlayStory("InDeathSea");
-        }
-    }
-
-    const bool atTheEnd = row >= 99.0f;
+    const bool atTheEnd = row >= rules::kTheEndRow;
     if (engine::VirtualCamera* end = board->theEndCamera.Get()) {
         end->priority = atTheEnd ? 10 : 5;
     }
     if (engine::VirtualCamera* follow = board->playerCamera.Get()) {
         follow->priority = atTheEnd ? 5 : 10;
     }
-    if (atTheEnd) {
-        StoryManager* story = StoryManager::instance;
-        if (story != nullptr && !story->isTheEnd) {
-            story->isTheEnd = true;
-            StartCoroutine(story->EndStory());
-        }
+    if (board->storyCues.playerStepped) {
+        board->storyCues.playerStepped(*this, row);
     }
 }
 

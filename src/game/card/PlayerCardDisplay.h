@@ -6,7 +6,7 @@
 
 #include "engine/routine/Routine.h"
 #include "game/card/BackpackCardDisplay.h"
-#include "game/card/PlayerCard.h"
+#include "game/record/PlayerCard.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/fx/feedbacks/ShakeFeedback.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/record/CardIds.h"
 
 namespace game {
 
@@ -19,8 +20,8 @@ constexpr int kDustEngineOdds = 6;
 void PlayerCardDisplay::ExcavationOnce(bool isFree) {
     if (!isFree && playerCard != nullptr) {
         engine::Scene* s = scene();
-        const bool dustEngineSaves = playerCard->HaveUpgrade("ChenAiFaDongJi") && s != nullptr &&
-                                     s->random().Range(0, kDustEngineOdds) == 0;
+        const bool dustEngineSaves = playerCard->HaveUpgrade(ids::kChenAiFaDongJi) &&
+                                     s != nullptr && s->random().Range(0, kDustEngineOdds) == 0;
         if (!dustEngineSaves) {
             playerCard->Excavation();
         }

@@ -8,6 +8,7 @@
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
+#include "game/record/CardIds.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
@@ -27,7 +28,7 @@ void PlayerCardDisplay::RemoveCarriage(CarriageCardDisplay& carriageCardDisplay)
         &carriageCardDisplay == this) {
         return;
     }
-    if (record->id == "RanLiaoShi") {
+    if (record->id == ids::kRanLiaoShi) {
         // The fuel stays as it is, even above the lowered limit.
         playerCard->ChangeFuelLimit(-50);
     }

@@ -7,13 +7,12 @@
 #include "engine/fx/EffectPlayer.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/record/CardIds.h"
+#include "game/record/Rules.h"
 
 namespace game {
 
 namespace {
-
-/// Rows above this one pull the train towards the surface.
-constexpr float kGravityRow = 43.0f;
 
 /// A floored coordinate as a cell index; far-off values stay far off without overflow.
 int FloorToCell(float value) {
@@ -130,7 +129,7 @@ engine::Routine PlayerCardDisplay::ContinuousMove(engine::Vector2 pos) {
 
 bool PlayerCardDisplay::FallCheck() {
     const CardManager* board = CardManager::instance;
-    if (board == nullptr || playerCard == nullptr || !(playerCard->pos.y > kGravityRow)) {
+    if (board == nullptr || playerCard == nullptr || !(playerCard->pos.y > rules::kGravityRow)) {
         return false;
     }
     for (const auto& memberRef : carriageCardDisplays) {
@@ -148,7 +147,7 @@ bool PlayerCardDisplay::FallCheck() {
         }
     }
     // Unsupported. The hover engine puts each fall off by one check.
-    if (playerCard->HaveUpgrade("YunMuFaDongJi") && !_haveYunMuFaDongJi) {
+    if (playerCard->HaveUpgrade(ids::kYunMuFaDongJi) && !_haveYunMuFaDongJi) {
         _haveYunMuFaDongJi = true;
         return false;
     }

@@ -1,7 +1,8 @@
 // The sensing button's action: pay fuel to uncover a wider diamond around the player.
 
-#include "game/StoryManager.h"
+#include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/record/CardIds.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void PlayerCardDisplay::Sensing() {
         return;
     }
     // The wide-area detector pays double for a larger reach.
-    if (playerCard->HaveUpgrade("GuanYuTanCeQi")) {
+    if (playerCard->HaveUpgrade(ids::kGuanYuTanCeQi)) {
         playerCard->ChangeFuel(-10);
         ClearFog(card, 5);
     } else {
@@ -18,8 +19,8 @@ void PlayerCardDisplay::Sensing() {
         ClearFog(card, 3);
     }
     // The opening story waits for the first sensing.
-    if (StoryManager* story = StoryManager::instance) {
-        story->isScening = true;
+    if (CardManager* board = CardManager::instance; board != nullptr && board->storyCues.sensed) {
+        board->storyCues.sensed();
     }
 }
 

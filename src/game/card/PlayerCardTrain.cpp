@@ -4,6 +4,7 @@
 
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/record/CardIds.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void PlayerCardDisplay::AddCarriage(CarriageCardDisplay& carriageCardDisplay) {
     playerCard->carriages.push_back(record);
     carriageCardDisplays.emplace_back(&carriageCardDisplay);
 
-    if (record->id == "RanLiaoShi") {
+    if (record->id == ids::kRanLiaoShi) {
         playerCard->ChangeFuelLimit(50);
     }
     if (record->canUpgrade) {

@@ -1,8 +1,8 @@
 // Fitting an upgrade changes the board's player, whatever carriage carries the upgrade.
 
 #include "game/card/CardManager.h"
-#include "game/card/PlayerCard.h"
-#include "game/card/UpgradeCard.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/card/BackpackCard.h"
-#include "game/carriage/CarriageDisplay.h"
+#include "game/record/BackpackCard.h"
+#include "game/ui/CarriageDisplay.h"
 
 namespace engine {
 class ScrollRect;
@@ -15,7 +15,6 @@ class ScrollRect;
 
 namespace game {
 
-class CardDisplay;
 class UICardDisplay;
 class UICardSlot;
 
@@ -29,11 +28,14 @@ public:
     UICardSlot* CanStackSlot(const Card& card) const;
     /// The first free slot, or none.
     UICardSlot* GetLastSlot() const;
-    /// Takes a board card in: onto a stack, else as a new interface card in a free slot.
-    void CardIntoBackpack(CardDisplay& cardDisplay);
+    /// Takes a board card's record in: onto a stack, else as a new interface card in a free slot.
+    void CardIntoBackpack(const CardPtr& card);
     /// Takes a free interface card in: onto a stack (the caller then destroys it), else
     /// into a free slot.
     void CardIntoBackpack(UICardDisplay& uiCardDisplay);
+    /// One entry in `backpackCard.cards` per occupied slot.
+    void CardCame(const CardPtr& record) override;
+    void CardWent(const CardPtr& record) override;
 
     std::shared_ptr<BackpackCard> backpackCard;
     engine::Ref<engine::ScrollRect> backpackView;

@@ -1,7 +1,9 @@
 // What a backpack panel holds: finding a stack or a free slot, and taking cards in.
 
-#include "game/card/CardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
+
+#include <algorithm>
+
 #include "game/carriage/CarriageManager.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
@@ -48,8 +50,8 @@ bool BackpackDisplay::NeedsFreeSlot(const Card& record) {
     return backpackCard->SlotNum() < backpackCard->slotMax;
 }
 
-void BackpackDisplay::CardIntoBackpack(CardDisplay& cardDisplay) {
-    const CardPtr record = cardDisplay.card;
+void BackpackDisplay::CardIntoBackpack(const CardPtr& card) {
+    const CardPtr record = card;
     if (record == nullptr || !NeedsFreeSlot(*record)) {
         return;
     }
@@ -58,7 +60,7 @@ void BackpackDisplay::CardIntoBackpack(CardDisplay& cardDisplay) {
     if (free == nullptr || manager == nullptr) {
         return;
     }
-    if (UICardDisplay* uiCard = manager->CreateUICard(cardDisplay, *free, this)) {
+    if (UICardDisplay* uiCard = manager->CreateUICard(record, *free, this)) {
         uiCard->MoveTo(engine::Vector2::zero());
         uiCard->AddStack(0);
     }
@@ -72,6 +74,23 @@ void BackpackDisplay::CardIntoBackpack(UICardDisplay& uiCardDisplay) {
     if (UICardSlot* free = GetLastSlot(); free != nullptr && free->Add(uiCardDisplay)) {
         uiCardDisplay.MoveTo(engine::Vector2::zero());
         uiCardDisplay.AddStack(0);
+    }
+}
+
+void BackpackDisplay::CardCame(const CardPtr& record) {
+    if (backpackCard != nullptr) {
+        backpackCard->cards.push_back(record);
+    }
+}
+
+void BackpackDisplay::CardWent(const CardPtr& record) {
+    if (backpackCard == nullptr) {
+        return;
+    }
+    std::vector<CardPtr>& cards = backpackCard->cards;
+    // One entry per occupied slot: the first one of this record goes.
+    if (auto it = std::find(cards.begin(), cards.end(), record); it != cards.end()) {
+        cards.erase(it);
     }
 }
 

@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/CraftingCard.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/CraftingCard.h"
 
 namespace engine {
 class Canvas;
@@ -19,7 +19,6 @@ class Canvas;
 namespace game {
 
 class BackpackDisplay;
-class CardDisplay;
 class CarriageDisplay;
 class CraftingDisplay;
 class UICardDisplay;
@@ -40,8 +39,9 @@ public:
     void CloseAllBackpack();
     void CloseAllUpgradeView();
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
-    /// Puts a board card's own record into a free slot as a new interface card.
-    UICardDisplay* CreateUICard(CardDisplay& cardDisplay, UICardSlot& uICardSlot,
+    /// Puts a board card's own record (shared, not copied) into a free slot as a new
+    /// interface card.
+    UICardDisplay* CreateUICard(const CardPtr& card, UICardSlot& uICardSlot,
                                 CarriageDisplay* carriageDisplay);
     /// The same with a new copy of `card`, for a card that is made.
     UICardDisplay* CreateNewUICard(const CardPtr& card, UICardSlot& uICardSlot,

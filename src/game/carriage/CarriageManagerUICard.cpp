@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "game/card/CardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/ui/UICardDisplay.h"
@@ -46,11 +45,11 @@ UICardDisplay* MakeUICard(engine::Scene* scene, const engine::Ref<engine::GameOb
 
 }  // namespace
 
-UICardDisplay* CarriageManager::CreateUICard(CardDisplay& cardDisplay, UICardSlot& uICardSlot,
+UICardDisplay* CarriageManager::CreateUICard(const CardPtr& card, UICardSlot& uICardSlot,
                                              CarriageDisplay* carriageDisplay) {
     // The record moves from the board into the panel: shared, not copied.
-    UICardDisplay* uiCard = MakeUICard(scene(), uiCardPrefab, uICardSlot.gameObject(),
-                                       cardDisplay.card, carriageDisplay, nullptr);
+    UICardDisplay* uiCard =
+        MakeUICard(scene(), uiCardPrefab, uICardSlot.gameObject(), card, carriageDisplay, nullptr);
     if (uiCard != nullptr) {
         uICardSlot.Add(*uiCard);
     }

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "game/card/CraftingCard.h"
-#include "game/carriage/CarriageDisplay.h"
+#include "game/record/CraftingCard.h"
+#include "game/ui/CarriageDisplay.h"
 
 namespace game {
 

@@ -64,6 +64,17 @@ void UpgradeDisplay::RemoveUpgrade(const CardPtr& card) {
     }
 }
 
+void UpgradeDisplay::CardCame(const CardPtr& record) {
+    // Only an upgrade is fitted; a plain card in a slot without limits stays unrecorded.
+    if (Is<UpgradeCard>(record)) {
+        AddUpgrade(record);
+    }
+}
+
+void UpgradeDisplay::CardWent(const CardPtr& record) {
+    RemoveUpgrade(record);
+}
+
 void UpgradeDisplay::RemapReferences(const engine::CloneMap& map) {
     map.Remap(upgradeView);
     for (auto& slot : uiCardSlots) {

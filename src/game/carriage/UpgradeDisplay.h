@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/UpgradeType.h"
-#include "game/carriage/CarriageDisplay.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/UpgradeType.h"
+#include "game/ui/CarriageDisplay.h"
 
 namespace engine {
 class ScrollRect;
@@ -26,6 +26,8 @@ public:
     void AddUpgrade(const CardPtr& card);
     /// Takes a fitted upgrade out of `carriageCard.upgrades`; other cards are ignored.
     void RemoveUpgrade(const CardPtr& card);
+    void CardCame(const CardPtr& record) override;
+    void CardWent(const CardPtr& record) override;
 
     std::shared_ptr<CarriageCard> carriageCard;
     engine::Ref<engine::ScrollRect> upgradeView;

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/card/Card.h"
 #include "game/content/PictureStyle.h"
 #include "game/content/Problem.h"
+#include "game/record/Card.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Sprite.h"
-#include "game/card/CardCollection.h"
-#include "game/card/PlayerCard.h"
 #include "game/content/LoadResult.h"
+#include "game/record/CardCollection.h"
+#include "game/record/PlayerCard.h"
 
 namespace game {
 

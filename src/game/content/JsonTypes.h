@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
-#include "game/card/CardStatus.h"
-#include "game/card/UpgradeType.h"
 #include "game/content/PictureStyle.h"
+#include "game/record/CardStatus.h"
+#include "game/record/UpgradeType.h"
 
 namespace game {
 

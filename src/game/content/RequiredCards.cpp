@@ -2,13 +2,14 @@
 
 #include <array>
 
-#include "game/card/ApparatusCard.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/CraftingCard.h"
-#include "game/card/LightFurnaceCard.h"
-#include "game/card/ObjectCard.h"
-#include "game/card/UpgradeCard.h"
+#include "game/record/ApparatusCard.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CardIds.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/CraftingCard.h"
+#include "game/record/LightFurnaceCard.h"
+#include "game/record/ObjectCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game {
 namespace {
@@ -25,55 +26,55 @@ constexpr RequiredCard Apparatus(std::string_view id) {
 
 constexpr std::array kRequired = {
     // The row bands of map generation.
-    Object("Air"),
-    Object("SuiShi"),
-    Object("YuanTie"),
-    Object("YuanNie"),
-    Object("DarkLightStone"),
-    Object("ZhiNi"),
-    Object("DanJin"),
-    Object("ChenShi"),
-    Object("LittleLightStone"),
-    Object("JinGangShi"),
-    Object("BingShi"),
-    Object("AnBing"),
-    Object("YeZuan"),
-    Object("WhiteLightStone"),
-    Object("JuanShi"),
-    Object("YunMu"),
-    Object("HaiSha"),
-    Object("SkullLightStone"),
-    Object("NingTu"),
-    Object("QiuTai"),
+    Object(ids::kAir),
+    Object(ids::kSuiShi),
+    Object(ids::kYuanTie),
+    Object(ids::kYuanNie),
+    Object(ids::kDarkLightStone),
+    Object(ids::kZhiNi),
+    Object(ids::kDanJin),
+    Object(ids::kChenShi),
+    Object(ids::kLittleLightStone),
+    Object(ids::kJinGangShi),
+    Object(ids::kBingShi),
+    Object(ids::kAnBing),
+    Object(ids::kYeZuan),
+    Object(ids::kWhiteLightStone),
+    Object(ids::kJuanShi),
+    Object(ids::kYunMu),
+    Object(ids::kHaiSha),
+    Object(ids::kSkullLightStone),
+    Object(ids::kNingTu),
+    Object(ids::kQiuTai),
     // Devices: the fixed placements copy the first two; the third is the gravity bomb.
-    Apparatus("BaoZhaZhuangZhi"),
-    Apparatus("BaoZhaZhuangZhi2"),
-    Apparatus("ZhongLiZhaDan"),
+    Apparatus(ids::kBaoZhaZhuangZhi),
+    Apparatus(ids::kBaoZhaZhuangZhi2),
+    Apparatus(ids::kZhongLiZhaDan),
     // Carriages spawned by kind, and the fuel tank the train counts.
-    RequiredCard{"HuCang", "BackpackCard", &Is<BackpackCard>},
-    RequiredCard{"Crafting", "CraftingCard", &Is<CraftingCard>},
-    RequiredCard{"LightFurnaceCard_1", "LightFurnaceCard", &Is<LightFurnaceCard>},
-    RequiredCard{"RanLiaoShi", "CarriageCard", &Is<CarriageCard>},
+    RequiredCard{ids::kHuCang, "BackpackCard", &Is<BackpackCard>},
+    RequiredCard{ids::kCrafting, "CraftingCard", &Is<CraftingCard>},
+    RequiredCard{ids::kLightFurnaceCard_1, "LightFurnaceCard", &Is<LightFurnaceCard>},
+    RequiredCard{ids::kRanLiaoShi, "CarriageCard", &Is<CarriageCard>},
     // Upgrades with a statistic effect, then those that switch on a rule.
-    Upgrade("YuanTieZuan"),
-    Upgrade("NieHeZuan"),
-    Upgrade("DanJinZuan"),
-    Upgrade("ChenShiZuan"),
-    Upgrade("AnBingZuan"),
-    Upgrade("HaiShaZuan"),
-    Upgrade("QiuTaiZuan"),
-    Upgrade("Nie2XingFaDongJi"),
-    Upgrade("WeiGuangFaDongJi"),
-    Upgrade("ChenAiFaDongJi"),
-    Upgrade("JinGangFaDongJi"),
-    Upgrade("YunMuFaDongJi"),
-    Upgrade("TaiHeFaDongJi"),
-    Upgrade("WenDingTanCeQi"),
-    Upgrade("YinLiQi"),
-    Upgrade("WeiGuangTanCeQi"),
-    Upgrade("isWeiGuangFaDongJi"),
-    Upgrade("GuanYuTanCeQi"),
-    Upgrade("ChangJuLiZhuaGou"),
+    Upgrade(ids::kYuanTieZuan),
+    Upgrade(ids::kNieHeZuan),
+    Upgrade(ids::kDanJinZuan),
+    Upgrade(ids::kChenShiZuan),
+    Upgrade(ids::kAnBingZuan),
+    Upgrade(ids::kHaiShaZuan),
+    Upgrade(ids::kQiuTaiZuan),
+    Upgrade(ids::kNie2XingFaDongJi),
+    Upgrade(ids::kWeiGuangFaDongJi),
+    Upgrade(ids::kChenAiFaDongJi),
+    Upgrade(ids::kJinGangFaDongJi),
+    Upgrade(ids::kYunMuFaDongJi),
+    Upgrade(ids::kTaiHeFaDongJi),
+    Upgrade(ids::kWenDingTanCeQi),
+    Upgrade(ids::kYinLiQi),
+    Upgrade(ids::kWeiGuangTanCeQi),
+    Upgrade(ids::kisWeiGuangFaDongJi),
+    Upgrade(ids::kGuanYuTanCeQi),
+    Upgrade(ids::kChangJuLiZhuaGou),
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/card/Card.h"
+#include "game/record/Card.h"
 
 namespace game {
 

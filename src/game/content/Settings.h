@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
-#include "game/card/UpgradeType.h"
 #include "game/content/LoadResult.h"
+#include "game/record/UpgradeType.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SpriteRenderer.h"
 #include "game/card/CardLayout.h"
+#include "game/record/Rules.h"
 #include "game/scene/SceneLook.h"
 #include "game/scene/SceneParts.h"
 #include "game/scene/ScenePictures.h"
@@ -69,9 +70,11 @@ BoardParts BuildBoard(const Settings& settings) {
     AddBand(background, "Sky", left - kMargin, right + kMargin, sky, RowEdge(settings, 6.5f),
             look::kSkyTop, look::kSkyLow, look::kBackgroundOrder);
     AddBand(background, "Ground", left - kMargin, right + kMargin, RowEdge(settings, 6.5f),
-            RowEdge(settings, 10.0f), look::kGround, look::kEarthTop, look::kBackgroundOrder);
-    AddBand(background, "Earth", left - kMargin, right + kMargin, RowEdge(settings, 10.0f),
-            RowEdge(settings, 100.0f), look::kEarthTop, look::kDeep, look::kBackgroundOrder);
+            RowEdge(settings, rules::kSurfaceRows), look::kGround, look::kEarthTop,
+            look::kBackgroundOrder);
+    AddBand(background, "Earth", left - kMargin, right + kMargin,
+            RowEdge(settings, rules::kSurfaceRows), RowEdge(settings, 100.0f), look::kEarthTop,
+            look::kDeep, look::kBackgroundOrder);
     AddBand(background, "Abyss", left - kMargin, right + kMargin, RowEdge(settings, 100.0f),
             RowEdge(settings, std::fmax(rows, 100.0f)) - towardsHome * kMargin, look::kDeep,
             look::kDeep, look::kBackgroundOrder);

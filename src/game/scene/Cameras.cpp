@@ -4,6 +4,7 @@
 
 #include "engine/world/Camera.h"
 #include "engine/world/VirtualCamera.h"
+#include "game/record/Rules.h"
 #include "game/scene/CameraFitAdjuster.h"
 #include "game/scene/SceneParts.h"
 
@@ -28,14 +29,14 @@ engine::VirtualCamera& AddVirtualCamera(Tree& holder, const char* name, engine::
 
 CameraParts BuildCameras(const Settings& settings) {
     CameraParts parts;
-    // Column 25, row 12: the player's start cell with the surface stations above it.
-    engine::VirtualCamera& player = AddVirtualCamera(parts.playerCamera, "PlayerCamera",
-                                                     CellCentre(settings, 25.0f, 12.0f), 10);
-    engine::VirtualCamera& end =
-        AddVirtualCamera(parts.endCamera, "EndCamera", CellCentre(settings, 25.0f, 95.0f), 5);
+    // Row 12 of the home column: the player's start cell with the surface stations above it.
+    engine::VirtualCamera& player = AddVirtualCamera(
+        parts.playerCamera, "PlayerCamera", CellCentre(settings, rules::kHomeColumn, 12.0f), 10);
+    engine::VirtualCamera& end = AddVirtualCamera(
+        parts.endCamera, "EndCamera", CellCentre(settings, rules::kHomeColumn, 95.0f), 5);
 
     parts.mainCamera = engine::GameObject::CreateDetached("Main Camera");
-    const engine::Vector2 start = CellCentre(settings, 25.0f, 12.0f);
+    const engine::Vector2 start = CellCentre(settings, rules::kHomeColumn, 12.0f);
     parts.mainCamera->transform().SetLocalPosition({start.x, start.y, kCameraDepth});
     auto& camera = parts.mainCamera->AddComponent<engine::Camera>();
     camera.isMain = true;

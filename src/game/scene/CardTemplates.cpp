@@ -88,7 +88,7 @@ void AddCardParts(engine::GameObject& root, bool carriage, const Settings& setti
     text.fontSize = extent.y * 0.22f;
     text.sortingOrder = order + look::kNumberOffset;
 
-    Effect(root, "Filp")
+    Effect(root, "Flip")
         .Add<engine::RotationFeedback>()
         .On(root)
         .By(kHalfTurn)

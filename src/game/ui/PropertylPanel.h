@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/card/PlayerCard.h"
+#include "game/record/PlayerCard.h"
 
 namespace engine {
 class EffectPlayer;

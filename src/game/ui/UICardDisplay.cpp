@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/card/ChildComponent.h"
-#include "game/carriage/BackpackDisplay.h"
+#include "game/ui/CarriageDisplay.h"
 #include "game/ui/UICardSlot.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/card/Card.h"
+#include "game/record/Card.h"
 
 namespace engine {
 class CanvasGroup;
@@ -17,7 +17,7 @@ class Text;
 
 namespace game {
 
-class BackpackDisplay;
+class CarriageDisplay;
 class UICardSlot;
 
 class UICardDisplay : public engine::Clonable<UICardDisplay> {
@@ -40,7 +40,8 @@ public:
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<engine::Text> stackText;
     /// The backpack panel the card was made for; none for a card made for another panel.
-    engine::Ref<BackpackDisplay> backpackDisplay;
+    /// Held as the panels' common base: the panels stand above the interface cards.
+    engine::Ref<CarriageDisplay> backpackDisplay;
     /// The slot the card was last added to.
     engine::Ref<UICardSlot> uiCardSlot;
 

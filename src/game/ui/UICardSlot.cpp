@@ -1,40 +1,15 @@
-// An interface slot: what it takes, and the records it keeps as cards come and go.
+// An interface slot: what it takes, and telling its panel as cards come and go.
 
 #include "game/ui/UICardSlot.h"
-
-#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "game/card/UpgradeCard.h"
-#include "game/carriage/BackpackDisplay.h"
-#include "game/carriage/UpgradeDisplay.h"
+#include "game/record/UpgradeCard.h"
+#include "game/ui/CarriageDisplay.h"
 #include "game/ui/UICardDisplay.h"
 
 namespace game {
-
-namespace {
-
-/// Takes a card's record out of what the slot's panel keeps: a backpack's cards or the
-/// fitted upgrades.
-void Unrecord(CarriageDisplay* panel, const CardPtr& record) {
-    if (auto* backpackPanel = dynamic_cast<BackpackDisplay*>(panel)) {
-        if (backpackPanel->backpackCard != nullptr) {
-            std::vector<CardPtr>& cards = backpackPanel->backpackCard->cards;
-            // One entry per occupied slot: the first one of this record goes.
-            if (auto it = std::find(cards.begin(), cards.end(), record); it != cards.end()) {
-                cards.erase(it);
-            }
-        }
-    } else if (auto* upgradePanel = dynamic_cast<UpgradeDisplay*>(panel)) {
-        upgradePanel->RemoveUpgrade(record);
-    } else {
-        engine::Debug::LogError("未知类型容器");
-    }
-}
-
-}  // namespace
 
 bool UICardSlot::CanUseCardType(const UICardDisplay& uICardDisplay) const {
     if (HasCard()) {
@@ -70,14 +45,8 @@ bool UICardSlot::Add(UICardDisplay& uiCard) {
     }
     uiCard.transform().SetLocalPosition(engine::Vector3::zero());
 
-    const CardPtr& record = uiCard.card;
-    CarriageDisplay* panel = carriageDisplay.Get();
-    auto* upgradePanel = dynamic_cast<UpgradeDisplay*>(panel);
-    auto* backpackPanel = dynamic_cast<BackpackDisplay*>(panel);
-    if (upgradePanel != nullptr && Is<UpgradeCard>(record)) {
-        upgradePanel->AddUpgrade(record);
-    } else if (backpackPanel != nullptr && backpackPanel->backpackCard != nullptr) {
-        backpackPanel->backpackCard->cards.push_back(record);
+    if (CarriageDisplay* panel = carriageDisplay.Get()) {
+        panel->CardCame(uiCard.card);
     }
     return true;
 }
@@ -86,7 +55,11 @@ void UICardSlot::Remove(UICardDisplay& uiCard, bool isDestory) {
     // A card split off a stack still names the slot that now holds the rest of the stack:
     // taking it out leaves that card and its record where they are.
     if (!HasCard() || cardDisplay.Get() == &uiCard) {
-        Unrecord(carriageDisplay.Get(), uiCard.card);
+        if (CarriageDisplay* panel = carriageDisplay.Get()) {
+            panel->CardWent(uiCard.card);
+        } else {
+            engine::Debug::LogError("未知类型容器");
+        }
         cardDisplay = nullptr;
     }
     // The card keeps its uiCardSlot: it names the slot it was last added to.

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/card/UpgradeType.h"
+#include "game/record/UpgradeType.h"
 
 namespace game {
 

@@ -55,7 +55,7 @@ std::unique_ptr<engine::GameObject> ViewTemplate(const std::string& name) {
     root->AddChild("Text").AddComponent<engine::TextMesh>();
 
     engine::GameObject& effects = root->AddChild("Effect");
-    AddEffect(effects, "Filp")
+    AddEffect(effects, "Flip")
         .Add<engine::RotationFeedback>()
         .By({0.0f, 180.0f, 0.0f})
         .During(0.1f)

@@ -30,7 +30,7 @@ protected:
 TEST_F(CardDisplayTest, InitBindsTheChildrenAndSubscribesOnceToEachNotification) {
     CardDisplay* view = Spawn("SuiShi", 20.0f, 20.0f);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->flipEffect.Get(), &Effect(*view, "Effect/Filp"));
+    EXPECT_EQ(view->flipEffect.Get(), &Effect(*view, "Effect/Flip"));
     EXPECT_EQ(view->moveEffect.Get(), &Effect(*view, "Effect/Move"));
     EXPECT_EQ(view->showEffect.Get(), &Effect(*view, "Effect/Show"));
     EXPECT_EQ(view->openEffect.Get(), &Effect(*view, "Effect/Open"));

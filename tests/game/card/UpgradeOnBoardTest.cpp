@@ -6,8 +6,8 @@
 
 #include "engine/core/Scene.h"
 #include "game/card/CardManager.h"
-#include "game/card/PlayerCard.h"
-#include "game/card/UpgradeCard.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace {
 

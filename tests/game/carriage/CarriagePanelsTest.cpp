@@ -13,11 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/world/Camera.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/CraftingCard.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CraftingDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CraftingCard.h"
 
 namespace game::scenetest {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "CardFixture.h"
 #include "TempDir.h"
-#include "game/card/PlayerCard.h"
 #include "game/content/CardLoader.h"
 #include "game/content/JsonFile.h"
+#include "game/record/PlayerCard.h"
 
 namespace game {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "game/card/ApparatusCard.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/CraftingCard.h"
-#include "game/card/LightFurnaceCard.h"
-#include "game/card/PlayerCard.h"
-#include "game/card/UpgradeCard.h"
 #include "game/content/CardLoader.h"
+#include "game/record/ApparatusCard.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CraftingCard.h"
+#include "game/record/LightFurnaceCard.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/UpgradeCard.h"
 
 #include <nlohmann/json.hpp>
 

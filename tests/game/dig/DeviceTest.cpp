@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DigFixture.h"
-#include "game/card/ApparatusCard.h"
+#include "game/record/ApparatusCard.h"
 
 namespace game::digtest {
 namespace {

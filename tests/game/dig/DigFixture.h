@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../scene/BuiltSceneFixture.h"
-#include "engine/core/Notification.h"
+#include "engine/base/Notification.h"
 #include "engine/input/EventSystem.h"
 #include "engine/world/Camera.h"
 #include "game/GameManager.h"
@@ -19,9 +19,9 @@
 #include "game/card/CardLayout.h"
 #include "game/card/ObjectCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
-#include "game/card/UpgradeCard.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/record/UpgradeCard.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 

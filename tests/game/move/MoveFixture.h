@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../scene/BuiltSceneFixture.h"
-#include "engine/core/Notification.h"
+#include "engine/base/Notification.h"
 #include "engine/input/EventSystem.h"
 #include "engine/world/Camera.h"
 #include "engine/world/VirtualCamera.h"
@@ -18,9 +18,9 @@
 #include "game/StoryManager.h"
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardLayout.h"
-#include "game/card/ObjectCard.h"
 #include "game/card/PlayerCardDisplay.h"
-#include "game/card/UpgradeCard.h"
+#include "game/record/ObjectCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game::movetest {
 

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(CardEffectsTest, TheFlipTurnsTheCardOverAndBack) {
-    engine::EffectPlayer& flip = Effect("Filp");
+    engine::EffectPlayer& flip = Effect("Flip");
     const bool frontShowed =
         view.Find("Front")->GetComponent<engine::SpriteRenderer>()->FacesCamera();
     const float before = Turn();

@@ -79,7 +79,7 @@ std::vector<PathCheck> CardViewPaths(Check viewClass, bool carriage = true) {
                                     {"Back", Has<engine::SpriteRenderer>()},
                                     {"Hide", Has<engine::SpriteRenderer>()},
                                     {"Text", Has<engine::TextMesh>()},
-                                    {"Effect/Filp", Plays<engine::RotationFeedback>()},
+                                    {"Effect/Flip", Plays<engine::RotationFeedback>()},
                                     {"Effect/Move", Plays<engine::MoveFeedback>()},
                                     {"Effect/Show", Plays<engine::SetActiveFeedback>()},
                                     {"Effect/Shake", Plays<engine::ShakeFeedback>()}};

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/card/ObjectCard.h"
+#include "game/record/ObjectCard.h"
 
 namespace game::traintest {
 namespace {
@@ -120,14 +120,14 @@ TEST_F(BackpackPanelTest, TheLastSlotIsTheFirstFreeOne) {
 TEST_F(BackpackPanelTest, AStackCheckedBelowItsLimitTakesTheWholeBoardStack) {
     UICardDisplay& stack = Carry(playerPanel(), "SuiShi", 9);
     CardDisplay& rocks = Place("SuiShi", {26.0f, 16.0f}, 2);
-    playerPanel().CardIntoBackpack(rocks);
+    playerPanel().CardIntoBackpack(rocks.card);
     EXPECT_EQ(stack.card->stackCount, 11);
     EXPECT_EQ(stack.stackText->text(), "11");
     EXPECT_EQ(playerRecord().SlotNum(), 1) << "the board record is not kept";
 
     // Full now: the next one goes into a free slot, as an interface card for its own record.
     CardDisplay& more = Place("SuiShi", {26.0f, 17.0f});
-    playerPanel().CardIntoBackpack(more);
+    playerPanel().CardIntoBackpack(more.card);
     EXPECT_EQ(stack.card->stackCount, 11);
     ASSERT_TRUE(playerPanel().uiCardSlots[1]->HasCard());
     UICardDisplay& made = *playerPanel().uiCardSlots[1]->cardDisplay;
@@ -144,7 +144,7 @@ TEST_F(BackpackPanelTest, AFullBackpackWithoutAStackTakesNothing) {
     Fill(playerPanel());
     const std::vector<CardPtr> before = playerRecord().cards;
     CardDisplay& rock = Place("SuiShi", {26.0f, 16.0f});
-    playerPanel().CardIntoBackpack(rock);
+    playerPanel().CardIntoBackpack(rock.card);
     EXPECT_EQ(playerRecord().cards, before);
 }
 

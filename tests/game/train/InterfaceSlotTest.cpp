@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/card/UpgradeCard.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game::traintest {
 namespace {
@@ -342,7 +342,7 @@ TEST_F(InterfaceSlotTest, MadeCardsGetRecordsOfTheirOwnAndPickedCardsShareTheBoa
     EXPECT_EQ(one->front->sprite(), authored->frontSprite);
 
     CardDisplay& rock = Place("SuiShi", {26.0f, 16.0f});
-    UICardDisplay* picked = carriages().CreateUICard(rock, BackpackSlot(2), &playerPanel());
+    UICardDisplay* picked = carriages().CreateUICard(rock.card, BackpackSlot(2), &playerPanel());
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->card, rock.card);
     picked->AddStack(3);

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/card/PlayerCard.h"
+#include "game/record/PlayerCard.h"
 #include "game/ui/PropertylPanel.h"
 
 namespace game::scenetest {

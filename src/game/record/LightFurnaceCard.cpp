@@ -1,6 +1,6 @@
-#include "game/card/LightFurnaceCard.h"
+#include "game/record/LightFurnaceCard.h"
 
-#include "game/card/PlayerCard.h"
+#include "game/record/PlayerCard.h"
 
 namespace game {
 

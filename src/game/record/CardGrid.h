@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/card/Card.h"
+#include "game/record/Card.h"
 
 namespace game {
 

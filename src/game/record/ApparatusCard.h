@@ -1,7 +1,7 @@
 #pragma once
 // A device that goes off by itself after a countdown.
 
-#include "game/card/ObjectCard.h"
+#include "game/record/ObjectCard.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/card/PlayerCard.h"
+#include "game/record/PlayerCard.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
-#include "game/carriage/CarriageDisplay.h"
+#include "game/ui/CarriageDisplay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
@@ -18,6 +19,12 @@ void CarriageDisplay::SetCarriageActive(bool status) {
 bool CarriageDisplay::IsShown() const {
     const auto* group = gameObject().GetComponent<engine::CanvasGroup>();
     return group != nullptr && group->alpha() != 0.0f;
+}
+
+void CarriageDisplay::CardCame(const CardPtr&) {}
+
+void CarriageDisplay::CardWent(const CardPtr&) {
+    engine::Debug::LogError("未知类型容器");
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/card/ObjectCard.h"
-#include "game/card/PlayerCard.h"
+#include "game/record/ObjectCard.h"
+#include "game/record/PlayerCard.h"
 
 namespace game {
 namespace {

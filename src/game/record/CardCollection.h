@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "game/card/ApparatusCard.h"
-#include "game/card/Card.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/CraftingCard.h"
-#include "game/card/ObjectCard.h"
-#include "game/card/UpgradeCard.h"
+#include "game/record/ApparatusCard.h"
+#include "game/record/Card.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/CraftingCard.h"
+#include "game/record/ObjectCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game {
 

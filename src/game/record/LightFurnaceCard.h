@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/card/CarriageCard.h"
+#include "game/record/CarriageCard.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/card/Card.h"
+#include "game/record/Card.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/LightFurnaceCard.h"
-#include "game/card/PlayerCard.h"
-#include "game/card/UpgradeCard.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/LightFurnaceCard.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game {
 namespace {

@@ -5,15 +5,15 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/card/ApparatusCard.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/Card.h"
-#include "game/card/CarriageCard.h"
-#include "game/card/CraftingCard.h"
-#include "game/card/LightFurnaceCard.h"
-#include "game/card/ObjectCard.h"
-#include "game/card/PlayerCard.h"
-#include "game/card/UpgradeCard.h"
+#include "game/record/ApparatusCard.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/Card.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/CraftingCard.h"
+#include "game/record/LightFurnaceCard.h"
+#include "game/record/ObjectCard.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game {
 namespace {

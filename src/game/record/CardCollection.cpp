@@ -1,4 +1,4 @@
-#include "game/card/CardCollection.h"
+#include "game/record/CardCollection.h"
 
 #include <string>
 

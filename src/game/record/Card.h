@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/Notification.h"
 #include "engine/core/Math.h"
-#include "engine/core/Notification.h"
 #include "engine/core/Sprite.h"
-#include "game/card/CardStatus.h"
+#include "game/record/CardStatus.h"
 
 namespace game {
 

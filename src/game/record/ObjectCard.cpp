@@ -1,4 +1,4 @@
-#include "game/card/ObjectCard.h"
+#include "game/record/ObjectCard.h"
 
 #include <algorithm>
 

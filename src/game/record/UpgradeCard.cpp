@@ -1,8 +1,8 @@
-#include "game/card/UpgradeCard.h"
+#include "game/record/UpgradeCard.h"
 
 #include "engine/core/Log.h"
-#include "game/card/PlayerCard.h"
-#include "game/card/UpgradeEffects.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/UpgradeEffects.h"
 
 namespace game {
 

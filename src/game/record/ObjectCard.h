@@ -1,7 +1,7 @@
 #pragma once
 // A card that can be dug: rock, ore, light stones, air, and the upgrades and devices.
 
-#include "game/card/Card.h"
+#include "game/record/Card.h"
 
 namespace game {
 

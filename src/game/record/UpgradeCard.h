@@ -1,8 +1,8 @@
 #pragma once
 // A part fitted to a carriage. What fitting it does is keyed by `id` (UpgradeEffects).
 
-#include "game/card/ObjectCard.h"
-#include "game/card/UpgradeType.h"
+#include "game/record/ObjectCard.h"
+#include "game/record/UpgradeType.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/card/Card.h"
-#include "game/card/UpgradeCard.h"
+#include "game/record/Card.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game {
 

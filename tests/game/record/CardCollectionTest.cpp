@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/CardCollection.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CardCollection.h"
 
 namespace game {
 namespace {

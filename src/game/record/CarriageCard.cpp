@@ -1,4 +1,4 @@
-#include "game/card/CarriageCard.h"
+#include "game/record/CarriageCard.h"
 
 namespace game {
 

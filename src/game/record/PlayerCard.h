@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Notification.h"
-#include "game/card/BackpackCard.h"
-#include "game/card/CarriageCard.h"
+#include "engine/base/Notification.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CarriageCard.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 // The common base of the screen panels: shown or hidden by the canvas group on its object.
 
 #include "engine/core/Component.h"
+#include "game/record/Card.h"
 
 namespace game {
 
@@ -12,6 +13,11 @@ public:
     void SetCarriageActive(bool status);
     /// Hidden means opacity exactly 0.
     bool IsShown() const;
+
+    /// A slot of this panel took in (came) or let go of (went) a card; each kind of panel
+    /// keeps its own record. Without one, a card that went is logged.
+    virtual void CardCame(const CardPtr& record);
+    virtual void CardWent(const CardPtr& record);
 };
 
 }  // namespace game
