@@ -22,7 +22,13 @@ const types = {
 export function servePage({root, host = '127.0.0.1', port = 0}) {
   const base = resolve(root);
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://page').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://page').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
     const file = normalize(join(base, path === '/' ? '/drilltrain.html' : path));
     if (file !== base && !file.startsWith(base + sep)) {
       response.writeHead(403).end();

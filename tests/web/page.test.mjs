@@ -102,3 +102,41 @@ describe('the hooks', () => {
     }
   });
 });
+
+describe('the phone', () => {
+  test('turning it resizes the drawing surface and taps still land', async () => {
+    const game = await openGame(session, '?seed=3');
+    try {
+      await game.run('start\nwait 1');
+      await game.page.setViewportSize({width: 844, height: 390});
+      await game.frames(3);
+      const stats = await game.page.evaluate(() => window.drilltrain.stats());
+      assert.deepEqual(stats.outputSize, [844 * 3, 390 * 3]);
+      const before = await game.dump();
+      await game.tap('Canvas/SensingButton');
+      await game.run('idle');
+      const after = await game.dump();
+      assert.equal(after.player.fuel, before.player.fuel - before.player.fuelConsumption,
+                   'the tap on the sensing button sensed');
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('sound starts with the first touch', async () => {
+    const game = await openGame(session, '?seed=3');
+    try {
+      await game.frames(3);
+      const silent = await game.page.evaluate(() => window.drilltrain.stats());
+      assert.equal(silent.audioRunning, false, 'no sound before a touch');
+      await game.tap('start');
+      const started = await game.page.waitForFunction(
+        () => window.drilltrain.stats().audioRunning, null, {timeout: 10000});
+      assert.ok(await started.jsonValue());
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+});

@@ -188,6 +188,7 @@ std::string WebGame::Stats() {
     nlohmann::ordered_json reply{
         {"frames", stats.frames},
         {"busyMs", stats.busyMs},
+        {"drawMs", stats.drawMs},
         {"drawCalls", stats.drawCalls},
         {"spriteTextures", stats.spriteTextures},
         {"textTextures", stats.textTextures},

@@ -163,9 +163,12 @@ void WebApp::Impl::Frame(double now) {
         scene->Step(dt);
     }
     FeedAudio();
+    const double drawStarted = emscripten_get_now();
     Draw();
+    const double ended = emscripten_get_now();
     ++stats.frames;
-    stats.busyMs += emscripten_get_now() - started;
+    stats.busyMs += ended - started;
+    stats.drawMs += ended - drawStarted;
 }
 
 void WebApp::Impl::Draw() {

@@ -56,6 +56,7 @@ public:
     struct FrameStats {
         std::uint64_t frames = 0;  ///< frames the browser's callback ran
         double busyMs = 0.0;       ///< time spent in those callbacks
+        double drawMs = 0.0;       ///< of which drawing
         int drawCalls = 0;         ///< draw calls of the last drawing
         std::size_t spriteTextures = 0;
         std::size_t textTextures = 0;
