@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
+import {decodePng} from './png.mjs';
 import {openGame, phone, runHeadless, startBrowser} from './support.mjs';
 
 let session;
@@ -139,4 +140,65 @@ describe('the phone', () => {
       await game.close();
     }
   });
+
+  test('a desktop browser plays with the mouse and the keys too', async () => {
+    const game = await openGame(session, '?seed=3');
+    try {
+      const start = await game.locate('start');
+      await game.page.mouse.click(start.x, start.y);
+      await game.until((d) => d.phase === 'play' && !d.loading.shown, 'the board');
+      await game.until((d) => d.buttons.sensing.shown, 'the sensing button');
+      const before = await game.dump();
+      await game.page.keyboard.press('Space');  // the sensing button
+      await game.frames(2);
+      await game.run('idle');
+      await game.page.keyboard.press('ArrowDown');  // digs the card below the player
+      await game.frames(2);
+      await game.run('idle');
+      const after = await game.dump();
+      const [x, y] = before.player.pos;
+      assert.equal(after.player.fuel, before.player.fuel - 2 * before.player.fuelConsumption);
+      assert.equal(after.grid.rows[y + 1][x], null, 'the card below is dug');
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('a lost drawing context comes back with the picture', async () => {
+    const game = await openGame(session, '?seed=3');
+    try {
+      await game.run('start\nwait 1');
+      await game.frames(2);
+      const lost = await game.page.evaluate(() => {
+        const gl = document.getElementById('canvas').getContext('webgl');
+        const extension = gl.getExtension('WEBGL_lose_context');
+        extension.loseContext();
+        return new Promise((resolve) => setTimeout(() => {
+          const wasLost = gl.isContextLost();
+          extension.restoreContext();
+          resolve(wasLost);
+        }, 200));
+      });
+      assert.ok(lost, 'the context was lost');
+      await game.page.waitForFunction(
+        () => !document.getElementById('canvas').getContext('webgl').isContextLost());
+      await game.frames(5);
+      const shot = decodePng(await game.page.screenshot());
+      assert.ok(colourCount(shot) > 200, 'the board is drawn again');
+      const errors = game.errors.filter((e) => !/context/i.test(e));
+      assert.deepEqual(errors, []);
+    } finally {
+      await game.close();
+    }
+  });
 });
+
+/// Distinct colours among a spread of the picture's pixels.
+function colourCount(shot) {
+  const colours = new Set();
+  for (let i = 0; i < shot.pixels.length; i += 4 * 97) {
+    colours.add((shot.pixels[i] << 16) | (shot.pixels[i + 1] << 8) | shot.pixels[i + 2]);
+  }
+  return colours.size;
+}

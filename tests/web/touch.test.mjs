@@ -88,6 +88,33 @@ describe('touch', () => {
     }
   });
 
+  test('the privacy address opens in a new tab', async (t) => {
+    const game = await openGame(session, `?seed=${seed}`);
+    try {
+      const dump = await game.dump();
+      if (!dump.consent) {
+        // The consent screen with its privacy link comes with the dump's "consent".
+        t.todo('the game has no consent screen yet');
+        return;
+      }
+      // The address is not fetched: requests off this machine's page are stopped here.
+      const opened = [];
+      await game.context.route((url) => !url.href.startsWith(session.url), (route) => {
+        opened.push(route.request().url());
+        return route.abort();
+      });
+      await Promise.all([
+        game.context.waitForEvent('page', {timeout: 10000}),
+        game.tap(dump.consent.privacy),
+      ]);
+      await game.until(() => opened.length > 0, 'the new tab to ask for the address', 10000);
+      assert.match(opened[0], /^https?:\/\//);
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+
   test('the board is drawn, with its Chinese labels', async () => {
     const game = await openGame(session, `?seed=${seed}`);
     try {
