@@ -32,7 +32,10 @@ struct StartedGame {
             std::abort();
         }
         scene = std::make_unique<engine::Scene>(42);
-        built = game::GameScene::Build(*scene, loaded.value(), {});
+        // The opening's chat would cover the board: these frames measure the play alone.
+        game::GameScene::Switches switches;
+        switches.skipStory = true;
+        built = game::GameScene::Build(*scene, loaded.value(), switches);
         scene->Step(kFrame);
         built->refs().gameManager->StartButtonDown();
         while (!board().playerDisplay) {

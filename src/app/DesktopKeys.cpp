@@ -44,7 +44,9 @@ void DesktopKeys::OnKey(backend::KeyCode key) {
     using backend::KeyCode;
     switch (key) {
         case KeyCode::Escape:
-            if (!CloseTopmostPanel() && std::string(Phase(session_)) == "title") {
+            // Before the game, Escape leaves it, as cancel on the consent screen does.
+            if (const std::string phase = Phase(session_);
+                !CloseTopmostPanel() && (phase == "title" || phase == "consent")) {
                 if (engine::Platform* platform = session_.scene().platform()) {
                     platform->Quit();
                 }

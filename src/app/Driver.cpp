@@ -10,12 +10,14 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/world/Camera.h"
 #include "game/GameManager.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardLayout.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/screen/PrivacyAgreement.h"
 
 namespace app {
 namespace {
@@ -130,6 +132,35 @@ bool Driver::Busy() {
     });
 }
 
+bool Driver::TapUi(const engine::GameObject& object, std::string& error) {
+    engine::Vector2 screen;
+    return UiToScreen(object.Path(), screen, error) && PressAt(screen, 0.0f);
+}
+
+bool Driver::PassConsent(std::string& error) {
+    const game::PrivacyAgreement* consent = session_.refs().privacyAgreement.Get();
+    if (consent == nullptr) {
+        return true;
+    }
+    // As a player would: tick the box (unless it is ticked), then confirm.
+    if (consent->toggle && !consent->toggle->isOn() &&
+        !TapUi(consent->toggle->gameObject(), error)) {
+        return false;
+    }
+    if (!consent->confirm) {
+        error = "the consent screen has no confirm button";
+        return false;
+    }
+    if (!TapUi(consent->confirm->gameObject(), error)) {
+        return false;
+    }
+    if (session_.refs().privacyAgreement) {
+        error = "the consent screen stayed after confirm";
+        return false;
+    }
+    return true;
+}
+
 bool Driver::RunCommand(const Command& c, std::ostream& out, std::string& error) {
     using Kind = Command::Kind;
     engine::Vector2 a;
@@ -138,6 +169,9 @@ bool Driver::RunCommand(const Command& c, std::ostream& out, std::string& error)
         case Kind::Start: {
             if (std::string(Phase(session_)) == "play") {
                 return true;
+            }
+            if (!PassConsent(error)) {
+                return limitHit_;  // the frame limit ends the run; anything else is an error
             }
             const game::GameManager* gm = session_.refs().gameManager.Get();
             if (gm == nullptr || !gm->startButton) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace app {
@@ -42,6 +43,10 @@ private:
     bool PressAt(engine::Vector2 screen, float seconds);
     bool DragBetween(engine::Vector2 from, engine::Vector2 to);
     bool Busy();
+    /// Taps the centre of an interface object; false at the frame limit or a bad object.
+    bool TapUi(const engine::GameObject& object, std::string& error);
+    /// Ticks the consent box and confirms, when the consent screen is up.
+    bool PassConsent(std::string& error);
 
     GameSession& session_;
     Frontend& frontend_;

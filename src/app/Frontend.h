@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 
@@ -22,7 +23,11 @@ public:
 class HeadlessFrontend final : public Frontend {
 public:
     explicit HeadlessFrontend(engine::Scene& scene) : scene_(scene) {}
-    void RunFrame() override { scene_.Step(1.0f / 60.0f); }
+    void RunFrame() override {
+        scene_.Step(kStep);
+        // Nothing is heard, but sounds still end when they would.
+        scene_.Service<engine::AudioMixer>().Advance(kStep);
+    }
     bool Screenshot(const std::string&, std::string& error) override {
         error = "screenshot needs --offscreen or a window; --headless draws nothing";
         return false;
@@ -32,6 +37,7 @@ public:
     }
 
 private:
+    static constexpr float kStep = 1.0f / 60.0f;
     engine::Scene& scene_;
 };
 

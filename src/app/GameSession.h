@@ -19,6 +19,7 @@ public:
         std::optional<std::uint64_t> seed;
         bool showAllMap = false;
         bool createMode = false;
+        bool skipStory = false;
     };
 
     /// Loads the data and builds the scene; nullptr with `error` set when the data is broken.

@@ -22,6 +22,7 @@ std::string UsageText() {
            "  --data DIR        folder with the game's data files (default: data)\n"
            "  --show-all-map    place every card uncovered and keep every card view on\n"
            "  --create-mode     craft without materials\n"
+           "  --skip-story      write the story's chats to the debug log instead of showing them\n"
            "  --font FILE       font file with Chinese glyphs (default: the system's CJK font)\n"
            "  --headless        run without a window (for scripts, tests and bots)\n"
            "  --offscreen       draw into an offscreen surface (screenshots without a display)\n"
@@ -60,6 +61,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.showAllMap = true;
         } else if (arg == "--create-mode") {
             o.createMode = true;
+        } else if (arg == "--skip-story") {
+            o.skipStory = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--seed") {

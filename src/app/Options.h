@@ -21,6 +21,7 @@ struct Options {
     std::optional<long> maxFrames;
     bool showAllMap = false;
     bool createMode = false;
+    bool skipStory = false;
     bool help = false;
     bool verbose = false;
 };

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/world/VirtualCamera.h"
 #include "game/GameManager.h"
 #include "game/StoryManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
@@ -17,7 +21,10 @@
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/dialog/Dialog.h"
+#include "game/dialog/DialogManager.h"
 #include "game/record/ObjectCard.h"
+#include "game/screen/PrivacyAgreement.h"
 #include "game/ui/PropertylPanel.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
@@ -158,10 +165,61 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
     return list;
 }
 
+Json Consent(const game::PrivacyAgreement* consent) {
+    if (consent == nullptr) {
+        return nullptr;
+    }
+    const engine::Toggle* toggle = consent->toggle.Get();
+    const engine::Button* confirm = consent->confirm.Get();
+    auto path = [](const auto* component) {
+        return component != nullptr ? Json(component->gameObject().Path()) : Json(nullptr);
+    };
+    return Json{{"panel", consent->gameObject().Path()},
+                {"ticked", toggle != nullptr && toggle->isOn()},
+                {"toggle", path(toggle)},
+                {"confirm", Json{{"path", path(confirm)},
+                                 {"interactable", confirm != nullptr && confirm->interactable()}}},
+                {"privacy", path(consent->privacy.Get())},
+                {"cancel", path(consent->cancel.Get())}};
+}
+
+Json Audio(const game::AudioManager& audio) {
+    Json playing = Json::array();
+    for (const auto* group : {&audio.bgmSource, &audio.seSource}) {
+        for (const auto& ref : *group) {
+            if (const engine::AudioSource* source = ref.Get(); source && source->isPlaying()) {
+                playing.push_back(source->gameObject().name());
+            }
+        }
+    }
+    return Json{{"playing", std::move(playing)},
+                {"bgmVolume", audio.GetBgmVolume()},
+                {"seVolume", audio.GetSEVolume()}};
+}
+
+Json Dialogs(const game::DialogManager& dialogs) {
+    Json lines = Json::array();
+    for (const auto& ref : dialogs.shownDialogs()) {
+        if (const game::Dialog* bubble = ref.Get()) {
+            lines.push_back(bubble->content);
+        }
+    }
+    const game::Chat* chat = dialogs.nowChatRecord();
+    return Json{{"isChating", dialogs.isChating},
+                {"chat", dialogs.isChating && chat != nullptr ? Json(chat->chatID) : Json(nullptr)},
+                {"lines", std::move(lines)},
+                {"clickPanel", dialogs.clickPanel ? Json(dialogs.clickPanel->gameObject().Path())
+                                                  : Json(nullptr)}};
+}
+
 }  // namespace
 
 const char* Phase(GameSession& session) {
     const auto& refs = session.refs();
+    if (const game::PrivacyAgreement* consent = refs.privacyAgreement.Get();
+        consent != nullptr && consent->gameObject().activeInHierarchy()) {
+        return "consent";
+    }
     const game::CardManager* board = refs.cardManager.Get();
     if (board != nullptr && board->playerDisplay) {
         return "play";
@@ -247,6 +305,13 @@ nlohmann::ordered_json DumpState(GameSession& session) {
                  {"isMakeDill", story->isMakeDill},   {"isMakeCarriage", story->isMakeCarriage},
                  {"isInGravity", story->isInGravity}, {"isInDeathSea", story->isInDeathSea},
                  {"isTheEnd", story->isTheEnd}};
+    }
+    dump["consent"] = Consent(refs.privacyAgreement.Get());
+    if (const game::DialogManager* dialogs = refs.dialogManager.Get()) {
+        dump["dialog"] = Dialogs(*dialogs);
+    }
+    if (const game::AudioManager* audio = refs.audioManager.Get()) {
+        dump["audio"] = Audio(*audio);
     }
     Json log = Json::array();
     for (const engine::LogLine& line : engine::Debug::Lines()) {

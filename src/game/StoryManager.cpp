@@ -1,61 +1,133 @@
 #include "game/StoryManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/fx/EffectPlayer.h"
 #include "engine/ui/Canvas.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundNames.h"
 #include "game/card/CardManager.h"
+#include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/dialog/DialogManager.h"
+#include "game/record/CarriageCard.h"
+#include "game/record/ChatIds.h"
 
 namespace game {
 
 StoryManager* StoryManager::instance = nullptr;
 
 StoryManager::~StoryManager() {
-    if (instance == this) {
-        instance = nullptr;
-        // The board may outlive the story: it must not call into a story that is gone.
-        if (CardManager* board = CardManager::instance) {
-            board->storyCues = {};
-        }
+    if (instance != this) {
+        return;
+    }
+    instance = nullptr;
+    // The board and the panels may outlive the story: they must not call into it.
+    if (CardManager* board = CardManager::instance) {
+        board->storyCues = {};
+    }
+    if (CarriageManager* carriages = CarriageManager::Instance) {
+        carriages->craftingCues = {};
     }
 }
 
 void StoryManager::Awake() {
     instance = this;
-    CardManager* board = CardManager::instance;
-    if (board == nullptr) {
+    if (CardManager* board = CardManager::instance) {
+        board->storyCues.gameStarted = [this](engine::Component& host) {
+            host.StartCoroutine(StartStory());
+        };
+        // The opening waits for the first sensing.
+        board->storyCues.sensed = [this] { isScening = true; };
+        board->storyCues.playerStepped = [this](PlayerCardDisplay& player, float row) {
+            PlayerStepped(player, row);
+        };
+    }
+    if (CarriageManager* carriages = CarriageManager::Instance) {
+        carriages->craftingCues.cardMade = [this](const Card& made) { CardMade(made); };
+    }
+}
+
+void StoryManager::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(theEndEffect);
+}
+
+engine::WaitWhile StoryManager::ChatInProgress() {
+    return engine::WaitWhile{[] {
+        const DialogManager* dialogs = DialogManager::instance;
+        return dialogs != nullptr && dialogs->GetChatStatus();
+    }};
+}
+
+void StoryManager::PlayStory(const std::string& storyName) {
+    DialogManager* dialogs = DialogManager::instance;
+    if (dialogs == nullptr) {
+        engine::Debug::LogError("No dialog manager for the story " + storyName);
         return;
     }
-    board->storyCues.gameStarted = [this](engine::Component& host) {
-        host.StartCoroutine(StartStory());
-    };
-    // The opening waits for the first sensing.
-    board->storyCues.sensed = [this] { isScening = true; };
-    board->storyCues.playerStepped = [this](PlayerCardDisplay& player, float row) {
-        PlayerStepped(player, row);
-    };
+    if (!skipStory) {
+        const CardManager* board = CardManager::instance;
+        dialogs->StartChat(storyName, board != nullptr ? board->playerDisplay.Get() : nullptr);
+        return;
+    }
+    const Chat* chat = dialogs->GetChat(storyName);
+    if (chat == nullptr) {
+        engine::Debug::LogError("Chat not found: " + storyName);
+        return;
+    }
+    // The story's name on a line of its own, so that a run shows which moment came when.
+    engine::Debug::Log(storyName);
+    for (const std::string& line : chat->contents) {
+        engine::Debug::Log(storyName + ": " + line);
+    }
+}
+
+void StoryManager::PlayMusic(const char* name) {
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->PlayBGM(name, true);
+    }
+}
+
+void StoryManager::ShowSensingButton() {
+    const CarriageManager* carriages = CarriageManager::Instance;
+    const engine::Canvas* canvas = carriages != nullptr ? carriages->canvas.Get() : nullptr;
+    if (canvas == nullptr) {
+        return;
+    }
+    if (engine::GameObject* sensing = canvas->gameObject().Find("SensingButton")) {
+        sensing->SetActive(true);
+    }
 }
 
 engine::Routine StoryManager::StartStory() {
     co_await engine::WaitSeconds{1.0f};
-    // Later work: the music, and waiting for the chat once chats are played.
-    PlayStory("Start1");
-    if (CarriageManager* carriages = CarriageManager::Instance) {
-        if (engine::Canvas* canvas = carriages->canvas.Get()) {
-            if (engine::GameObject* sensing = canvas->gameObject().Find("SensingButton")) {
-                sensing->SetActive(true);
-            }
-        }
-    }
+    PlayStory(chat::kStart1);
+    PlayMusic(sound::kCoreBgm);
+    co_await ChatInProgress();
+    ShowSensingButton();
     if (!isScening) {
         co_await engine::WaitUntil{[this] { return isScening; }};
     }
-    PlayStory("Start2");
+    PlayStory(chat::kStart2);
 }
 
-void StoryManager::PlayStory(const std::string& storyName) {
-    // Later work: the chat is played through the dialog manager. Until then the story's
-    // name goes to the log, so that a run shows which moment came when.
-    engine::Debug::Log(storyName);
+engine::Routine StoryManager::MakeDrillStory() {
+    PlayStory(chat::kMakeDrill);
+    co_await ChatInProgress();
+}
+
+void StoryManager::PlayMakeDrillStory() {
+    StartCoroutine(MakeDrillStory());
+}
+
+void StoryManager::CardMade(const Card& made) {
+    if (!isMakeDill) {
+        isMakeDill = true;
+        PlayMakeDrillStory();
+    }
+    if (!isMakeCarriage && dynamic_cast<const CarriageCard*>(&made) != nullptr) {
+        isMakeCarriage = true;
+        PlayStory(chat::kMarkCarriage);
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
-// The game's scripted moments; each plays at most once per game.
+// The game's scripted moments; each plays at most once per game. Each plays the chat of
+// its name, spoken by the player's card; the opening and the ending add waits, music and
+// interface changes around their chats.
 
 #include <string>
 
@@ -13,6 +15,7 @@ class EffectPlayer;
 
 namespace game {
 
+class Card;
 class PlayerCardDisplay;
 
 class StoryManager : public engine::Clonable<StoryManager> {
@@ -23,12 +26,22 @@ public:
     StoryManager(const StoryManager&) = default;
     ~StoryManager() override;
 
+    /// The opening: a second after the start "Start1" with the music, then the sensing
+    /// button, then "Start2" once the player has used sensing.
     engine::Routine StartStory();
+    /// Starts the chat of that name, spoken by the player's card, and returns at once.
     void PlayStory(const std::string& storyName);
+    /// The first make: its chat, waited for.
+    engine::Routine MakeDrillStory();
+    /// Starts MakeDrillStory as a routine on the story manager.
+    void PlayMakeDrillStory();
     /// The home-coming: its chat, then one frame.
     engine::Routine BackHomeStory();
     /// The ending; the switch to the ending camera is made before it starts.
     engine::Routine EndStory();
+    /// A card made in normal mode: the first one starts the first-make story, the first
+    /// carriage card the carriage story (both, for a carriage made first).
+    void CardMade(const Card& made);
 
     bool isScening = false;
     bool isBackHome = false;
@@ -38,14 +51,22 @@ public:
     bool isInDeathSea = false;
     bool isTheEnd = false;
     engine::Ref<engine::EffectPlayer> theEndEffect;
+    /// Chats go to the debug log instead of the screen, and nothing waits on a tap.
+    bool skipStory = false;
 
 protected:
-    /// Registers the instance and sets the board's story cues (the board wakes first).
+    /// Registers the instance and sets the cues of the board and of crafting (both wake
+    /// first).
     void Awake() override;
+    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     /// The moments of the way down, started when the player first reaches their rows.
     void PlayerStepped(PlayerCardDisplay& player, float row);
+    /// Waits, a frame at a time, until no chat is in progress.
+    static engine::WaitWhile ChatInProgress();
+    void ShowSensingButton();
+    void PlayMusic(const char* name);
 };
 
 }  // namespace game

@@ -1,40 +1,57 @@
-// The moments the player's movement starts: the home-coming and the ending.
+// The moments the player's movement starts: the home-coming, the depths and the ending.
 
+#include "engine/fx/EffectPlayer.h"
 #include "game/StoryManager.h"
-
-#include "game/card/PlayerCardDisplay.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundNames.h"
+#include "game/carriage/CarriageManager.h"
+#include "game/record/ChatIds.h"
 #include "game/record/Rules.h"
 
 namespace game {
 
-void StoryManager::PlayerStepped(PlayerCardDisplay& player, float row) {
+// The routines run on the story manager rather than on the player's view: a story is not
+// a move of the train, and whoever waits for the train to settle should not wait for it.
+void StoryManager::PlayerStepped(PlayerCardDisplay& /*player*/, float row) {
     if (!isBackHome && row < rules::kSurfaceRows) {
         isBackHome = true;
-        player.StartCoroutine(BackHomeStory());
+        StartCoroutine(BackHomeStory());
     } else if (!isInGravity && row >= rules::kGravityRow) {
         isInGravity = true;
-        PlayStory("InGravity");
+        PlayStory(chat::kInGravity);
     } else if (!isInDeathSea && row >= rules::kDeathSeaRow) {
         isInDeathSea = true;
-        PlayStory("InDeathSea");
+        PlayStory(chat::kInDeathSea);
     }
     // The cameras have already turned to the ending when it starts.
     if (!isTheEnd && row >= rules::kTheEndRow) {
         isTheEnd = true;
-        player.StartCoroutine(EndStory());
+        StartCoroutine(EndStory());
     }
 }
 
 engine::Routine StoryManager::BackHomeStory() {
-    PlayStory("BackHome");
+    PlayStory(chat::kBackHome);
     co_await engine::WaitFrame{};
 }
 
 engine::Routine StoryManager::EndStory() {
-    // Later work: the panels closed, the music, waiting for the chat and the end effect.
-    // Until then only the chat is started, which writes the story's name to the log.
-    PlayStory("TheEnd");
-    co_return;
+    if (CarriageManager* carriages = CarriageManager::Instance) {
+        carriages->CloseAllBackpack();
+        carriages->CloseAllUpgradeView();
+    }
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->StopAllBGM();
+    }
+    co_await engine::WaitSeconds{2.0f};
+    PlayMusic(sound::kTheEndBgm);
+    co_await engine::WaitSeconds{3.0f};
+    PlayStory(chat::kTheEnd);
+    co_await ChatInProgress();
+    co_await engine::WaitSeconds{2.0f};
+    if (engine::EffectPlayer* effect = theEndEffect.Get()) {
+        effect->PlayFeedbacks();
+    }
 }
 
 }  // namespace game

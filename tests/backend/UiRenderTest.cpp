@@ -197,3 +197,25 @@ TEST_F(UiRender, ScrollViewClipsContentToItsViewport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiRender, APlainImageTurnedAboutZIsDrawnTurnedAboutItsPivot) {
+    const Rgba8 background = Background();
+    // A thin upright bar, its pivot at the middle of its foot, turned a quarter clockwise.
+    engine::Image& bar = Box("Line", nullptr, {300, 200, 10, 200}, kRed);
+    auto* rect = bar.gameObject().GetComponent<engine::RectTransform>();
+    rect->SetPivot({0.5f, 0.0f});
+    rect->SetAnchoredPosition({300.0f, 200.0f});
+    bar.transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    const engine::Bitmap frame = Frame();
+    // Now it lies along y = 200 from x = 300 to 500.
+    for (float x : {310.5f, 400.5f, 490.5f}) {
+        EXPECT_TRUE(SameColor(At(frame, x, 200.5f), Byte(kRed), 2)) << x;
+    }
+    for (const auto& [x, y] : {std::pair{300.5f, 350.5f}, {300.5f, 390.5f}, {250.5f, 200.5f}}) {
+        EXPECT_TRUE(SameColor(At(frame, x, y), background, 0)) << x << ", " << y;
+    }
+}
+
+}  // namespace

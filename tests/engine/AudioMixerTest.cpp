@@ -166,3 +166,36 @@ TEST_F(AudioMixerTest, ClonesCopyTheSetUpButNotThePlayback) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioMixerTest, AdvancingWithoutSoundEndsAClipOrLoopsItAsMixingWould) {
+    // Ten frames at 100 Hz: a tenth of a second.
+    AudioSource& once = Source(MonoClip(std::vector<std::int16_t>(10, 1000)));
+    AudioSource& looping = Source(MonoClip(std::vector<std::int16_t>(10, 1000)));
+    looping.loop = true;
+    once.Play();
+    looping.Play();
+    scene.Service<AudioMixer>().Advance(0.05);
+    EXPECT_TRUE(once.isPlaying());
+    EXPECT_NEAR(once.time(), 0.05, 1e-9);
+    scene.Service<AudioMixer>().Advance(0.07);
+    EXPECT_FALSE(once.isPlaying()) << "past its end";
+    EXPECT_TRUE(looping.isPlaying());
+    EXPECT_NEAR(looping.time(), 0.02, 1e-9) << "wrapped round";
+    // What is left plays on from where advancing left it.
+    EXPECT_NEAR(MixLeft(1)[0], 1000.0f / 32768.0f, 1e-6f);
+}
+
+TEST_F(AudioMixerTest, AdvancingLeavesPausedAndStoppedSourcesWhereTheyAre) {
+    AudioSource& paused = Source(MonoClip(std::vector<std::int16_t>(10, 1000)));
+    paused.Play();
+    paused.SetTime(0.03);
+    paused.Pause();
+    scene.Service<AudioMixer>().Advance(0.05);
+    EXPECT_NEAR(paused.time(), 0.03, 1e-9);
+    paused.UnPause();
+    EXPECT_TRUE(paused.isPlaying());
+}
+
+}  // namespace

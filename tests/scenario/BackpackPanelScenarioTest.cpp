@@ -23,7 +23,7 @@ TEST(BackpackPanelScenario, TappingThePlayerOpensItsBackpackPanelAndTappingAgain
         "start\nwait 2\ndump\n"
         "tap 25 16\nframes 5\ndump\n"
         "tap 25 16\nframes 5\ndump\n";
-    const auto r = RunScript("backpack-toggle", script, {"--seed", "7"});
+    const auto r = RunScript("backpack-toggle", script, {"--seed", "7", "--skip-story"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 3u);
@@ -54,7 +54,7 @@ TEST(BackpackPanelScenario, TheUpgradeButtonOpensTheUpgradePanelWhoseSlotsAreTyp
     const auto r = RunScript(
         "upgrade-toggle",
         "start\nwait 2\ntap 25 16\nframes 5\ndump\ntap-ui " + button + "\nframes 5\ndump\n",
-        {"--seed", "7"});
+        {"--seed", "7", "--skip-story"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);

@@ -1,5 +1,5 @@
 // The desktop's keys act through the same pointer a finger uses: an arrow taps the
-// neighbouring cell, the space bar the sensing button, Escape quits on the title screen.
+// neighbouring cell, the space bar the sensing button, Escape quits before the game.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "app/Frontend.h"
 #include "app/GameSession.h"
 #include "app/Script.h"
+#include "app/StateDump.h"
 #include "backend/headless/HeadlessPlatform.h"
 #include "game/StoryManager.h"
 #include "game/card/CardManager.h"
@@ -24,6 +25,7 @@ protected:
         app::GameSession::Config config;
         config.dataDir = DRILLTRAIN_DATA_DIR;
         config.seed = 7;
+        config.skipStory = true;
         std::string error;
         session = app::GameSession::Create(config, &platform, error);
         ASSERT_NE(session, nullptr) << error;
@@ -50,7 +52,14 @@ protected:
     std::unique_ptr<app::DesktopKeys> keys;
 };
 
+TEST_F(DesktopKeysTest, EscapeOnTheConsentScreenQuits) {
+    keys->OnKey(KeyCode::Escape);
+    EXPECT_TRUE(platform.quitRequested());
+}
+
 TEST_F(DesktopKeysTest, EscapeOnTheTitleQuits) {
+    Run("tap-ui Canvas/PrivacyAgreement/Toggle\ntap-ui Canvas/PrivacyAgreement/ConfirmButton\n");
+    ASSERT_STREQ(app::Phase(*session), "title");
     keys->OnKey(KeyCode::Escape);
     EXPECT_TRUE(platform.quitRequested());
 }

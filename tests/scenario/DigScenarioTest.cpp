@@ -29,7 +29,7 @@ TEST(DigScenario, ADugCardBreaksLeavesItsCellAndLandsInTheBackpack) {
     const std::string script =
         "start\nwait 2\ndump\n"
         "tap 25 15\nidle\ndump\n";
-    const auto r = RunScript("dig-break", script, {"--seed", "7"});
+    const auto r = RunScript("dig-break", script, {"--seed", "7", "--skip-story"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);
@@ -57,7 +57,7 @@ TEST(DigScenario, AHardCardTakesSeveralDigsAndTheSameCardsStack) {
         "tap 25 14\nidle\n"
         "tap 25 13\nwait 0.5\ndump\n"
         "tap 25 13\nwait 1\nidle\ndump\n";
-    const auto r = RunScript("dig-column", script, {"--seed", "7"});
+    const auto r = RunScript("dig-column", script, {"--seed", "7", "--skip-story"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);

@@ -19,7 +19,7 @@ TEST(GameStart, TitleThenLoadingThenPlay) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(dumps[0]["phase"], "title");
+    EXPECT_EQ(dumps[0]["phase"], "consent");
 
     const json& play = dumps[1];
     EXPECT_EQ(play["phase"], "play");
@@ -62,7 +62,8 @@ TEST(GameStart, NaturalCardsStartFaceDownUnderTheCoverAndOnlyViewsNearThePlayerA
 }
 
 TEST(GameStart, TheOpeningShowsTheSensingButtonAfterASecond) {
-    const auto r = RunScript("sensing", "start\ndump\nwait 1.1\ndump\n", {"--seed", "3"});
+    const auto r =
+        RunScript("sensing", "start\ndump\nwait 1.1\ndump\n", {"--seed", "3", "--skip-story"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);

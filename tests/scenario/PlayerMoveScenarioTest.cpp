@@ -44,7 +44,8 @@ std::optional<std::pair<int, int>> EmptyNeighbour(const json& dump) {
 
 TEST(PlayerMove, ATapOnAnEmptyCellInLineWalksTheTrainThere) {
     for (const char* seed : {"3", "1", "2", "4", "5", "6", "8", "9", "10", "11"}) {
-        const auto first = RunScript("move-look", kOpening + "dump\n", {"--seed", seed});
+        const auto first =
+            RunScript("move-look", kOpening + "dump\n", {"--seed", seed, "--skip-story"});
         ASSERT_EQ(first.exitCode, 0) << first.err;
         const json before = Dumps(first.out).at(0);
         const auto target = EmptyNeighbour(before);
@@ -53,8 +54,8 @@ TEST(PlayerMove, ATapOnAnEmptyCellInLineWalksTheTrainThere) {
         }
         const auto [tx, ty] = *target;
         const std::string tap = "tap " + std::to_string(tx) + " " + std::to_string(ty) + "\n";
-        const auto run =
-            RunScript("move-walk", kOpening + "dump\n" + tap + "idle\ndump\n", {"--seed", seed});
+        const auto run = RunScript("move-walk", kOpening + "dump\n" + tap + "idle\ndump\n",
+                                   {"--seed", seed, "--skip-story"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto dumps = Dumps(run.out);
         ASSERT_EQ(dumps.size(), 2u);
@@ -84,8 +85,8 @@ TEST(PlayerMove, ATapOnAnEmptyCellInLineWalksTheTrainThere) {
 }
 
 TEST(PlayerMove, ATapOnACardTwoCellsAwayMovesNothing) {
-    const auto run =
-        RunScript("move-blocked", "start\ndump\ntap 27 16\nidle\ndump\n", {"--seed", "7"});
+    const auto run = RunScript("move-blocked", "start\ndump\ntap 27 16\nidle\ndump\n",
+                               {"--seed", "7", "--skip-story"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);

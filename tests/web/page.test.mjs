@@ -106,7 +106,7 @@ describe('the hooks', () => {
 
 describe('the phone', () => {
   test('turning it resizes the drawing surface and taps still land', async () => {
-    const game = await openGame(session, '?seed=3');
+    const game = await openGame(session, '?seed=3&skip-story');
     try {
       await game.run('start\nwait 1');
       await game.page.setViewportSize({width: 844, height: 390});
@@ -125,16 +125,30 @@ describe('the phone', () => {
     }
   });
 
-  test('sound starts with the first touch', async () => {
-    const game = await openGame(session, '?seed=3');
+  test('sound starts with the first touch and the music reaches the speakers', async () => {
+    // Notes the loudest sample of every sound buffer the page hands to Web Audio.
+    const listen = () => {
+      window.loudest = 0;
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function(...args) {
+        for (let c = 0; this.buffer && c < this.buffer.numberOfChannels; c++) {
+          for (const sample of this.buffer.getChannelData(c)) {
+            window.loudest = Math.max(window.loudest, Math.abs(sample));
+          }
+        }
+        return start.apply(this, args);
+      };
+    };
+    const game = await openGame(session, '?seed=3', {initScript: listen});
     try {
       await game.frames(3);
       const silent = await game.page.evaluate(() => window.drilltrain.stats());
       assert.equal(silent.audioRunning, false, 'no sound before a touch');
-      await game.tap('start');
-      const started = await game.page.waitForFunction(
-        () => window.drilltrain.stats().audioRunning, null, {timeout: 10000});
-      assert.ok(await started.jsonValue());
+      await game.startBy('tap');
+      const playing = await game.until((d) => d.audio.playing.length > 0, 'music');
+      await game.page.waitForFunction(() => window.drilltrain.stats().audioRunning);
+      await game.page.waitForFunction(() => window.loudest > 0.01, null, {timeout: 10000});
+      assert.ok(playing.audio.bgmVolume > 0);
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
@@ -142,11 +156,9 @@ describe('the phone', () => {
   });
 
   test('a desktop browser plays with the mouse and the keys too', async () => {
-    const game = await openGame(session, '?seed=3');
+    const game = await openGame(session, '?seed=3&skip-story');
     try {
-      const start = await game.locate('start');
-      await game.page.mouse.click(start.x, start.y);
-      await game.until((d) => d.phase === 'play' && !d.loading.shown, 'the board');
+      await game.startBy('click');
       await game.until((d) => d.buttons.sensing.shown, 'the sensing button');
       const before = await game.dump();
       await game.page.keyboard.press('Space');  // the sensing button

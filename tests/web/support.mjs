@@ -40,9 +40,11 @@ export async function startBrowser() {
   };
 }
 
-/// The game in a new phone-shaped tab, opened with `query` ("?seed=3") and started.
-export async function openGame(session, query = '', {waitForStart = true} = {}) {
+/// The game in a new phone-shaped tab, opened with `query` ("?seed=3") and started;
+/// `initScript` runs in the page before its own scripts.
+export async function openGame(session, query = '', {waitForStart = true, initScript} = {}) {
   const context = await session.browser.newContext(phone);
+  if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const game = new Game(context, page);
   await page.goto(`${session.url}drilltrain.html${query}`);
@@ -113,6 +115,13 @@ export class Game {
     await this.frames(2);
   }
 
+  /// A real click of the mouse on `target`.
+  async click(target) {
+    const place = await this.locate(target);
+    await this.page.mouse.click(place.x, place.y);
+    await this.frames(2);
+  }
+
   /// A real finger: down at `from`, held for `holdMs`, moved in `steps` frames to `to`,
   /// lifted there. Points in CSS pixels.
   async touchDrag(from, to, {holdMs = 0, steps = 12} = {}) {
@@ -134,20 +143,23 @@ export class Game {
     await cdp.detach();
   }
 
-  /// Taps through the consent screen when the game shows one.
-  async passConsent() {
+  /// Goes through the consent screen when the game shows one (ticks, confirms), by touch
+  /// or, with `press` 'click', by mouse.
+  async passConsent(press = 'tap') {
     const dump = await this.dump();
     if (dump.phase !== 'consent' || !dump.consent) return;
-    if (!dump.consent.ticked) await this.tap(dump.consent.toggle);
-    await this.tap(dump.consent.confirm.path);
+    if (!dump.consent.ticked) await this[press](dump.consent.toggle);
+    await this.until((d) => d.consent?.confirm.interactable, 'the confirm button');
+    await this[press](dump.consent.confirm.path);
     await this.until((d) => d.phase !== 'consent', 'the consent screen to close');
   }
 
-  /// Taps start on the title and waits until the board is playable.
-  async startByTouch() {
-    await this.passConsent();
+  /// Presses start on the title (by touch or by mouse) and waits until the board is
+  /// playable.
+  async startBy(press = 'tap') {
+    await this.passConsent(press);
     await this.until((d) => d.phase === 'title', 'the title');
-    await this.tap('start');
+    await this[press]('start');
     return this.until((d) => d.phase === 'play' && !d.loading.shown, 'the board to be ready');
   }
 }

@@ -17,13 +17,15 @@ after(async () => {
   await session?.close();
 });
 
-// Board 3 puts the player at (25, 16) with a loose stone below it.
+// Board 3 puts the player at (25, 16) with a loose stone below it. The story's chats go
+// to the log, so that the board is played at once.
 const seed = '3';
+const query = `?seed=${seed}&skip-story`;
 const dugCell = [25, 17];
 
 /// Starts board 3 by touch, senses and digs the cell below the player by touch.
 async function senseAndDig(game) {
-  await game.startByTouch();
+  await game.startBy('tap');
   await game.until((d) => d.buttons.sensing.shown, 'the sensing button');
   await game.tap('Canvas/SensingButton');
   await game.run('idle');
@@ -34,11 +36,11 @@ async function senseAndDig(game) {
 
 describe('touch', () => {
   test('start, sense and dig by touch end as the headless run with the same taps', async () => {
-    const game = await openGame(session, `?seed=${seed}`);
+    const game = await openGame(session, query);
     try {
       const before = await game.dump();
       const inPage = await senseAndDig(game);
-      const headless = JSON.parse(runHeadless(['--seed', seed], [
+      const headless = JSON.parse(runHeadless(['--seed', seed, '--skip-story'], [
         // The sensing button shows a little after the board (1 s is well after).
         'start', 'wait 1', 'tap-ui Canvas/SensingButton', 'idle',
         `tap ${dugCell[0]} ${dugCell[1]}`, 'idle', 'dump', '',
@@ -60,14 +62,14 @@ describe('touch', () => {
   });
 
   test('a long press and a drag put a backpack card on the board', async (t) => {
-    const game = await openGame(session, `?seed=${seed}`);
+    const game = await openGame(session, query);
     try {
-      const dug = await senseAndDig(game);
-      if (!('dropSlots' in dug)) {
+      if (!('dropSlots' in await game.dump())) {
         // The game has no dragging of backpack cards yet; the dump gains "dropSlots" with it.
         t.todo('backpack cards cannot be dragged onto the board in this game yet');
         return;
       }
+      const dug = await senseAndDig(game);
       await game.tap(`cell ${dug.player.pos[0]} ${dug.player.pos[1]}`);  // opens the backpack
       const opened = await game.until((d) => d.backpacks[0]?.shown &&
                                               d.backpacks[0].slots.some((s) => s.card),
@@ -89,7 +91,7 @@ describe('touch', () => {
   });
 
   test('the privacy address opens in a new tab', async (t) => {
-    const game = await openGame(session, `?seed=${seed}`);
+    const game = await openGame(session, query);
     try {
       const dump = await game.dump();
       if (!dump.consent) {
@@ -116,9 +118,10 @@ describe('touch', () => {
   });
 
   test('the board is drawn, with its Chinese labels', async () => {
-    const game = await openGame(session, `?seed=${seed}`);
+    const game = await openGame(session, query);
     try {
-      await game.startByTouch();
+      await game.startBy('tap');
+      await game.until((d) => d.buttons.sensing.shown, 'the sensing button');
       await game.frames(3);
       const shot = decodePng(await game.page.screenshot());
       const scale = shot.width / 390;

@@ -67,7 +67,7 @@ struct SdlApp::Impl {
     void HandleKey(const SDL_KeyboardEvent& key);
     float NextDeltaTime();
     void Draw();
-    void FeedAudio();
+    void FeedAudio(float dt);
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -200,11 +200,16 @@ void SdlApp::Impl::Draw() {
     }
 }
 
-void SdlApp::Impl::FeedAudio() {
-    if (!audio || scene == nullptr) {
+void SdlApp::Impl::FeedAudio(float dt) {
+    if (scene == nullptr) {
         return;
     }
     engine::AudioMixer& mixer = scene->Service<engine::AudioMixer>();
+    if (!audio) {
+        // Silent without a sound device, but sounds still end when they would.
+        mixer.Advance(dt);
+        return;
+    }
     audio->Feed([&mixer](float* samples, int frames, int sampleRate) {
         mixer.Mix(samples, frames, sampleRate);
     });
@@ -260,7 +265,7 @@ bool SdlApp::RunFrame() {
     if (impl_->scene != nullptr) {
         impl_->scene->Step(dt);
     }
-    impl_->FeedAudio();
+    impl_->FeedAudio(dt);
     impl_->Draw();
     SDL_RenderPresent(impl_->renderer.get());
     if (!impl_->options.vsync && !impl_->options.offscreen) {

@@ -14,6 +14,26 @@ TextAlign HorizontalAlign(engine::TextAnchor anchor) {
                             : (fraction > 0.75f ? TextAlign::Right : TextAlign::Center);
 }
 
+/// A plain rectangle turned `degrees` counter-clockwise about `pivot` (screen pixels).
+void FillTurnedRect(const DrawTarget& target, const engine::Rect& rect, engine::Vector2 pivot,
+                    float degrees, SDL_Color color) {
+    const float radians = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const engine::Vector2 corners[4] = {
+        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector2 d = corners[i] - pivot;
+        const engine::Vector2 turned{pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
+        vertices[i].position = target.ToSdl(turned);
+        vertices[i].color = color;
+        vertices[i].tex_coord = {0.0f, 0.0f};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(target.renderer, nullptr, vertices, 4, indices, 6);
+}
+
 }  // namespace
 
 void UiDrawer::Draw(engine::Scene& scene, const DrawTarget& target) {
@@ -45,8 +65,13 @@ void UiDrawer::DrawImage(const engine::Image& image, const engine::GraphicDraw& 
         return;
     }
     const SDL_Color c = ToSdlColor(draw.color);
-    const SDL_FRect dest = target.ToSdl(quad.rect);
     SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_BLEND);
+    if (std::fmod(draw.rotation, 360.0f) != 0.0f) {
+        // Only plain images turn (a speech bubble's line); pictures are drawn upright.
+        FillTurnedRect(target, quad.rect, draw.pivot, draw.rotation, c);
+        return;
+    }
+    const SDL_FRect dest = target.ToSdl(quad.rect);
     SDL_SetRenderDrawColor(target.renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(target.renderer, &dest);
 }

@@ -21,6 +21,13 @@ void AudioMixer::Mix(float* interleavedStereo, int frames, int sampleRate) {
     }
 }
 
+void AudioMixer::Advance(double seconds) {
+    // Advancing only moves cursors and clears playing flags: the list cannot change meanwhile.
+    for (AudioSource* source : sources_) {
+        source->Advance(seconds);
+    }
+}
+
 void AudioMixer::Add(AudioSource& source) {
     if (source.slot_.value.registered()) {
         return;

@@ -20,6 +20,10 @@ public:
     /// resampled linearly. Cursors advance; sources loop or stop at the end of their clip.
     void Mix(float* interleavedStereo, int frames, int sampleRate);
 
+    /// Moves every playing source on by `seconds` without making a sound, for a backend
+    /// with no sound device: effects end and music loops as if they were heard.
+    void Advance(double seconds);
+
     float masterVolume = 1.0f;
 
     void Add(AudioSource& source);

@@ -88,6 +88,26 @@ void AudioSource::MixInto(float* out, int frames, int sampleRate) {
     }
 }
 
+void AudioSource::Advance(double seconds) {
+    PlayState& state = state_.value;
+    if (!isPlaying() || seconds <= 0.0) {
+        return;
+    }
+    const double length = clip != nullptr ? static_cast<double>(clip->frameCount()) : 0.0;
+    if (length <= 0.0) {
+        Stop();
+        return;
+    }
+    state.cursor += seconds * static_cast<double>(clip->sampleRate());
+    if (state.cursor >= length) {
+        if (loop) {
+            state.cursor = std::fmod(state.cursor, length);
+        } else {
+            Stop();
+        }
+    }
+}
+
 void AudioSource::OnEnable() {
     if (Scene* s = scene()) {
         s->Service<AudioMixer>().Add(*this);

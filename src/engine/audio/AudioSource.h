@@ -1,8 +1,8 @@
 #pragma once
 // Plays a clip through the scene's AudioMixer. Only enabled sources on active objects
 // play: switching one off stops it; switching it on plays it again when playOnAwake is
-// set. The backend mixes on the main thread; headless runs never mix, so their sources
-// never reach the end of a clip.
+// set. The backend mixes on the main thread; a backend with no sound advances the sources
+// silently, so that they still end (AudioMixer::Advance).
 
 #include <cstdint>
 
@@ -45,6 +45,9 @@ public:
     /// Adds this source's sound to `out` (interleaved stereo, `frames` frames at
     /// `sampleRate`), advancing the cursor; at the end it loops or stops. Called by the mixer.
     void MixInto(float* out, int frames, int sampleRate);
+
+    /// Moves the cursor on by `seconds` as MixInto would, silently. Called by the mixer.
+    void Advance(double seconds);
 
 protected:
     void OnEnable() override;

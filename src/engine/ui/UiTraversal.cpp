@@ -91,6 +91,8 @@ private:
             draw.clip = state.clip;
             draw.depth = depth_++;
             draw.raycastable = g->raycastTarget() && state.blocksRaycasts;
+            draw.rotation = object.transform().localEulerAngles().z;
+            draw.pivot = state.frame.origin * scaleFactor_;
             visit_(draw);
         }
         for (const auto& child : object.children()) {

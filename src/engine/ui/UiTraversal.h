@@ -29,6 +29,12 @@ struct GraphicDraw {
     int depth = 0;             ///< index in the canvas's draw order
     /// A ray cast target that no canvas group above hides from ray casts.
     bool raycastable = false;
+    /// Degrees the graphic is turned (counter-clockwise on the screen) about `pivot`: its
+    /// own object's rotation about z. Its children are not turned with it; ray casts and
+    /// layout ignore the turn.
+    float rotation = 0.0f;
+    /// The point it turns about, in screen pixels: the pivot of its rect.
+    Vector2 pivot;
 };
 
 /// Calls `visit` for every active, enabled graphic of every enabled canvas, back to front.

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundNames.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
 #include "game/record/ApparatusCard.h"
@@ -87,6 +89,9 @@ void CardDisplay::RoundActoin() {
     }
     // Read once: a reached card's redraw may change the grid around the device.
     const engine::Vector2 centre = device->pos;
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->PlaySE(sound::kBlast);
+    }
     if (diamond) {
         BlastDiamond(*board, centre, device->range);
     } else {

@@ -19,6 +19,8 @@ public:
     void Excavation();
     /// Reached through a delayed call: the card can be dug again.
     void SetCanExcavation();
+    /// A sound effect of the dig, when the game has an audio manager.
+    static void PlaySound(const char* name);
     /// The card's way into a carriage once it broke.
     engine::Routine PickUpCard();
 

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/fx/EffectPlayer.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundNames.h"
 #include "game/card/CardManager.h"
 #include "game/card/ObjectCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
@@ -71,6 +73,7 @@ void ObjectCardDisplay::Excavation() {
     playerView->ExcavationEffect(-IsPlayerNearby());
 
     const int cut = objectCard->Excavation(player->excavationDepth);
+    PlaySound(cut < 1 || objectCard->excavationCount > 0 ? sound::kDig : sound::kBreak);
     if (cut < 1 || objectCard->excavationCount > 0) {
         if (shakeEffect) {
             shakeEffect->PlayFeedbacks();
@@ -83,6 +86,12 @@ void ObjectCardDisplay::Excavation() {
     }
     StartCoroutine(PickUpCard());
     Invoke(&ObjectCardDisplay::SetCanExcavation, kBrokenInterval);
+}
+
+void ObjectCardDisplay::PlaySound(const char* name) {
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->PlaySE(name);
+    }
 }
 
 void ObjectCardDisplay::SetCanExcavation() {
@@ -116,6 +125,7 @@ engine::Routine ObjectCardDisplay::PickUpCard() {
         co_return;
     }
     playerView->PickUp(*this);
+    PlaySound(sound::kPickUp);
     // The hand-over has taken the record out of its cell already; what else may lie there
     // now (a card that fell in meanwhile) is no part of this pick-up and stays.
     if (CardManager* board = CardManager::instance;

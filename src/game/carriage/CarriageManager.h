@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/carriage/CraftingCues.h"
 #include "game/record/BackpackCard.h"
 #include "game/record/CarriageCard.h"
 #include "game/record/CraftingCard.h"
@@ -53,6 +54,8 @@ public:
     engine::Ref<engine::GameObject> uiCardPrefab;
     engine::Ref<engine::GameObject> uiCardSlotPrefab;
     engine::Ref<engine::Canvas> canvas;
+    /// Set by the story when it wakes.
+    CraftingCues craftingCues;
     engine::Vector2 cardUISize{150.0f, 220.0f};
     engine::Ref<engine::GameObject> backpackPrefab;
     engine::Ref<engine::GameObject> upgradeDisplayPrefab;

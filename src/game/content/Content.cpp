@@ -13,7 +13,16 @@ LoadResult<Content> LoadContent(const std::filesystem::path& dataDir) {
     if (!cards) {
         return LoadError{cards.error()};
     }
-    return Content{std::move(settings).value(), std::move(cards).value()};
+    LoadResult<std::vector<Chat>> chats = LoadChats(dataDir / "chats.json");
+    if (!chats) {
+        return LoadError{chats.error()};
+    }
+    LoadResult<AudioContent> audio = LoadAudio(dataDir / "audio.json");
+    if (!audio) {
+        return LoadError{audio.error()};
+    }
+    return Content{std::move(settings).value(), std::move(cards).value(), std::move(chats).value(),
+                   std::move(audio).value()};
 }
 
 }  // namespace game

@@ -3,7 +3,11 @@
 
 #include <filesystem>
 
+#include <vector>
+
+#include "game/content/AudioLoader.h"
 #include "game/content/CardLoader.h"
+#include "game/content/ChatLoader.h"
 #include "game/content/LoadResult.h"
 #include "game/content/Settings.h"
 
@@ -12,9 +16,12 @@ namespace game {
 struct Content {
     Settings settings;
     CardContent cards;
+    std::vector<Chat> chats;
+    AudioContent audio;
 };
 
-/// Loads "settings.json" and "cards.json" from `dataDir`; the first broken file ends it.
+/// Loads "settings.json", "cards.json", "chats.json" and "audio.json" from `dataDir`; the first
+/// broken file ends it.
 LoadResult<Content> LoadContent(const std::filesystem::path& dataDir);
 
 }  // namespace game

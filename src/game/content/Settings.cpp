@@ -33,6 +33,7 @@ LoadResult<Settings> ReadSettings(const nlohmann::json& document, const std::str
     }
     reader.Required("showAllMap", settings.showAllMap);
     reader.Required("createMode", settings.createMode);
+    reader.Required("skipStory", settings.skipStory);
     reader.Required("privacyLink", settings.privacyLink);
     reader.Required("upgradeSlots", settings.upgradeSlots);
     reader.RejectUnknown();

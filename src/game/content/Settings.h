@@ -21,6 +21,8 @@ struct Settings {
     float targetWidth = 4.5f;  ///< world width the camera keeps in view
     bool showAllMap = false;
     bool createMode = false;
+    /// Chats go to the debug log instead of the screen (for tests and a second play).
+    bool skipStory = false;
     std::string privacyLink;
     /// One entry per slot of the player's upgrade panel, in panel order.
     std::vector<UpgradeType> upgradeSlots;

@@ -13,6 +13,7 @@
 #include "game/scene/SceneLook.h"
 #include "game/scene/SceneParts.h"
 #include "game/scene/ScenePictures.h"
+#include "game/screen/SpriteEnble.h"
 
 namespace game::scene {
 
@@ -35,6 +36,8 @@ void AddBand(engine::GameObject& background, const char* name, float left, float
     auto& sprite = band.AddComponent<engine::SpriteRenderer>(VerticalGradient(top, bottom));
     sprite.SetSize({std::fabs(right - left), std::fabs(topY - bottomY)});
     sprite.sortingOrder = order;
+    // The sky is out of sight for most of a game, the deep earth for all of its start.
+    band.AddComponent<SpriteEnble>();
 }
 
 }  // namespace

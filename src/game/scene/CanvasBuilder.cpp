@@ -1,5 +1,7 @@
 // The screen canvas: what it holds, in draw order (later siblings are drawn in front).
 
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/scene/CanvasSections.h"
@@ -29,7 +31,7 @@ void AddSensingButton(engine::GameObject& canvas, CanvasParts& parts) {
 
 }  // namespace
 
-CanvasParts BuildCanvas() {
+CanvasParts BuildCanvas(std::string privacyLink) {
     CanvasParts parts;
     parts.root = engine::GameObject::CreateDetached("Canvas");
     engine::GameObject& canvas = *parts.root;
@@ -43,9 +45,14 @@ CanvasParts BuildCanvas() {
     // The carriages' panels are made in this area at run time, so that the overlays after
     // it cover them (popups and held cards go on the canvas itself, in front).
     UiChild(canvas, "Panels", Stretch());
+    // Bubbles and the panel that advances them cover the game, not the overlays.
+    AddDialogArea(canvas, parts);
+    AddClickPanel(canvas, parts);
     AddTitleView(canvas, parts);
     AddLoadView(canvas, parts);
+    AddTheEndView(canvas, parts);
     AddDeadBlack(canvas, parts);
+    AddConsentScreen(canvas, parts, std::move(privacyLink));
     return parts;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The sections of the screen canvas, each added under the canvas root by its own file.
 
+#include <string>
+
 #include "game/scene/SceneParts.h"
 
 namespace game::scene {
@@ -11,6 +13,14 @@ void AddStatusPanel(engine::GameObject& canvas, CanvasParts& parts);
 void AddTitleView(engine::GameObject& canvas, CanvasParts& parts);
 /// The loading view with its bar, its text and its closing effect.
 void AddLoadView(engine::GameObject& canvas, CanvasParts& parts);
+/// Where speech bubbles appear.
+void AddDialogArea(engine::GameObject& canvas, CanvasParts& parts);
+/// The clear panel that takes the taps that advance a chat.
+void AddClickPanel(engine::GameObject& canvas, CanvasParts& parts);
+/// The privacy consent screen, in front of the title.
+void AddConsentScreen(engine::GameObject& canvas, CanvasParts& parts, std::string privacyLink);
+/// The closing card the ending fades to.
+void AddTheEndView(engine::GameObject& canvas, CanvasParts& parts);
 /// The black overlay of the death sequence.
 void AddDeadBlack(engine::GameObject& canvas, CanvasParts& parts);
 

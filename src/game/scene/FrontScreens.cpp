@@ -64,6 +64,25 @@ void AddLoadView(engine::GameObject& canvas, CanvasParts& parts) {
     parts.loadText = &text;
 }
 
+void AddTheEndView(engine::GameObject& canvas, CanvasParts& parts) {
+    engine::GameObject& view = UiChild(canvas, "TheEndView", Stretch());
+    AddImage(view, look::kTitleBackground);
+    auto& group = view.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    Label(view, "Title", "—— 终 ——", Band(0.5f, 200.0f, 200.0f, 0.5f), 130.0f);
+    Label(view, "Thanks", "感谢游玩《钻探列车》", Band(0.5f, -40.0f, 100.0f, 0.5f), 60.0f,
+          engine::TextAnchor::MiddleCenter, look::kTextDim);
+    view.SetActive(false);
+    // The last step of the ending: the screen fades to the closing card, and stays. The
+    // player stands on an object that is always active, so that it can step.
+    engine::GameObject& holder = UiChild(canvas, "TheEndEffect", Stretch());
+    auto& fade = holder.AddComponent<engine::EffectPlayer>();
+    fade.sequential = true;
+    fade.Add<engine::SetActiveFeedback>().To(true).On(view);
+    fade.Add<engine::CanvasGroupAlphaFeedback>().From(0.0f).To(1.0f).During(2.0f).On(view);
+    parts.theEndEffect = &fade;
+}
+
 void AddDeadBlack(engine::GameObject& canvas, CanvasParts& parts) {
     engine::GameObject& overlay = UiChild(canvas, "DeadBlack", Stretch());
     AddImage(overlay, engine::Color::Black());

@@ -10,8 +10,10 @@
 #include "engine/world/PhysicsRaycaster.h"
 #include "game/GameManager.h"
 #include "game/StoryManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/card/CardManager.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/dialog/DialogManager.h"
 #include "game/scene/SceneParts.h"
 
 namespace game {
@@ -23,6 +25,7 @@ using scene::Tree;
 struct Managers {
     Tree cardManager;
     Tree storyManager;
+    Tree dialogManager;
     Tree carriageManager;
     Tree gameManager;
 };
@@ -77,6 +80,14 @@ void SetUpFrontEnd(GameManager& game, const scene::CanvasParts& canvas) {
     game.loadText = canvas.loadText;
 }
 
+void SetUpDialogs(DialogManager& dialogs, const Content& content, const scene::CanvasParts& canvas,
+                  const scene::Tree& bubble) {
+    dialogs.dialogArea = canvas.dialogArea;
+    dialogs.dialogPrefab = bubble.get();
+    dialogs.clickPanel = canvas.clickPanel;
+    dialogs.chats = content.chats;
+}
+
 }  // namespace
 
 std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content& content,
@@ -86,7 +97,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
 
     scene::CameraParts cameras = scene::BuildCameras(settings);
     scene::BoardParts board = scene::BuildBoard(settings);
-    scene::CanvasParts canvas = scene::BuildCanvas();
+    scene::CanvasParts canvas = scene::BuildCanvas(settings.privacyLink);
     scene::CardTemplates cards = scene::BuildCardTemplates(settings, content.cards.hideCover);
 
     Managers managers;
@@ -101,6 +112,14 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
 
     managers.storyManager = engine::GameObject::CreateDetached("StoryManager");
     auto& story = managers.storyManager->AddComponent<StoryManager>();
+    story.theEndEffect = canvas.theEndEffect;
+    story.skipStory = switches.skipStory;
+
+    scene::Tree bubble = scene::BuildDialogBubble();
+    managers.dialogManager = engine::GameObject::CreateDetached("DialogManager");
+    auto& dialogs = managers.dialogManager->AddComponent<DialogManager>();
+    SetUpDialogs(dialogs, content, canvas, bubble);
+    scene::AudioParts audio = scene::BuildAudio(content.audio);
 
     managers.gameManager = engine::GameObject::CreateDetached("GameManager");
     auto& game = managers.gameManager->AddComponent<GameManager>();
@@ -110,6 +129,9 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     built->refs_.gameManager = &game;
     built->refs_.carriageManager = &carriages;
     built->refs_.storyManager = &story;
+    built->refs_.dialogManager = &dialogs;
+    built->refs_.audioManager = audio.manager;
+    built->refs_.privacyAgreement = canvas.privacyAgreement;
     built->refs_.propertylPanel = canvas.propertylPanel;
     built->refs_.canvas = canvas.canvas;
     built->refs_.mainCamera = cameras.camera;
@@ -118,17 +140,19 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
          {&cards.objectCard, &cards.playerCard, &cards.backpackCard, &cards.craftingCard,
           &cards.lightFurnaceCard, &cards.carriageCard, &cards.cardSlot, &panels.backpack,
           &panels.upgrade, &panels.crafting, &panels.uiCard, &panels.uiCardSlot, &panels.cardInfo,
-          &panels.upgradeButton}) {
+          &panels.upgradeButton, &bubble}) {
         built->templates_.push_back(std::move(*kept));
     }
 
     // Taps on the board reach the world colliders through the event system.
     engine::InstallWorldRaycaster(scene);
     // In this order the cameras, the board and the canvas are awake before the managers,
-    // and the managers register themselves before anything asks for them.
+    // and the managers register themselves before anything asks for them (the story sets
+    // its cues on the board and the panels' manager as it wakes).
     for (Tree* root : {&cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera,
-                       &board.background, &board.layout, &canvas.root, &managers.cardManager,
-                       &managers.storyManager, &managers.carriageManager, &managers.gameManager}) {
+                       &board.background, &board.layout, &canvas.root, &audio.root,
+                       &managers.cardManager, &managers.carriageManager, &managers.storyManager,
+                       &managers.dialogManager, &managers.gameManager}) {
         scene.Adopt(std::move(*root));
     }
     return built;

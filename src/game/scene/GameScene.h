@@ -17,9 +17,12 @@ class Canvas;
 
 namespace game {
 
+class AudioManager;
 class CardManager;
 class CarriageManager;
+class DialogManager;
 class GameManager;
+class PrivacyAgreement;
 class PropertylPanel;
 class StoryManager;
 
@@ -28,6 +31,10 @@ struct GameSceneRefs {
     engine::Ref<GameManager> gameManager;
     engine::Ref<CarriageManager> carriageManager;
     engine::Ref<StoryManager> storyManager;
+    engine::Ref<DialogManager> dialogManager;
+    engine::Ref<AudioManager> audioManager;
+    /// None once the player has confirmed.
+    engine::Ref<PrivacyAgreement> privacyAgreement;
     engine::Ref<PropertylPanel> propertylPanel;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Camera> mainCamera;
@@ -39,6 +46,8 @@ public:
     struct Switches {
         bool showAllMap = false;
         bool createMode = false;
+        /// Chats go to the debug log instead of the screen, and nothing waits on a tap.
+        bool skipStory = false;
     };
 
     static std::unique_ptr<GameScene> Build(engine::Scene& scene, const Content& content,

@@ -2,11 +2,13 @@
 // The pieces the game scene is built from, each made as a detached tree by its own file.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sprite.h"
+#include "game/content/AudioLoader.h"
 #include "game/content/Settings.h"
 
 namespace engine {
@@ -20,7 +22,9 @@ class VirtualCamera;
 }  // namespace engine
 
 namespace game {
+class AudioManager;
 class CardLayout;
+class PrivacyAgreement;
 class PropertylPanel;
 }  // namespace game
 
@@ -44,8 +48,23 @@ struct CanvasParts {
     engine::Ref<engine::EffectPlayer> loadFillEffect;
     engine::Ref<engine::Text> loadText;
     engine::Ref<engine::EffectPlayer> deadBlack;
+    engine::Ref<engine::GameObject> dialogArea;
+    engine::Ref<engine::Button> clickPanel;
+    engine::Ref<PrivacyAgreement> privacyAgreement;
+    engine::Ref<engine::EffectPlayer> theEndEffect;
 };
-CanvasParts BuildCanvas();
+/// `privacyLink` is the address the consent screen's privacy button opens.
+CanvasParts BuildCanvas(std::string privacyLink);
+
+/// The template of one speech bubble: "Text", "Line", "Effect/Show", "Effect/Move".
+Tree BuildDialogBubble();
+
+/// The audio manager with its "BGM" and "SE" groups of sources.
+struct AudioParts {
+    Tree root;
+    engine::Ref<AudioManager> manager;
+};
+AudioParts BuildAudio(const AudioContent& audio);
 
 /// The templates of the board's card views and of the drop slot.
 struct CardTemplates {

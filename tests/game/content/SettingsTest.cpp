@@ -46,6 +46,7 @@ json ValidSettings() {
             {"targetWidth", 4.5},
             {"showAllMap", true},
             {"createMode", false},
+            {"skipStory", false},
             {"privacyLink", "https://example.org/p"},
             {"upgradeSlots", {"Drill", "All"}}};
 }

@@ -15,6 +15,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/world/Camera.h"
 #include "game/GameManager.h"
+#include "game/StoryManager.h"
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardLayout.h"
 #include "game/card/ObjectCardDisplay.h"
@@ -57,8 +58,10 @@ class DigScene : public scenetest::BuiltScene {
 protected:
     DigScene() {
         scene.Step(kFrame);
-        // The title screen would take every tap.
-        refs().gameManager->TitleView->SetActive(false);
+        // The consent and title screens would take every tap.
+        PassFrontScreens();
+        // Chats would cover the board and take the taps; tests of the story turn this off.
+        refs().storyManager->skipStory = true;
         const Vector2 size = board().mapSize;
         board().cardGrid = CardGrid(static_cast<int>(size.x), static_cast<int>(size.y));
         board().StartGame();

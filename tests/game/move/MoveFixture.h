@@ -30,8 +30,10 @@ class MoveFixture : public scenetest::BuiltScene {
 protected:
     MoveFixture() {
         scene.Step(kFrame);
-        // The title screen would take every tap.
-        refs().gameManager->TitleView->SetActive(false);
+        // The consent and title screens would take every tap.
+        PassFrontScreens();
+        // Chats would cover the board and take the taps; tests of the story turn this off.
+        refs().storyManager->skipStory = true;
         board().cardGrid =
             CardGrid(static_cast<int>(board().mapSize.x), static_cast<int>(board().mapSize.y));
         // A record in a corner no test walks to: it hears every round.

@@ -209,7 +209,6 @@ TEST_F(WalkTest, TheBottomRowSwitchesToTheEndCameraAndStartsTheEndingOnce) {
     EXPECT_EQ(end.priority, 10);
     EXPECT_EQ(follow.priority, 5);
     EXPECT_TRUE(story().isTheEnd);
-    EXPECT_EQ(Logged("TheEnd"), 1) << "two steps on the bottom row, one ending";
 
     // Off the floor: the train falls two rows onto a ledge; a fall switches no camera. (The
     // player's own gravity, a round action that moves it as a step would, is off here.)
@@ -227,7 +226,9 @@ TEST_F(WalkTest, TheBottomRowSwitchesToTheEndCameraAndStartsTheEndingOnce) {
     EXPECT_EQ(record().pos, (Vector2{21.0f, 97.0f}));
     EXPECT_EQ(end.priority, 5);
     EXPECT_EQ(follow.priority, 10);
-    EXPECT_EQ(Logged("TheEnd"), 1);
+    // The ending's chat comes five seconds after it starts.
+    Run(5.5f);
+    EXPECT_EQ(Logged("TheEnd"), 1) << "two steps on the bottom row, one ending";
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "backend/headless/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/GameManager.h"
 #include "game/card/CardManager.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/content/Content.h"
 #include "game/scene/GameScene.h"
+#include "game/screen/PrivacyAgreement.h"
 
 namespace game::scenetest {
 
@@ -40,6 +42,14 @@ protected:
     const GameSceneRefs& refs() const { return gameScene->refs(); }
     CardManager& board() const { return *refs().cardManager; }
     CarriageManager& carriages() const { return *refs().carriageManager; }
+
+    /// Takes the consent screen away and hides the title, as confirming and starting do.
+    void PassFrontScreens() {
+        if (PrivacyAgreement* consent = refs().privacyAgreement.Get()) {
+            scene.DestroyImmediate(consent->gameObject());
+        }
+        refs().gameManager->TitleView->SetActive(false);
+    }
 
     /// Runs frames of 1/60 s until `seconds` of game time have passed.
     void Run(float seconds) {

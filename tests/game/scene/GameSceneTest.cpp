@@ -22,6 +22,7 @@
 #include "game/StoryManager.h"
 #include "game/card/CardLayout.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/dialog/DialogManager.h"
 #include "game/scene/CameraFitAdjuster.h"
 #include "game/ui/PropertylPanel.h"
 
@@ -115,6 +116,7 @@ TEST_P(CameraFitTest, TheCamerasKeepTheTargetWidthInView) {
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
                          ::testing::Values(ScreenCase{{1080.0f, 1920.0f}, 4.0f},
                                            ScreenCase{{1080.0f, 2400.0f}, 5.0f},
+                                           ScreenCase{{1000.0f, 1000.0f}, 2.25f},
                                            ScreenCase{{1920.0f, 1080.0f}, 1.265625f}));
 
 TEST(CameraFitRule, HalfTheWidthOverTheAspect) {
@@ -234,7 +236,9 @@ TEST_F(GameSceneTest, TheStartButtonLeadsThroughTheLoadingScreenIntoTheGame) {
         refs().propertylPanel->fuelTextValue(),
         std::to_string(board().player->fuel) + "/" + std::to_string(board().player->fuelLimit));
     // The opening story's first chat a second after the start.
-    EXPECT_TRUE(engine::Debug::Contains("Start1"));
+    ASSERT_NE(refs().dialogManager->nowChatRecord(), nullptr);
+    EXPECT_EQ(refs().dialogManager->nowChatRecord()->chatID, "Start1");
+    EXPECT_TRUE(refs().dialogManager->GetChatStatus());
 }
 
 }  // namespace

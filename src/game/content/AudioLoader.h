@@ -1,0 +1,34 @@
+#pragma once
+// Loads the sounds file: the music ("BGM") and sound effects ("SE") by name, each with its
+// WAVE file (a path from the sounds file's folder) and its base volume.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioClip.h"
+#include "game/content/LoadResult.h"
+
+namespace game {
+
+struct SoundEntry {
+    std::string name;
+    float volume = 1.0f;  ///< 0..1
+    engine::AudioClipPtr clip;
+};
+
+struct AudioContent {
+    std::vector<SoundEntry> music;    ///< the "BGM" group, in file order
+    std::vector<SoundEntry> effects;  ///< the "SE" group, in file order
+};
+
+LoadResult<AudioContent> LoadAudio(const std::filesystem::path& file);
+
+/// The same from a parsed document; `fileName` names it in messages and the WAVE files
+/// are read from `folder`.
+LoadResult<AudioContent> ReadAudio(const nlohmann::json& document, const std::string& fileName,
+                                   const std::filesystem::path& folder);
+
+}  // namespace game

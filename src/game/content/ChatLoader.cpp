@@ -1,0 +1,97 @@
+#include "game/content/ChatLoader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/content/FieldReader.h"
+#include "game/content/JsonFile.h"
+#include "game/record/ChatIds.h"
+
+namespace game {
+namespace {
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+void CheckLines(FieldReader& entry, const Chat& chat) {
+    if (chat.contents.empty()) {
+        entry.Fail("contents must hold at least one line");
+        return;
+    }
+    for (std::size_t i = 0; i < chat.contents.size(); ++i) {
+        if (chat.contents[i].empty()) {
+            entry.Fail("contents[" + std::to_string(i) + "] is empty");
+            return;
+        }
+    }
+}
+
+void ReadChat(const nlohmann::json& object, const std::string& where,
+              const std::vector<Chat>& earlier, std::vector<Chat>& chats, Problem& problem) {
+    FieldReader entry(object, where, problem);
+    Chat chat;
+    if (entry.Required("chatID", chat.chatID)) {
+        if (chat.chatID.empty()) {
+            entry.Fail("chatID must not be empty");
+        }
+        entry.Rename(where + " " + Quoted(chat.chatID));
+    }
+    const auto same = std::find_if(earlier.begin(), earlier.end(),
+                                   [&chat](const Chat& c) { return c.chatID == chat.chatID; });
+    if (!entry.failed() && same != earlier.end()) {
+        // The story finds the first chat of an id: a second one could never play.
+        entry.Fail("chatID is already used by chats[" + std::to_string(same - earlier.begin()) +
+                   "]");
+    }
+    if (entry.Required("contents", chat.contents)) {
+        CheckLines(entry, chat);
+    }
+    entry.Optional("isLoop", chat.isLoop);
+    entry.Optional("isOver", chat.isOver);
+    entry.RejectUnknown();
+    if (!entry.failed()) {
+        chats.push_back(std::move(chat));
+    }
+}
+
+}  // namespace
+
+LoadResult<std::vector<Chat>> ReadChats(const nlohmann::json& document,
+                                        const std::string& fileName) {
+    Problem problem;
+    FieldReader top(document, fileName, problem);
+    const nlohmann::json* list = top.Take("chats");
+    if (!top.failed() && list == nullptr) {
+        top.Fail("chats is missing");
+    } else if (!top.failed() && !list->is_array()) {
+        top.Fail("chats must be a list of chats, not " + ShowJson(*list));
+    }
+    top.RejectUnknown();
+    std::vector<Chat> chats;
+    for (std::size_t i = 0; !problem.found() && i < list->size(); ++i) {
+        ReadChat((*list)[i], fileName + ": chats[" + std::to_string(i) + "]", chats, chats,
+                 problem);
+    }
+    for (const char* id : chat::kStoryChats) {
+        const bool found =
+            std::any_of(chats.begin(), chats.end(), [id](const Chat& c) { return c.chatID == id; });
+        if (!problem.found() && !found) {
+            problem.Report(fileName + ": chats has no " + Quoted(id) + " (the story plays it)");
+        }
+    }
+    if (problem.found()) {
+        return LoadError{problem.message()};
+    }
+    return chats;
+}
+
+LoadResult<std::vector<Chat>> LoadChats(const std::filesystem::path& file) {
+    LoadResult<nlohmann::json> document = ReadJsonFile(file);
+    if (!document) {
+        return LoadError{document.error()};
+    }
+    return ReadChats(document.value(), DisplayName(file));
+}
+
+}  // namespace game
