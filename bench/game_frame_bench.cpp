@@ -1,6 +1,7 @@
-// One frame of the real game on the full board (board 3, every card shown), drawn by the
-// SDL backend offscreen with the software renderer: the desktop's side of the page's
-// benchmark (bench/web/page-bench.mjs), at a desktop window's size and at a phone's.
+// One frame of the real game on the full board (board 3, every card shown, the story's
+// chats skipped), drawn by the SDL backend offscreen with the software renderer: the
+// desktop's side of the page's benchmark (bench/web/page-bench.mjs), at a desktop
+// window's size and at a phone's.
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,7 @@ void BM_FullBoardFrame(benchmark::State& state) {
     config.dataDir = DRILLTRAIN_DATA_DIR;
     config.seed = 3;
     config.showAllMap = true;
+    config.skipStory = true;  // the board alone, no chat on top
     auto session = app::GameSession::Create(config, &sdl->platform(), error);
     if (!session) {
         state.SkipWithError(error.c_str());

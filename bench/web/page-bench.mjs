@@ -38,7 +38,8 @@ function phone(scale) {
           isMobile: true};
 }
 
-// Opening the page to the title: the game built and its first frame painted.
+// Opening the page to its first screen (the consent screen, then the title): the game
+// built and its first frame painted.
 const toTitle = [];
 for (let i = 0; i < 5; i++) {
   const context = await browser.newContext(phone(3));
@@ -51,13 +52,13 @@ for (let i = 0; i < 5; i++) {
   }));
   await context.close();
 }
-console.log(`page load to title: median ${median(toTitle).toFixed(0)} ms of`,
+console.log(`page load to the first screen: median ${median(toTitle).toFixed(0)} ms of`,
             toTitle.map((t) => t.toFixed(0)).join(', '));
 
 for (const scale of scales) {
   const context = await browser.newContext(phone(scale));
   const page = await context.newPage();
-  await page.goto(`${url}drilltrain.html?seed=3&show-all-map`);
+  await page.goto(`${url}drilltrain.html?seed=3&show-all-map&skip-story`);
   await page.evaluate(() => window.drilltrain.ready);
   await page.evaluate(() => window.drilltrain.run('start\nwait 2'));
   const cdp = await context.newCDPSession(page);

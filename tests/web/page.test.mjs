@@ -16,9 +16,13 @@ after(async () => {
 });
 
 describe('loading the page', () => {
-  test('shows the title at the phone pixel density with no console error', async () => {
-    const game = await openGame(session, '?seed=3');
+  test('shows its first screen at the phone pixel density with no console error', async () => {
+    const game = await openGame(session, '?seed=3', {waitForStart: false});
+    const asked = [];
+    game.page.on('request', (request) => asked.push(request.url()));
     try {
+      await game.page.reload();
+      await game.page.evaluate(() => window.drilltrain.ready);
       await game.frames(5);
       const dump = await game.dump();
       assert.ok(['consent', 'title'].includes(dump.phase), `phase ${dump.phase}`);
@@ -26,6 +30,10 @@ describe('loading the page', () => {
       assert.deepEqual(stats.outputSize, [phone.viewport.width * phone.deviceScaleFactor,
                                           phone.viewport.height * phone.deviceScaleFactor]);
       assert.ok(stats.frames >= 4, `the browser ran ${stats.frames} frames`);
+      // Nothing but the page's own files: no fonts, no icon, nothing from elsewhere.
+      const files = asked.map((url) => url.replace(/\?.*$/, '').replace(session.url, ''));
+      assert.deepEqual([...new Set(files)].sort(),
+                       ['drilltrain.data', 'drilltrain.html', 'drilltrain.js', 'drilltrain.wasm']);
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
