@@ -52,6 +52,7 @@ struct WebApp::Impl {
     engine::Scene* scene = nullptr;
     std::function<void(KeyCode)> onKey;
     bool looping = false;
+    long frameRequest = 0;  ///< the browser's pending frame callback, 0: none
     double lastFrameTime = -1.0;
     FrameStats stats;
 
@@ -72,11 +73,13 @@ struct WebApp::Impl {
 
 EM_BOOL WebApp::Impl::OnFrame(double now, void* user) {
     auto& impl = *static_cast<WebApp::Impl*>(user);
-    if (!impl.looping) {
-        return EM_FALSE;
-    }
+    impl.frameRequest = 0;
     impl.Frame(now);
-    return impl.looping ? EM_TRUE : EM_FALSE;
+    // One request at a time, so that stopping can take back the one pending.
+    if (impl.looping) {
+        impl.frameRequest = emscripten_request_animation_frame(OnFrame, &impl);
+    }
+    return EM_FALSE;
 }
 
 EM_BOOL WebApp::Impl::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* user) {
@@ -256,11 +259,15 @@ void WebApp::StartLoop() {
     }
     impl_->looping = true;
     impl_->lastFrameTime = -1.0;
-    emscripten_request_animation_frame_loop(Impl::OnFrame, impl_.get());
+    impl_->frameRequest = emscripten_request_animation_frame(Impl::OnFrame, impl_.get());
 }
 
 void WebApp::StopLoop() {
     impl_->looping = false;
+    if (impl_->frameRequest != 0) {
+        emscripten_cancel_animation_frame(impl_->frameRequest);
+        impl_->frameRequest = 0;
+    }
 }
 
 void WebApp::Step(float deltaTime) {
