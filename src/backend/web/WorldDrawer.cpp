@@ -89,11 +89,11 @@ void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affin
 
 void WorldDrawer::CollectLabels(engine::Scene& scene) {
     labels_.clear();
-    std::vector<engine::TextMesh*> found;
+    found_.clear();  // kept between frames: the scene holds thousands of labels
     for (const auto& root : scene.roots()) {
-        root->GetComponentsInChildren(found, false);
+        root->GetComponentsInChildren(found_, false);
     }
-    for (const engine::TextMesh* label : found) {
+    for (const engine::TextMesh* label : found_) {
         if (label->isActiveAndEnabled() && !label->text().empty() &&
             engine::SpriteRenderer::FacesCamera(label->transform().localToWorld())) {
             labels_.push_back(label);

@@ -39,6 +39,7 @@ private:
     SpriteTextures& sprites_;
     TextTextures& texts_;
     std::vector<engine::SpriteDraw> spriteDraws_;
+    std::vector<engine::TextMesh*> found_;
     std::vector<const engine::TextMesh*> labels_;
 };
 
