@@ -22,6 +22,7 @@ std::string UsageText() {
            "  --data DIR        folder with the game's data files (default: data)\n"
            "  --show-all-map    place every card uncovered and keep every card view on\n"
            "  --create-mode     craft without materials\n"
+           "  --board FILE      play the hand-made board in FILE instead of a generated one\n"
            "  --skip-story      write the story's chats to the debug log instead of showing them\n"
            "  --font FILE       font file with Chinese glyphs (default: the system's CJK font)\n"
            "  --headless        run without a window (for scripts, tests and bots)\n"
@@ -90,6 +91,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--data") {
             if (!value(o.dataDir) || o.dataDir.empty()) {
                 return fail("--data needs a folder");
+            }
+        } else if (arg == "--board") {
+            if (!value(o.boardPath) || o.boardPath.empty()) {
+                return fail("--board needs a board file");
             }
         } else if (arg == "--font") {
             if (!value(o.fontPath) || o.fontPath.empty()) {

@@ -84,6 +84,7 @@ GameSession::Config SessionConfig(const Options& options) {
     config.seed = options.seed;
     config.showAllMap = options.showAllMap;
     config.createMode = options.createMode;
+    config.boardFile = options.boardPath;
     config.skipStory = options.skipStory;
     return config;
 }

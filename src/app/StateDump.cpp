@@ -17,8 +17,10 @@
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
+#include "game/card/CardSlot.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
+#include "game/carriage/CardInfo.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/UpgradeDisplay.h"
 #include "game/dialog/Dialog.h"
@@ -111,14 +113,54 @@ const char* KindName(game::UpgradeType kind) {
     return "All";
 }
 
-/// A slot's path and, when it holds a card, the card's identifier and stack count.
+/// A slot's path and, when it holds a card, the card's own path (what the pointer
+/// commands take), its identifier and its stack count.
 Json Slot(const game::UICardSlot& slot) {
     Json entry{{"path", slot.gameObject().Path()}};
     if (const game::UICardDisplay* held = slot.cardDisplay.Get(); held != nullptr && held->card) {
+        entry["card"] = held->gameObject().Path();
         entry["id"] = held->card->id;
         entry["stack"] = held->card->stackCount;
     }
     return entry;
+}
+
+/// The drop slots laid on the board now, in the order they were laid, and the one the
+/// dragged card is over.
+Json DropSlots(const game::CardManager& board) {
+    Json cells = Json::array();
+    Json selected = nullptr;
+    for (const auto& slotRef : board.slotList) {
+        if (const game::CardSlot* slot = slotRef.Get()) {
+            cells.push_back(Pos(slot->pos));
+            if (slot->isOverlap && selected.is_null()) {
+                selected = Pos(slot->pos);
+            }
+        }
+    }
+    return Json{{"cells", std::move(cells)}, {"selected", std::move(selected)}};
+}
+
+/// The path of a panel's own close button, or null.
+Json CloseButton(const engine::GameObject& panel) {
+    const engine::GameObject* close = panel.Find("Close");
+    return close != nullptr ? Json(close->Path()) : Json(nullptr);
+}
+
+/// The info popup on screen: the last one made, if one is still there.
+Json Popup(engine::Scene& scene) {
+    const engine::GameObject* canvas = scene.Find("Canvas");
+    if (canvas == nullptr) {
+        return nullptr;
+    }
+    std::vector<game::CardInfo*> popups;
+    canvas->GetComponentsInChildren(popups, false);
+    if (popups.empty()) {
+        return nullptr;
+    }
+    const game::CardInfo& popup = *popups.back();
+    return Json{{"name", popup.nameText ? popup.nameText->text() : ""},
+                {"description", popup.descriptionText ? popup.descriptionText->text() : ""}};
 }
 
 Json UpgradePanel(const game::UpgradeDisplay& panel) {
@@ -130,6 +172,7 @@ Json UpgradePanel(const game::UpgradeDisplay& panel) {
                        {"cardID", slot->canUseCardID}};
             const game::UICardDisplay* held = slot->cardDisplay.Get();
             if (held != nullptr && held->card) {
+                entry["card"] = held->gameObject().Path();
                 entry["id"] = held->card->id;
             }
             slots.push_back(std::move(entry));
@@ -137,6 +180,7 @@ Json UpgradePanel(const game::UpgradeDisplay& panel) {
     }
     return Json{{"panel", panel.gameObject().Path()},
                 {"shown", PanelShown(panel.gameObject())},
+                {"close", CloseButton(panel.gameObject())},
                 {"slots", std::move(slots)}};
 }
 
@@ -152,6 +196,7 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
         if (const game::BackpackDisplay* panel = backpack->backpackDisplay.Get()) {
             entry["panel"] = panel->gameObject().Path();
             entry["shown"] = PanelShown(panel->gameObject());
+            entry["close"] = CloseButton(panel->gameObject());
             Json slots = Json::array();
             for (const auto& slotRef : panel->uiCardSlots) {
                 if (const game::UICardSlot* slot = slotRef.Get()) {
@@ -267,6 +312,7 @@ nlohmann::ordered_json DumpState(GameSession& session) {
             CountViews(*root, total, active);
         }
         dump["views"] = Json{{"total", total}, {"active", active}};
+        dump["dropSlots"] = DropSlots(*board);
     }
     if (playerView != nullptr) {
         dump["backpacks"] = Backpacks(*playerView);
@@ -274,6 +320,8 @@ nlohmann::ordered_json DumpState(GameSession& session) {
             dump["upgradePanel"] = UpgradePanel(*upgrades);
         }
     }
+
+    dump["popup"] = Popup(scene);
 
     Json buttons = Json::object();
     if (const engine::GameObject* sensing = scene.Find("Canvas/SensingButton")) {

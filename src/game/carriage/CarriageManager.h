@@ -39,6 +39,8 @@ public:
     CraftingDisplay* CreateCrafting(const std::shared_ptr<CraftingCard>& craftingCard);
     void CloseAllBackpack();
     void CloseAllUpgradeView();
+    /// The info popup of a tapped interface card, made anew under the canvas.
+    void ShowInfo(UICardDisplay& uICardDisplay);
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
     /// Puts a board card's own record (shared, not copied) into a free slot as a new
     /// interface card.
@@ -68,6 +70,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// Tells the interface cards of the scene how to reach the panels.
+    void SetUICardCues();
 };
 
 }  // namespace game

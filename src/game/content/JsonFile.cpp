@@ -37,8 +37,12 @@ LoadResult<nlohmann::json> ReadJsonFile(const std::filesystem::path& file) {
     }
     std::ostringstream text;
     text << in.rdbuf();
+    return ParseJsonText(text.str(), name);
+}
+
+LoadResult<nlohmann::json> ParseJsonText(std::string_view text, const std::string& name) {
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         return LoadError{name + ": not valid JSON: " + WithoutExceptionTag(e.what())};
     }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -15,5 +16,8 @@ std::string DisplayName(const std::filesystem::path& file);
 
 /// The parsed document; a missing file or bad JSON gives one message naming the file.
 LoadResult<nlohmann::json> ReadJsonFile(const std::filesystem::path& file);
+
+/// The parsed text; bad JSON gives one message naming `name`.
+LoadResult<nlohmann::json> ParseJsonText(std::string_view text, const std::string& name);
 
 }  // namespace game

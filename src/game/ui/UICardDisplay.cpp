@@ -17,6 +17,11 @@
 
 namespace game {
 
+UICardDisplay::UICardDisplay() {
+    // The long press is timed every frame.
+    SetWantsUpdate(true);
+}
+
 void UICardDisplay::Init() {
     const engine::GameObject& root = gameObject();
     moveEffect = ChildComponent<engine::EffectPlayer>(root, "Effect/Move");
@@ -73,11 +78,18 @@ void UICardDisplay::AddStack(int num) {
 }
 
 void UICardDisplay::OnDestroy() {
+    engine::Scene* s = scene();
+    if (s == nullptr || s->tearingDown()) {
+        return;
+    }
+    // A card lost while it is dragged (a death's losses) takes its drop slots with it.
+    if (isDrage) {
+        ClearDropSlots();
+    }
     // A card destroyed while its slot still holds it leaves the slot's records too, so
     // that they keep one entry per occupied slot.
-    engine::Scene* s = scene();
     UICardSlot* slot = uiCardSlot.Get();
-    if (s == nullptr || s->tearingDown() || slot == nullptr || slot->cardDisplay.Get() != this) {
+    if (slot == nullptr || slot->cardDisplay.Get() != this) {
         return;
     }
     slot->Remove(*this, false);
