@@ -336,7 +336,8 @@ nlohmann::ordered_json DumpState(GameSession& session) {
 
     if (const game::GameManager* gm = refs.gameManager.Get()) {
         Json loading{{"text", gm->loadText ? gm->loadText->text() : ""},
-                     {"reports", gm->reports()}};
+                     {"reports", gm->reports()},
+                     {"shown", gm->LoadView && gm->LoadView->activeInHierarchy()}};
         dump["loading"] = std::move(loading);
     }
 
