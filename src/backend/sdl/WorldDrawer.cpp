@@ -1,6 +1,5 @@
 #include "backend/sdl/WorldDrawer.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -95,22 +94,10 @@ void WorldDrawer::Draw(engine::Scene& scene, const DrawTarget& target) {
         return;
     }
     const engine::Affine worldToScreen = camera->WorldToScreenMatrix();
-    spriteDraws_.clear();
-    engine::ForEachVisibleSprite(
-        scene, *camera, [this](const engine::SpriteDraw& draw) { spriteDraws_.push_back(draw); });
-    CollectLabels(scene);
-    // Sprites come sorted; each label goes after the sprites of its order and below.
-    std::size_t next = 0;
-    for (const engine::TextMesh* label : labels_) {
-        while (next < spriteDraws_.size() &&
-               spriteDraws_[next].sortingOrder <= label->sortingOrder) {
-            DrawSprite(spriteDraws_[next++], worldToScreen, target);
-        }
-        DrawLabel(*label, *camera, worldToScreen, target);
-    }
-    while (next < spriteDraws_.size()) {
-        DrawSprite(spriteDraws_[next++], worldToScreen, target);
-    }
+    order_.Visit(
+        scene, *camera,
+        [&](const engine::SpriteDraw& draw) { DrawSprite(draw, worldToScreen, target); },
+        [&](const engine::TextMesh& label) { DrawLabel(label, *camera, worldToScreen, target); });
 }
 
 void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affine& worldToScreen,
@@ -138,24 +125,6 @@ void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affin
     SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(target.renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        kQuadIndices.data(), static_cast<int>(kQuadIndices.size()));
-}
-
-void WorldDrawer::CollectLabels(engine::Scene& scene) {
-    labels_.clear();
-    std::vector<engine::TextMesh*> found;
-    for (const auto& root : scene.roots()) {
-        root->GetComponentsInChildren(found, false);
-    }
-    for (const engine::TextMesh* label : found) {
-        if (label->isActiveAndEnabled() && !label->text().empty() &&
-            engine::SpriteRenderer::FacesCamera(label->transform().localToWorld())) {
-            labels_.push_back(label);
-        }
-    }
-    std::stable_sort(labels_.begin(), labels_.end(),
-                     [](const engine::TextMesh* a, const engine::TextMesh* b) {
-                         return a->sortingOrder < b->sortingOrder;
-                     });
 }
 
 void WorldDrawer::DrawLabel(const engine::TextMesh& label, const engine::Camera& camera,

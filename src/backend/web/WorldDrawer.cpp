@@ -1,6 +1,5 @@
 #include "backend/web/WorldDrawer.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -40,22 +39,10 @@ void WorldDrawer::Draw(engine::Scene& scene, QuadBatch& batch) {
     }
     batch.SetClip(std::nullopt);
     const engine::Affine worldToScreen = camera->WorldToScreenMatrix();
-    spriteDraws_.clear();
-    engine::ForEachVisibleSprite(
-        scene, *camera, [this](const engine::SpriteDraw& draw) { spriteDraws_.push_back(draw); });
-    CollectLabels(scene);
-    // Sprites come sorted; each label goes after the sprites of its order and below.
-    std::size_t next = 0;
-    for (const engine::TextMesh* label : labels_) {
-        while (next < spriteDraws_.size() &&
-               spriteDraws_[next].sortingOrder <= label->sortingOrder) {
-            DrawSprite(spriteDraws_[next++], worldToScreen, batch);
-        }
-        DrawLabel(*label, *camera, worldToScreen, batch);
-    }
-    while (next < spriteDraws_.size()) {
-        DrawSprite(spriteDraws_[next++], worldToScreen, batch);
-    }
+    order_.Visit(
+        scene, *camera,
+        [&](const engine::SpriteDraw& draw) { DrawSprite(draw, worldToScreen, batch); },
+        [&](const engine::TextMesh& label) { DrawLabel(label, *camera, worldToScreen, batch); });
 }
 
 void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affine& worldToScreen,
@@ -85,24 +72,6 @@ void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affin
                    alpha};
     }
     batch.Add(texture, quad);
-}
-
-void WorldDrawer::CollectLabels(engine::Scene& scene) {
-    labels_.clear();
-    found_.clear();  // kept between frames: the scene holds thousands of labels
-    for (const auto& root : scene.roots()) {
-        root->GetComponentsInChildren(found_, false);
-    }
-    for (const engine::TextMesh* label : found_) {
-        if (label->isActiveAndEnabled() && !label->text().empty() &&
-            engine::SpriteRenderer::FacesCamera(label->transform().localToWorld())) {
-            labels_.push_back(label);
-        }
-    }
-    std::stable_sort(labels_.begin(), labels_.end(),
-                     [](const engine::TextMesh* a, const engine::TextMesh* b) {
-                         return a->sortingOrder < b->sortingOrder;
-                     });
 }
 
 void WorldDrawer::DrawLabel(const engine::TextMesh& label, const engine::Camera& camera,

@@ -5,13 +5,11 @@
 // among them by order. Sprites that show their back to the camera are left out by the
 // engine's walk.
 
-#include <vector>
-
 #include "backend/web/QuadBatch.h"
 #include "backend/web/SpriteTextures.h"
 #include "backend/web/TextTextures.h"
 #include "engine/core/Scene.h"
-#include "engine/world/WorldTraversal.h"
+#include "engine/world/WorldDrawOrder.h"
 
 namespace engine {
 class Camera;
@@ -34,13 +32,10 @@ private:
                     QuadBatch& batch);
     void DrawLabel(const engine::TextMesh& label, const engine::Camera& camera,
                    const engine::Affine& worldToScreen, QuadBatch& batch);
-    void CollectLabels(engine::Scene& scene);
 
     SpriteTextures& sprites_;
     TextTextures& texts_;
-    std::vector<engine::SpriteDraw> spriteDraws_;
-    std::vector<engine::TextMesh*> found_;
-    std::vector<const engine::TextMesh*> labels_;
+    engine::WorldDrawOrder order_;
 };
 
 }  // namespace backend
