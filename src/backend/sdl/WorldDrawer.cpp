@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "backend/common/TextPlacement.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
@@ -129,23 +130,15 @@ void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affin
 
 void WorldDrawer::DrawLabel(const engine::TextMesh& label, const engine::Camera& camera,
                             const engine::Affine& worldToScreen, const DrawTarget& target) {
-    const engine::Affine& world = label.transform().localToWorld();
-    // A label's size follows its object's scale, as the sprites beside it do.
-    const engine::Vector3 up = worldToScreen.TransformVector(world.TransformVector({0, 1, 0}));
-    const float pixelsPerUnit = std::hypot(up.x, up.y);
-    const int pixelSize = static_cast<int>(std::lround(label.fontSize * pixelsPerUnit));
-    if (pixelSize <= 0 || label.color.a <= 0.0f) {
+    const std::optional<TextKey> key = LabelKey(label, worldToScreen);
+    if (!key) {
         return;
     }
-    const TextTexture rendered = texts_.Get({label.text(), pixelSize, 0, TextAlign::Center});
+    const TextTexture rendered = texts_.Get(*key);
     if (rendered.texture == nullptr) {
         return;
     }
-    const engine::Vector3 anchor = camera.WorldToScreenPoint(world.translation());
-    const auto w = static_cast<float>(rendered.width);
-    const auto h = static_cast<float>(rendered.height);
-    const engine::Rect placed{std::round(anchor.x - w * label.alignX),
-                              std::round(anchor.y - h * 0.5f), w, h};
+    const engine::Rect placed = PlaceLabel(label, camera, rendered.width, rendered.height);
     target.DrawTexturePart(rendered.texture, rendered.width, rendered.height, placed,
                            {0.0f, 0.0f, 1.0f, 1.0f}, label.color);
 }
