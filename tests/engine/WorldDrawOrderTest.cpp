@@ -60,4 +60,21 @@ TEST_F(WorldDrawOrderTest, SkipsLabelsThatCannotShow) {
     EXPECT_EQ(Drawn(), (Names{"Card", "Shown"}));
 }
 
+TEST_F(WorldDrawOrderTest, FollowsLabelsSwitchedOnAndOffAndCopied) {
+    engine::TextMesh& label = LabelAt("Label", 10);
+    engine::TextMesh& hidden = LabelAt("Hidden", 10);
+    hidden.gameObject().SetActive(false);
+    label.SetEnabled(false);
+    EXPECT_EQ(Drawn(), Names{});
+
+    label.SetEnabled(true);
+    hidden.gameObject().SetActive(true);
+    EXPECT_EQ(Drawn(), (Names{"Label", "Hidden"}));
+
+    engine::GameObject& copy = scene.Instantiate(label.gameObject());
+    copy.SetName("Copy");
+    scene.DestroyImmediate(hidden.gameObject());
+    EXPECT_EQ(Drawn(), (Names{"Label", "Copy"}));
+}
+
 }  // namespace

@@ -1,8 +1,6 @@
 #include "engine/world/WorldDrawOrder.h"
 
-#include <algorithm>
-
-#include "engine/world/SpriteRenderer.h"
+#include "engine/world/LabelRegistry.h"
 #include "engine/world/TextMesh.h"
 
 namespace engine {
@@ -13,10 +11,13 @@ void WorldDrawOrder::Visit(Scene& scene, const Camera& camera,
     sprites_.clear();
     ForEachVisibleSprite(scene, camera,
                          [this](const SpriteDraw& draw) { sprites_.push_back(draw); });
-    CollectLabels(scene);
+    static const std::vector<const TextMesh*> kNone;
+    LabelRegistry* registry = scene.FindService<LabelRegistry>();
+    const std::vector<const TextMesh*>& labels =
+        registry != nullptr ? registry->CollectDrawable() : kNone;
     // Sprites come sorted; each label goes after the sprites of its order and below.
     std::size_t next = 0;
-    for (const TextMesh* shown : labels_) {
+    for (const TextMesh* shown : labels) {
         while (next < sprites_.size() && sprites_[next].sortingOrder <= shown->sortingOrder) {
             sprite(sprites_[next++]);
         }
@@ -25,23 +26,6 @@ void WorldDrawOrder::Visit(Scene& scene, const Camera& camera,
     while (next < sprites_.size()) {
         sprite(sprites_[next++]);
     }
-}
-
-void WorldDrawOrder::CollectLabels(Scene& scene) {
-    labels_.clear();
-    found_.clear();
-    for (const auto& root : scene.roots()) {
-        root->GetComponentsInChildren(found_, false);
-    }
-    for (const TextMesh* shown : found_) {
-        if (shown->isActiveAndEnabled() && !shown->text().empty() &&
-            SpriteRenderer::FacesCamera(shown->transform().localToWorld())) {
-            labels_.push_back(shown);
-        }
-    }
-    std::stable_sort(labels_.begin(), labels_.end(), [](const TextMesh* a, const TextMesh* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The order a renderer draws the world in: the visible sprites (as ForEachVisibleSprite
 // gives them) with the world text labels among them, each label after the sprites of its
 // order and below. The labels drawn are those enabled on active objects, with text, that
-// face the camera, ties in hierarchy order. The lists are kept between frames.
+// face the camera, ties in hierarchy order, as the scene's LabelRegistry lists them.
+// The sprite list is kept between frames.
 
 #include <functional>
 #include <vector>
@@ -24,11 +25,7 @@ public:
                const std::function<void(const TextMesh&)>& label);
 
 private:
-    void CollectLabels(Scene& scene);
-
     std::vector<SpriteDraw> sprites_;
-    std::vector<TextMesh*> found_;  // kept: the scene holds thousands of labels
-    std::vector<const TextMesh*> labels_;
 };
 
 }  // namespace engine
