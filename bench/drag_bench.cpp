@@ -3,56 +3,28 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
-
-#include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
-#include "game/GameManager.h"
 #include "game/card/CardLayout.h"
-#include "game/card/CardManager.h"
 #include "game/card/CarriageCardDisplay.h"
-#include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
-#include "game/content/Content.h"
-#include "game/scene/GameScene.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
+#include "StartedGame.h"
+
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
 /// A started game on the full board with a train of five going down from (25, 16), and a
 /// card in the player's open backpack.
-struct TrainOfFive {
-    std::unique_ptr<engine::Scene> scene;
-    std::unique_ptr<game::GameScene> built;
+struct TrainOfFive : bench::StartedGame {
     game::UICardDisplay* card = nullptr;
 
     TrainOfFive() {
-        auto loaded = game::LoadContent(DRILLTRAIN_DATA_DIR);
-        if (!loaded) {
-            std::fprintf(stderr, "%s\n", loaded.error().c_str());
-            std::abort();
-        }
-        scene = std::make_unique<engine::Scene>(42);
-        // The opening's chat would take the finger: these frames measure the drag alone.
-        game::GameScene::Switches switches;
-        switches.skipStory = true;
-        built = game::GameScene::Build(*scene, loaded.value(), switches);
-        scene->Step(kFrame);
-        // Confirmed, as a player does first.
-        if (engine::GameObject* consent = scene->Find("Canvas/PrivacyAgreement")) {
-            consent->SetActive(false);
-        }
-        built->refs().gameManager->StartButtonDown();
-        while (!board().playerDisplay) {
-            scene->Step(kFrame);
-        }
         // Room around the train for its drop slots: the generated rock is dug away.
         for (float x = 22.0f; x <= 28.0f; x += 1.0f) {
             for (float y = 14.0f; y <= 23.0f; y += 1.0f) {
@@ -75,25 +47,9 @@ struct TrainOfFive {
         card = built->refs().carriageManager->CreateNewUICard(board().GetCardSO("SuiShi"),
                                                               *panel.GetLastSlot(), &panel);
         player().OnClick();
-        for (int i = 0; i < 120; ++i) {
-            scene->Step(kFrame);
-        }
+        Steps(120);
     }
-    ~TrainOfFive() {
-        scene.reset();
-        built.reset();
-    }
-    game::CardManager& board() const { return *built->refs().cardManager.Get(); }
-    game::PlayerCardDisplay& player() const { return *board().playerDisplay.Get(); }
     engine::EventSystem& events() const { return scene->Service<engine::EventSystem>(); }
-
-    void Clear(engine::Vector2 cell) {
-        if (const game::CardPtr held = board().GetCard(cell)) {
-            board().RemoveCardGrid(cell);
-            held->isHide = false;
-            held->UpdateCard.Raise();
-        }
-    }
 
     engine::Vector2 CellPoint(engine::Vector2 cell) const {
         const engine::Vector2 local = board().PosCconversion(cell);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/VirtualCamera.h"
@@ -22,6 +23,7 @@
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CardInfo.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/carriage/CraftingDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
 #include "game/dialog/Dialog.h"
 #include "game/dialog/DialogManager.h"
@@ -210,6 +212,54 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
     return list;
 }
 
+Json PathOf(const engine::Component* part) {
+    return part != nullptr ? Json(part->gameObject().Path()) : Json(nullptr);
+}
+
+/// The entries of a list besides its template, in order.
+std::vector<const engine::GameObject*> ListEntries(const engine::ScrollRect* list) {
+    std::vector<const engine::GameObject*> entries;
+    const engine::RectTransform* content = list != nullptr ? list->content.Get() : nullptr;
+    if (content != nullptr) {
+        const engine::GameObject& row = content->gameObject();
+        for (std::size_t i = 1; i < row.childCount(); ++i) {
+            entries.push_back(row.child(i));
+        }
+    }
+    return entries;
+}
+
+Json CraftingPanel(const game::CraftingDisplay& panel) {
+    Json entries = Json::array();
+    const auto listed = ListEntries(panel.craftingView.Get());
+    for (std::size_t i = 0; i < listed.size() && i < panel.pageCards().size(); ++i) {
+        entries.push_back(Json{{"path", listed[i]->Path()}, {"id", panel.pageCards()[i]->id}});
+    }
+    const game::CardPtr& chosen = panel.chosenCard();
+    Json needs = Json::array();
+    const auto shownNeeds = ListEntries(panel.needView.Get());
+    for (std::size_t i = 0; chosen && i < shownNeeds.size() && i < chosen->needCards.size(); ++i) {
+        const engine::GameObject* number = shownNeeds[i]->Find("NeedNum");
+        const auto* text = number != nullptr ? number->GetComponent<engine::Text>() : nullptr;
+        needs.push_back(Json{{"id", chosen->needCards[i] ? chosen->needCards[i]->id : ""},
+                             {"text", text != nullptr ? text->text() : ""}});
+    }
+    const engine::Button* confirm = panel.confirmButton.Get();
+    return Json{{"pos", Pos(panel.craftingCard ? panel.craftingCard->pos : engine::Vector2{})},
+                {"panel", panel.gameObject().Path()},
+                {"shown", PanelShown(panel.gameObject())},
+                {"page", panel.pageCount},
+                {"title", panel.craftTypeText ? panel.craftTypeText->text() : ""},
+                {"entries", std::move(entries)},
+                {"chosen", chosen ? Json(chosen->id) : Json(nullptr)},
+                {"needs", std::move(needs)},
+                {"confirm", Json{{"path", PathOf(confirm)},
+                                 {"interactable", confirm != nullptr && confirm->interactable()}}},
+                {"left", PathOf(panel.leftPageButton.Get())},
+                {"right", PathOf(panel.rightPageButton.Get())},
+                {"cancel", PathOf(panel.cancelButton.Get())}};
+}
+
 Json Consent(const game::PrivacyAgreement* consent) {
     if (consent == nullptr) {
         return nullptr;
@@ -286,7 +336,8 @@ nlohmann::ordered_json DumpState(GameSession& session) {
 
     if (const game::GameManager* gm = refs.gameManager.Get()) {
         Json loading{{"text", gm->loadText ? gm->loadText->text() : ""},
-                     {"reports", gm->reports()}};
+                     {"reports", gm->reports()},
+                     {"shown", gm->LoadView && gm->LoadView->activeInHierarchy()}};
         dump["loading"] = std::move(loading);
     }
 
@@ -320,6 +371,16 @@ nlohmann::ordered_json DumpState(GameSession& session) {
         }
     }
 
+    if (const game::CarriageManager* carriages = refs.carriageManager.Get();
+        carriages != nullptr && board != nullptr && board->playerDisplay) {
+        Json stations = Json::array();
+        for (const auto& panel : carriages->craftingDisplays) {
+            if (panel) {
+                stations.push_back(CraftingPanel(*panel));
+            }
+        }
+        dump["crafting"] = std::move(stations);
+    }
     dump["popup"] = Popup(scene);
 
     Json buttons = Json::object();

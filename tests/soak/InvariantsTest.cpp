@@ -153,15 +153,27 @@ TEST(SoakRun, TheSameSeedPlaysTheSameScriptAndItReplaysToTheSameFrames) {
     EXPECT_NE(RunSeed(22, config).script, first.script);
 }
 
-TEST(SoakRun, AStuckPanelFailsTheSeedWithTheMoveThatFoundIt) {
+TEST(SoakRun, APanelWithoutACloseControlFailsTheSeedWithTheMoveThatFoundIt) {
     SoakConfig config;
     config.dataDir = DRILLTRAIN_DATA_DIR;
     config.events = 400;
+    // No panel has a control of this name: the first panel opened is stuck.
+    config.closeControlNames = {"NoSuchControl"};
     const SoakOutcome outcome = RunSeed(2, config);
     ASSERT_FALSE(outcome.passed);
-    EXPECT_NE(outcome.failure.find("panel"), std::string::npos) << outcome.failure;
+    EXPECT_NE(outcome.failure.find("has no close control of its own"), std::string::npos)
+        << outcome.failure;
     EXPECT_LE(outcome.eventsRun, 400);
+    // The script holds every move up to the failing one, each line one the reader takes.
     EXPECT_EQ(outcome.script.front(), "start");
+    std::istringstream script([&outcome] {
+        std::string text;
+        for (const std::string& line : outcome.script) {
+            text += line + "\n";
+        }
+        return text;
+    }());
+    EXPECT_EQ(app::ParseScript(script).error, "");
 }
 
 }  // namespace

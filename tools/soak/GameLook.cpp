@@ -21,9 +21,6 @@
 namespace soak {
 namespace {
 
-constexpr std::array<std::string_view, 4> kCloseNames = {"CloseButton", "CancelButton", "Close",
-                                                         "Cancel"};
-
 void Visit(const engine::GameObject& object,
            const std::function<void(const engine::GameObject&)>& visit) {
     visit(object);
@@ -50,6 +47,19 @@ void AddSlots(const std::vector<engine::Ref<game::UICardSlot>>& slots, bool show
 }
 
 }  // namespace
+
+std::vector<std::string> DefaultCloseNames() {
+    return {"CloseButton", "CancelButton", "Close", "Cancel"};
+}
+
+const game::CarriageDisplay* GameLook::PanelOf(const engine::GameObject& object) {
+    for (const engine::GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (const auto* panel = at->GetComponent<game::CarriageDisplay>()) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
 
 game::CardManager* GameLook::board() const {
     return session_.refs().cardManager.Get();
@@ -142,12 +152,12 @@ std::vector<std::string> GameLook::ButtonsOf(const game::CarriageDisplay& panel)
 
 const engine::GameObject* GameLook::CloseControlOf(const game::CarriageDisplay& panel) const {
     const engine::GameObject* found = nullptr;
-    Visit(panel.gameObject(), [&found](const engine::GameObject& object) {
+    Visit(panel.gameObject(), [this, &found](const engine::GameObject& object) {
         if (found != nullptr || object.GetComponent<engine::Button>() == nullptr ||
             !object.activeInHierarchy()) {
             return;
         }
-        for (const std::string_view name : kCloseNames) {
+        for (const std::string& name : closeNames_) {
             if (object.name() == name) {
                 found = &object;
                 return;

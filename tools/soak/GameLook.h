@@ -3,6 +3,7 @@
 // interface cards in them, found from the game's own objects.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -31,9 +32,14 @@ struct HeldCard {
     bool panelShown = false;
 };
 
+/// The names a panel's own close control goes by.
+std::vector<std::string> DefaultCloseNames();
+
 class GameLook {
 public:
-    explicit GameLook(app::GameSession& session) : session_(session) {}
+    explicit GameLook(app::GameSession& session,
+                      std::vector<std::string> closeNames = DefaultCloseNames())
+        : session_(session), closeNames_(std::move(closeNames)) {}
 
     game::CardManager* board() const;
     game::PlayerCardDisplay* playerView() const;
@@ -46,8 +52,8 @@ public:
     std::vector<std::string> SlotPaths() const;
     /// The buttons a finger could press in `panel` now, by path.
     std::vector<std::string> ButtonsOf(const game::CarriageDisplay& panel) const;
-    /// The panel's own control that closes it: a button named like a close or cancel
-    /// control. Null when there is none.
+    /// The panel's own control that closes it: a button with one of the close names.
+    /// Null when there is none.
     const engine::GameObject* CloseControlOf(const game::CarriageDisplay& panel) const;
     /// The click panel of the chat in progress, or null when no chat is on.
     const engine::GameObject* ChatClickPanel() const;
@@ -57,9 +63,12 @@ public:
     bool IsFrontMostAtItsCentre(const engine::GameObject& object) const {
         return FrontMostAtCentreOf(object) == &object;
     }
+    /// The panel `object` belongs to, or null.
+    static const game::CarriageDisplay* PanelOf(const engine::GameObject& object);
 
 private:
     app::GameSession& session_;
+    std::vector<std::string> closeNames_;
 };
 
 }  // namespace soak

@@ -238,8 +238,15 @@ std::string Invariants::CheckPanels(std::string& finding) const {
                       " has no close control of its own";
         } else if (const engine::GameObject* front = look_.FrontMostAtCentreOf(*close);
                    front != close) {
-            problem = "the close control " + close->Path() + " is covered by " +
-                      (front != nullptr ? front->Path() : std::string("nothing that takes taps"));
+            // Under another open panel it is reached once that one is closed with its own
+            // control, which that panel's check vouches for.
+            const game::CarriageDisplay* over =
+                front != nullptr ? GameLook::PanelOf(*front) : nullptr;
+            if (over == nullptr || over == panel.display || !over->IsShown()) {
+                problem =
+                    "the close control " + close->Path() + " is covered by " +
+                    (front != nullptr ? front->Path() : std::string("nothing that takes taps"));
+            }
         }
         if (!problem.empty()) {
             if (!options_.AllowsStuck(panel.kind)) {

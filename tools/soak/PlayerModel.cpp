@@ -171,7 +171,9 @@ std::string PlayerModel::ClosePanelMove(PanelLook& panel) {
         if (!look.shown) {
             continue;
         }
-        if (const engine::GameObject* close = look_.CloseControlOf(*look.display)) {
+        // The topmost first: a close control under another panel waits for that one.
+        const engine::GameObject* close = look_.CloseControlOf(*look.display);
+        if (close != nullptr && look_.IsFrontMostAtItsCentre(*close)) {
             panel = look;
             return "tap-ui " + close->Path();
         }

@@ -61,7 +61,7 @@ SoakOutcome RunSeed(std::uint64_t seed, const SoakConfig& config) {
     }
     app::HeadlessFrontend frontend(session->scene());
     app::Driver driver(*session, frontend, std::nullopt);
-    const GameLook look(*session);
+    const GameLook look(*session, config.closeControlNames);
     SoakRandom random(seed);
     PlayerModel model(look, random);
     Invariants invariants(look, *session, config.invariants);

@@ -17,6 +17,8 @@ struct SoakConfig {
     std::filesystem::path boardFile;  ///< a hand-made board instead of a generated map
     long events = 1000;
     InvariantOptions invariants;
+    /// The names a panel's own close control goes by.
+    std::vector<std::string> closeControlNames = DefaultCloseNames();
 };
 
 struct SoakOutcome {

@@ -180,6 +180,10 @@ protected:
 
 private:
     void OnDestroy() override;
+    /// Tells the crafting panels about the player's train and creative mode.
+    void SetCraftingCues();
+    /// Takes that back, when the board goes before the panels' manager.
+    void ClearCraftingCues();
     /// Tells the interface cards of the scene how to reach the board.
     void SetUICardCues();
     void PlaceGeneratedCard(int x, int y);

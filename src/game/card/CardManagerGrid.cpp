@@ -36,6 +36,7 @@ void CardManager::Awake() {
 }
 
 void CardManager::OnDestroy() {
+    ClearCraftingCues();
     if (player == nullptr) {
         return;
     }

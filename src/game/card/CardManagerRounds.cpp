@@ -31,6 +31,8 @@ constexpr int kVisibleReach = 7;
 void CardManager::StartGame() {
     const BoardLayout* board = customBoard.get();
     CreatePlayerCard(board != nullptr ? board->playerCell : kPlayerStart);
+    // Before the stations: a panel asks about the train as soon as it is made.
+    SetCraftingCues();
     // A hand-made board has the stations it shows, and those of the generated map only
     // where it leaves their cells free.
     for (const engine::Vector2& station : kCraftingStations) {

@@ -56,8 +56,6 @@ public:
     engine::Ref<engine::GameObject> uiCardPrefab;
     engine::Ref<engine::GameObject> uiCardSlotPrefab;
     engine::Ref<engine::Canvas> canvas;
-    /// Set by the story when it wakes.
-    CraftingCues craftingCues;
     engine::Vector2 cardUISize{150.0f, 220.0f};
     engine::Ref<engine::GameObject> backpackPrefab;
     engine::Ref<engine::GameObject> upgradeDisplayPrefab;
@@ -67,6 +65,8 @@ public:
     std::vector<engine::Ref<CraftingDisplay>> craftingDisplays;
     float spacing = 20.0f;
     engine::Ref<engine::GameObject> cardInfoPrefab;
+    /// Shared by every crafting panel; set by the board and by the story.
+    CraftingCues craftingCues;
 
 protected:
     void Awake() override;

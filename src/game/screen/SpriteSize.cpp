@@ -1,6 +1,7 @@
 #include "game/screen/SpriteSize.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/core/Sprite.h"
@@ -9,9 +10,16 @@
 namespace game {
 
 std::string SpriteSize::FloatText(float value) {
+    // The shortest text that reads back as the same float (what to_chars gives, which the
+    // web toolchain's library lacks for floats).
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) {
+            break;
+        }
+    }
+    return buffer;
 }
 
 void SpriteSize::Start() {
