@@ -33,6 +33,10 @@ std::string UsageText() {
            "  --max-frames N    stop with exit code 3 after N frames\n"
            "  --screenshot FILE write a PNG of the frame after --frames N frames, then quit\n"
            "  --frames N        frames to run before --screenshot (default 60)\n"
+           "  --bot             let the bot play; with --headless it prints one JSON line\n"
+           "                    of how far it got when it stops\n"
+           "  --bot-shot FILE   with --bot: a PNG of the deepest moment (needs drawing)\n"
+           "  --bot-trace FILE  with --bot: rounds, time, row, fuel and hp, one line a round\n"
            "  --verbose         echo the debug log to standard error\n"
            "  --help            show this text\n";
 }
@@ -103,6 +107,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.fontPath) || o.fontPath.empty()) {
                 return fail("--font needs a font file");
             }
+        } else if (arg == "--bot") {
+            o.bot = true;
+        } else if (arg == "--bot-shot") {
+            if (!value(o.botShotPath) || o.botShotPath.empty()) {
+                return fail("--bot-shot needs a file name");
+            }
+        } else if (arg == "--bot-trace") {
+            if (!value(o.botTracePath) || o.botTracePath.empty()) {
+                return fail("--bot-trace needs a file name");
+            }
         } else if (arg == "--screenshot") {
             if (!value(o.screenshotPath) || o.screenshotPath.empty()) {
                 return fail("--screenshot needs a file name");
@@ -110,6 +124,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else {
             return fail("unknown option '" + arg + "' (see drilltrain --help)");
         }
+    }
+    if (o.bot && (!o.scriptPath.empty() || !o.screenshotPath.empty())) {
+        return fail("--bot plays by itself: it goes without --script and --screenshot");
+    }
+    if (!o.bot && (!o.botShotPath.empty() || !o.botTracePath.empty())) {
+        return fail("--bot-shot and --bot-trace go with --bot");
     }
     if (o.frames && o.screenshotPath.empty()) {
         return fail("--frames goes with --screenshot");

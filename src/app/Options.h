@@ -23,6 +23,9 @@ struct Options {
     bool showAllMap = false;
     bool createMode = false;
     bool skipStory = false;
+    bool bot = false;
+    std::string botShotPath;
+    std::string botTracePath;
     bool help = false;
     bool verbose = false;
 };

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <sstream>
 
+#include "app/BotRun.h"
 #include "app/Driver.h"
 #include "app/Frontend.h"
 #include "app/GameSession.h"
@@ -47,6 +49,9 @@ bool ReadScript(const Options& options, ParsedScript& script, std::ostream& err)
 int RunWith(GameSession& session, Frontend& frontend, const Options& options,
             const ParsedScript& script, std::ostream& out, std::ostream& err) {
     Driver driver(session, frontend, options.maxFrames);
+    if (options.bot) {
+        return RunBot(driver, session, frontend, options, out, err);
+    }
     if (!options.scriptPath.empty()) {
         std::string error;
         const Driver::Outcome outcome = driver.Run(script.commands, out, error);
@@ -95,7 +100,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "drilltrain: " << parsed.error << '\n';
         return kBadInput;
     }
-    const Options& options = parsed.options;
+    Options options = parsed.options;
+    if (options.bot && !options.seed) {
+        // The bot's line names its board, so a board of the system's choosing gets a number.
+        options.seed = std::random_device{}();
+    }
     if (options.help) {
         out << UsageText();
         return 0;

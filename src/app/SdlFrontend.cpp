@@ -36,6 +36,8 @@ int RunSdl(const Options& options, const GameSession::Config& config,
     backend::SdlOptions sdlOptions;
     sdlOptions.offscreen = offscreen;
     sdlOptions.fontPath = options.fontPath;
+    // The bot offscreen wants only its pictures; a window shows every frame to watch it.
+    sdlOptions.drawEveryFrame = !(offscreen && options.bot);
     // Scripts and screenshots replay the same frames whatever the machine's speed.
     if (offscreen || !options.scriptPath.empty() || !options.screenshotPath.empty()) {
         sdlOptions.fixedDeltaTime = 1.0f / 60.0f;

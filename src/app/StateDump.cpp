@@ -326,7 +326,7 @@ const char* Phase(GameSession& session) {
     return "loading";
 }
 
-nlohmann::ordered_json DumpState(GameSession& session) {
+nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
     engine::Scene& scene = session.scene();
     const auto& refs = session.refs();
     Json dump;
@@ -355,7 +355,9 @@ nlohmann::ordered_json DumpState(GameSession& session) {
     }
     if (board != nullptr) {
         dump["rounds"] = board->roundsPlayed();
-        dump["grid"] = Grid(*board);
+        if (parts.grid) {
+            dump["grid"] = Grid(*board);
+        }
         int total = 0;
         int active = 0;
         for (const auto& root : scene.roots()) {
@@ -421,11 +423,13 @@ nlohmann::ordered_json DumpState(GameSession& session) {
     if (const game::AudioManager* audio = refs.audioManager.Get()) {
         dump["audio"] = Audio(*audio);
     }
-    Json log = Json::array();
-    for (const engine::LogLine& line : engine::Debug::Lines()) {
-        log.push_back(line.text);
+    if (parts.log) {
+        Json log = Json::array();
+        for (const engine::LogLine& line : engine::Debug::Lines()) {
+            log.push_back(line.text);
+        }
+        dump["log"] = std::move(log);
     }
-    dump["log"] = std::move(log);
     return dump;
 }
 

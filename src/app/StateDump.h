@@ -7,7 +7,12 @@ namespace app {
 
 class GameSession;
 
-nlohmann::ordered_json DumpState(GameSession& session);
+struct DumpParts {
+    bool grid = true;  ///< the board's cells: the bulk of a dump
+    bool log = true;
+};
+
+nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts = {});
 
 /// "title", "loading" or "play".
 const char* Phase(GameSession& session);

@@ -21,6 +21,9 @@ struct SdlOptions {
     bool audio = true;
     /// Seconds per frame handed to the scene; 0 measures the real frame time.
     float fixedDeltaTime = 0.0f;
+    /// Draws every frame. Off, a frame is drawn only for a screenshot: an offscreen run
+    /// that wants a few pictures goes at the headless pace.
+    bool drawEveryFrame = true;
 };
 
 /// The font file used when no path is given and DRILLTRAIN_FONT is unset.

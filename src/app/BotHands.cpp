@@ -1,0 +1,111 @@
+#include "app/BotHands.h"
+
+#include <set>
+#include <sstream>
+
+#include "app/Driver.h"
+#include "app/Frontend.h"
+#include "app/GameSession.h"
+#include "app/Script.h"
+#include "app/StateDump.h"
+#include "game/card/CardManager.h"
+
+namespace app {
+namespace {
+
+std::string KindOf(const game::CardPtr& card) {
+    if (const auto upgrade = game::As<game::UpgradeCard>(card)) {
+        switch (upgrade->upgradeType) {
+            case game::UpgradeType::Drill:
+                return "Drill";
+            case game::UpgradeType::Engine:
+                return "Engine";
+            case game::UpgradeType::Detector:
+                return "Detector";
+            case game::UpgradeType::Attachment:
+                return "Attachment";
+            case game::UpgradeType::All:
+                break;
+        }
+        return "All";
+    }
+    if (game::Is<game::ApparatusCard>(card)) {
+        return "Device";
+    }
+    if (game::Is<game::CarriageCard>(card)) {
+        return "Carriage";
+    }
+    return "Card";
+}
+
+}  // namespace
+
+bool DriverHands::Do(const std::string& command) {
+    std::istringstream in(command);
+    const ParsedScript script = ParseScript(in);
+    if (!script.error.empty()) {
+        error_ = script.error;
+        return false;
+    }
+    std::ostringstream sink;
+    std::string error;
+    const Driver::Outcome outcome = driver_.Run(script.commands, sink, error);
+    if (outcome == Driver::Outcome::Failed) {
+        error_ = error;
+        return false;
+    }
+    return outcome == Driver::Outcome::Done && !frontend_.quitRequested();
+}
+
+bot::Sight DriverHands::Look() {
+    // The dump without its bulk; the cells are read straight off the board, by the same
+    // rule the dump's reader applies.
+    bot::Sight sight = bot::ReadSight(DumpState(session_, {.grid = false, .log = false}));
+    const game::CardManager* board = session_.refs().cardManager.Get();
+    if (board == nullptr || !board->playerDisplay) {
+        return sight;
+    }
+    const game::CardGrid& grid = board->cardGrid;
+    sight.width = grid.width();
+    sight.height = grid.height();
+    sight.cells.resize(static_cast<std::size_t>(sight.width) *
+                       static_cast<std::size_t>(sight.height));
+    static const std::string kNone;
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            const game::CardPtr& card = grid.At(x, y);
+            const bool faceUp = card && card->status == game::CardStatus::Front;
+            sight.cells[static_cast<std::size_t>(y * grid.width() + x)] =
+                card ? bot::SeeCell(true, card->isHide, faceUp, faceUp ? card->id : kNone,
+                                    card->stackCount)
+                     : bot::Seen{};
+        }
+    }
+    return sight;
+}
+
+std::vector<bot::Recipe> DriverHands::Recipes() const {
+    // What a station offers is what its crafting panel lists, so every station's list.
+    std::vector<bot::Recipe> recipes;
+    std::set<std::string> seen;
+    const game::CardCollection& catalogue = session_.content().cards.cardCollection;
+    for (const auto& station : catalogue.craftingCards) {
+        for (const game::CardPtr& card : station->craftableCards) {
+            if (!card || seen.count(card->id) > 0) {
+                continue;
+            }
+            seen.insert(card->id);
+            bot::Recipe r{card->id, KindOf(card), {}};
+            for (std::size_t i = 0; i < card->needCards.size() && i < card->needNumber.size();
+                 ++i) {
+                if (card->needCards[i]) {
+                    r.needs.emplace_back(card->needCards[i]->id, card->needNumber[i]);
+                }
+            }
+            recipes.push_back(std::move(r));
+        }
+    }
+    return recipes;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "bot/Bands.h"
+
+#include <map>
+
+namespace bot {
+
+Band BandOf(const std::string& id) {
+    static const std::map<std::string, Band> bands{
+        {"SuiShi", {12, 24}},          {"YuanTie", {12, 24}},
+        {"YuanNie", {16, 24}},         {"DarkLightStone", {16, 24}},
+        {"ZhiNi", {26, 38}},           {"DanJin", {26, 38}},
+        {"ChenShi", {26, 38}},         {"LittleLightStone", {26, 38}},
+        {"JinGangShi", {40, 41}},      {"BingShi", {44, 59}},
+        {"AnBing", {44, 59}},          {"YeZuan", {44, 59}},
+        {"WhiteLightStone", {44, 59}}, {"JuanShi", {61, 63}},
+        {"YunMu", {61, 63}},           {"HaiSha", {61, 63}},
+        {"SkullLightStone", {61, 63}}, {"NingTu", {84, 99}},
+        {"QiuTai", {84, 99}},
+    };
+    const auto it = bands.find(id);
+    return it == bands.end() ? Band{} : it->second;
+}
+
+bool IsLightStone(const std::string& id) {
+    return id == "DarkLightStone" || id == "LittleLightStone" || id == "WhiteLightStone" ||
+           id == "SkullLightStone";
+}
+
+}  // namespace bot

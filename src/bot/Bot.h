@@ -1,0 +1,158 @@
+#pragma once
+// A player program: it looks at the screen, decides, and taps, presses and drags through
+// the driver until the ending has played or it gives up.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bot/Bands.h"
+#include "bot/Hands.h"
+#include "bot/Memory.h"
+#include "bot/Planner.h"
+#include "bot/Sight.h"
+#include "bot/Stock.h"
+
+namespace bot {
+
+struct BotConfig {
+    std::uint64_t seed = 0;
+    long maxRounds = 30000;       ///< gives up after this many rounds
+    double maxSeconds = 36000;    ///< or this much game time
+    std::string shotPath;         ///< a picture of the deepest moment, when frames are drawn
+    std::ostream* log = nullptr;  ///< a line per decision, for watching the bot think
+};
+
+/// One sample of the run, taken after every action that changed the round.
+struct Sample {
+    long rounds;
+    double time;
+    int row;
+    int fuel;
+    int hp;
+};
+
+struct BotResult {
+    std::uint64_t seed = 0;
+    bool ending = false;
+    int deepest = 0;
+    long rounds = 0;
+    int deaths = 0;
+    std::vector<std::string> made;
+    double seconds = 0;
+    int digs = 0;
+    std::string reason;  ///< why the run stopped
+    std::vector<Sample> samples;
+
+    /// The closing line: seed, ending, deepest, rounds, deaths, made, seconds (and digs and
+    /// the reason the run stopped).
+    nlohmann::ordered_json Summary() const;
+};
+
+/// What the bot sees around the player, as text: for watching and for reports.
+std::string DrawMap(const Sight& s, const Memory& memory, int halfWidth, int halfHeight);
+
+class Bot {
+public:
+    Bot(Hands& hands, BotConfig config);
+    BotResult Play();
+
+private:
+    // The loop (Bot.cpp).
+    bool Look();
+    void Tick();
+    void Stop(const std::string& reason);
+    bool Do(const std::string& command);
+    void Start();
+    void FinishEnding();
+    void NoteDeath(const Sight& before);
+    void Say(const std::string& what);
+
+    // Hands on the board (BotActions.cpp).
+    bool Tappable(Pos cell) const;
+    bool Tap(Pos cell);
+    bool StepTo(Pos dir);
+    bool DigAt(Pos cell);
+    bool Sense();
+    bool FollowWalk(const Walk& walk);
+    bool Perform(const Move& move);
+    Train CurrentTrain() const;
+
+    // Going places (BotTravel.cpp).
+    bool ShouldGoHome();
+    void GoHome();
+    void Refill();
+    bool Head(const std::vector<Pos>& goals, int depth);
+    std::optional<Walk> WalkHome();
+
+    // Home chores (BotHome.cpp).
+    bool HomeChores();
+    bool FitUpgrades();
+    bool AddCarriages();
+    bool Craft();
+    const Recipe* NextCraftable() const;
+    bool OpenUpgradePanel(bool open);
+
+    // Panels (BotPanels.cpp).
+    bool AnyPanelShown() const;
+    void ClosePanels();
+    /// Opens the backpack panel that holds the slot at `slotPath`.
+    bool OpenBackpackOf(std::string slotPath);
+    bool BackpackShown(const std::string& slotPath) const;
+    const SlotView* FreeBackpackSlot() const;
+
+    // Work below (BotWork.cpp).
+    void Work();
+    bool Mine();
+    Band MiningBand() const;
+    bool Gather(const Terrain& terrain, const Band& band);
+    bool Deepen();
+    bool Discard(bool force = false);
+    std::optional<SlotView> FindJunk(bool force = false) const;
+    bool HasFurnace() const;
+    bool DumpAtHome();
+    bool WalkToDump();
+    std::optional<Pos> DumpCell() const;
+    bool Burn();
+    bool Protected(Pos cell) const;
+    bool WorthMining(const Terrain& terrain, Pos p) const;
+    std::optional<Pos> Pocket(bool anyCell = false) const;
+    /// Whether the backpacks hold something to make and the way home is open.
+    bool CanMakeSomething() const;
+
+    Hands& hands_;
+    BotConfig config_;
+    Sight s_;
+    Memory memory_;
+    Stock stock_;
+    BotResult result_;
+    std::unordered_map<Pos, int> visits_;
+    bool done_ = false;
+    bool sensed_ = false;
+    bool returning_ = false;
+    int stuck_ = 0;
+    long lastRounds_ = -1;
+    int chores_ = 0;
+    /// The corridor being mined: its row, the way along it, and how often it turned.
+    struct Corridor {
+        int row = -1;
+        int dir = 1;
+        int turns = 0;
+        int band = -1;  ///< the top row of the band it was laid out for
+    } corridor_;
+    /// Side pockets: cells dug from beside them and never stood in, where ballast can lie.
+    std::unordered_set<std::uint32_t> pockets_;
+    int noWay_ = 0;
+    long progressRound_ = 0;
+    int progressMark_ = 0;
+    /// Cells stood on in the gravity zone: the cards they rest on hold the way home.
+    std::unordered_map<Pos, int> trail_;
+};
+
+}  // namespace bot

@@ -1,0 +1,76 @@
+// Screen panels: opened to drag a card out of them, closed again before the board is
+// tapped, since an open panel lies over the lower rows.
+
+#include "bot/Bot.h"
+
+namespace bot {
+
+bool Bot::AnyPanelShown() const {
+    for (const BackpackView& b : s_.backpacks) {
+        if (b.shown) {
+            return true;
+        }
+    }
+    for (const CraftingView& c : s_.crafting) {
+        if (c.shown) {
+            return true;
+        }
+    }
+    return s_.upgradePanelShown;
+}
+
+void Bot::ClosePanels() {
+    if (!AnyPanelShown()) {
+        return;
+    }
+    for (const BackpackView& b : s_.backpacks) {
+        if (b.shown) {
+            Do("tap-ui " + b.panel + "/Close");
+        }
+    }
+    for (const CraftingView& c : s_.crafting) {
+        if (c.shown && !c.cancel.empty()) {
+            Do("tap-ui " + c.cancel);
+        }
+    }
+    if (s_.upgradePanelShown) {
+        Do("tap-ui " + s_.upgradePanel + "/Close");
+    }
+    Do("frames 3");
+    Look();
+}
+
+bool Bot::OpenBackpackOf(std::string slotPath) {
+    for (const BackpackView& b : s_.backpacks) {
+        for (const SlotView& slot : b.slots) {
+            if (slot.path != slotPath) {
+                continue;
+            }
+            if (b.shown) {
+                return true;
+            }
+            const Pos owner = b.pos;
+            if (!Tappable(owner)) {
+                return false;
+            }
+            Do("tap " + std::to_string(owner.x) + " " + std::to_string(owner.y));
+            Do("frames 3");
+            Look();
+            return BackpackShown(slotPath);
+        }
+    }
+    return false;
+}
+
+bool Bot::BackpackShown(const std::string& slotPath) const {
+    for (const BackpackView& b : s_.backpacks) {
+        for (const SlotView& slot : b.slots) {
+            if (slot.path == slotPath) {
+                return b.shown;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace bot

@@ -1,0 +1,102 @@
+// Going places: home to refill, and on towards goal cells by walking and digging.
+
+#include <algorithm>
+
+#include "bot/Bot.h"
+
+namespace bot {
+namespace {
+
+// Digs weigh more than steps: they burn fuel, steps only take rounds.
+constexpr int kDigWeight = 4;
+
+std::vector<Pos> Row(const Sight& s, int y) {
+    std::vector<Pos> cells;
+    for (int x = 0; x < s.width; ++x) {
+        cells.push_back({x, y});
+    }
+    return cells;
+}
+
+}  // namespace
+
+std::optional<Walk> Bot::WalkHome() {
+    const Terrain terrain = memory_.Plan(s_);
+    const CostField guide(terrain, Row(s_, kSurfaceRows - 1), 1, true);
+    return FindWalk(
+        terrain, CurrentTrain(), [](const Train& t) { return t.head().y < kSurfaceRows; }, guide);
+}
+
+bool Bot::ShouldGoHome() {
+    const PlayerView& p = s_.player;
+    if (CanMakeSomething()) {
+        return true;
+    }
+    const int dig = std::max(1, p.fuelConsumption);
+    if (p.fuel > 4 * dig + p.fuelLimit / 3) {
+        return false;
+    }
+    // Walking home costs no fuel; digging a way home does.
+    if (WalkHome()) {
+        return p.fuel < 2 * dig;
+    }
+    const Terrain terrain = memory_.Plan(s_);
+    const CostField home(terrain, Row(s_, kSurfaceRows - 1), kDigWeight);
+    const int cost = home.At(p.pos);
+    const int digsHome = cost >= kUnreachable ? 0 : cost / (kDigWeight + 1);
+    return p.fuel < (digsHome + 3) * dig;
+}
+
+void Bot::GoHome() {
+    if (const auto walk = WalkHome()) {
+        if (FollowWalk(*walk)) {
+            return;
+        }
+    }
+    Head(Row(s_, kSurfaceRows - 1), 4);
+}
+
+bool Bot::Head(const std::vector<Pos>& goals, int depth) {
+    Terrain terrain = memory_.Plan(s_);
+    if (s_.FreeSlots() == 0) {
+        // With no room a dug card would stay where it broke: no digging.
+        for (int y = 0; y < terrain.height(); ++y) {
+            for (int x = 0; x < terrain.width(); ++x) {
+                if (terrain.At({x, y}) == Terrain::Kind::Rock) {
+                    terrain.Set({x, y}, Terrain::Kind::Wall);
+                }
+            }
+        }
+    }
+    const CostField field(terrain, goals, kDigWeight);
+    const auto choice = ChooseMove(terrain, CurrentTrain(), field, kDigWeight, depth, visits_);
+    if (!choice) {
+        return false;
+    }
+    ++visits_[s_.player.pos];
+    return Perform(choice->first);
+}
+
+void Bot::Refill() {
+    // Every step on the surface rows fills both bars a little. A train cannot turn on the
+    // spot, so it walks on to some home cell a few steps away, never into a corner.
+    const Terrain terrain = memory_.Plan(s_);
+    const Pos at = s_.player.pos;
+    std::vector<Pos> spots;
+    for (int x = 3; x + 3 < s_.width; ++x) {
+        for (int y = 6; y <= 8; ++y) {
+            if (terrain.Open({x, y}) && Distance({x, y}, at) >= 4) {
+                spots.push_back({x, y});
+            }
+        }
+    }
+    const CostField guide(terrain, spots, 1, true);
+    const auto walk = FindWalk(
+        terrain, CurrentTrain(), [&guide](const Train& t) { return guide.At(t.head()) == 0; },
+        guide);
+    if (!walk || !FollowWalk(*walk)) {
+        GoHome();
+    }
+}
+
+}  // namespace bot

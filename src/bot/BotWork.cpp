@@ -1,0 +1,434 @@
+// Work below: digging for what the next card needs, leaving ballast in side pockets and
+// digging deeper when the next band lies further down.
+
+#include <algorithm>
+
+#include "bot/Bands.h"
+#include "bot/Bot.h"
+
+namespace bot {
+namespace {
+
+bool DigOnly(const Terrain& terrain, Pos p) {
+    return terrain.At(p) == Terrain::Kind::Rock;
+}
+
+}  // namespace
+
+bool Bot::WorthMining(const Terrain& terrain, Pos p) const {
+    if (!DigOnly(terrain, p) || Protected(p)) {
+        return false;
+    }
+    // A card lying face up is known, and so is ballast the bot left: neither is dug up
+    // again unless it is wanted.
+    const Seen& seen = s_.At(p);
+    if (const std::string* left = memory_.LeftAt(p)) {
+        return stock_.Missing(*left, s_) > 0;
+    }
+    return seen.kind != Seen::Kind::FaceUp || stock_.Missing(seen.id, s_) > 0;
+}
+
+namespace {}  // namespace
+
+bool Bot::Protected(Pos cell) const {
+    // In the gravity zone the cards under the trodden way carry the train home.
+    if (!InGravity(cell.y + 1)) {
+        return false;
+    }
+    const Pos above{cell.x, cell.y + 1};
+    return trail_.count(above) > 0 || s_.MemberAt(above) >= 0;
+}
+
+bool Bot::CanMakeSomething() const {
+    return NextCraftable() != nullptr;
+}
+
+std::optional<Pos> Bot::Pocket(bool anyCell) const {
+    // An empty cell next to the train that leads nowhere, where a card can lie for good: in
+    // the gravity zone it must also rest on a card, or it would fall into the way. Cells on
+    // the way home are no pockets.
+    const Train train = CurrentTrain();
+    const Terrain terrain = memory_.Plan(s_);
+    std::vector<Pos> homeRow;
+    for (int x = 0; x < s_.width; ++x) {
+        homeRow.push_back({x, kSurfaceRows - 1});
+    }
+    const CostField home(terrain, homeRow, 1, true);
+    const int here = home.At(train.head());
+    // Any cell, but none the walk home passes.
+    std::vector<Pos> way;
+    if (anyCell) {
+        if (const auto walk = FindWalk(
+                terrain, train, [](const Train& t) { return t.head().y < kSurfaceRows; }, home)) {
+            Train t = train;
+            for (Pos d : walk->steps) {
+                t.Step(d);
+                way.push_back(t.head());
+            }
+        }
+    }
+    for (const Pos member : train.cells) {
+        for (Pos d : kSteps) {
+            const Pos c = member + d;
+            if (!s_.OnBoard(c) || !s_.At(c).empty() || train.Has(c) || !Tappable(c)) {
+                continue;
+            }
+            if (c.y < kSurfaceRows && (c.y > kDumpRows || c != DumpCell())) {
+                continue;  // at home ballast goes only where the top rows fill next
+            }
+            int openSides = 0;
+            for (Pos e : kSteps) {
+                const Pos n = c + e;
+                openSides += s_.OnBoard(n) && s_.At(n).empty() && !train.Has(n) ? 1 : 0;
+                openSides += train.Has(n) ? 1 : 0;
+            }
+            if (c.y >= kSurfaceRows && !anyCell &&
+                (openSides > 1 || home.At(c) < here || pockets_.count(Key(c)) == 0)) {
+                continue;  // only side pockets the bot dug and never stood in
+            }
+            if (std::find(way.begin(), way.end(), c) != way.end()) {
+                continue;
+            }
+            if (InGravity(c.y)) {
+                const Pos below{c.x, c.y - 1};
+                if (s_.At(below).empty() || train.Has(below)) {
+                    continue;
+                }
+            }
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<SlotView> Bot::FindJunk(bool force) const {
+    // Whole stacks the next goals do not need, the biggest first, and upgrades a better one
+    // has replaced. Common cards for later goals are dug again when their turn comes.
+    const auto wanted = stock_.Wanted(s_, Stock::Horizon(s_));
+    std::optional<SlotView> junk;
+    for (const BackpackView& b : s_.backpacks) {
+        for (const SlotView& slot : b.slots) {
+            if (slot.free() || slot.card.empty()) {
+                continue;
+            }
+            const Recipe* r = stock_.Find(slot.id);
+            if (r != nullptr && r->kind != "Card") {
+                // An upgrade is ballast once one as good or better of its kind is fitted.
+                bool replaced = false;
+                for (const std::string& fitted : s_.player.upgrades) {
+                    const Recipe* f = stock_.Find(fitted);
+                    replaced = replaced || (f != nullptr && f->kind == r->kind &&
+                                            BuildRank(fitted) >= BuildRank(slot.id));
+                }
+                if ((replaced && r->kind != "Carriage") || r->kind == "Device") {
+                    junk = slot;
+                }
+                continue;
+            }
+            const auto it = wanted.find(slot.id);
+            const int want = it == wanted.end() ? 0 : it->second;
+            if (IsLightStone(slot.id) && want == 0 && HasFurnace()) {
+                continue;  // fuel for the furnace
+            }
+            if (s_.Carried(slot.id) - slot.stack >= want && (!junk || slot.stack > junk->stack)) {
+                junk = slot;
+            }
+        }
+    }
+    if (!junk && force) {
+        // Every stack is wanted: the one wanted least goes, never one the next card needs.
+        const Recipe* next = NextCraftable();
+        int least = 1 << 20;
+        for (const BackpackView& b : s_.backpacks) {
+            for (const SlotView& slot : b.slots) {
+                const auto it = wanted.find(slot.id);
+                const int want = it == wanted.end() ? 0 : it->second;
+                bool needed = false;
+                for (const auto& [id, n] :
+                     next != nullptr ? next->needs : decltype(next->needs){}) {
+                    needed = needed || id == slot.id;
+                }
+                if (!slot.free() && !slot.card.empty() && stock_.Find(slot.id) == nullptr &&
+                    !needed && want < least) {
+                    least = want;
+                    junk = slot;
+                }
+            }
+        }
+    }
+    return junk;
+}
+
+bool Bot::HasFurnace() const {
+    for (const Member& m : s_.train) {
+        if (m.id == "LightFurnaceCard_1") {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::Discard(bool force) {
+    // With every slot taken any free cell will do: a full train can neither dig nor turn.
+    const bool anyCell = false;
+    const auto junk = FindJunk(force);
+    if (!junk || !Pocket(anyCell)) {
+        return false;
+    }
+    if (!OpenBackpackOf(junk->path)) {
+        ClosePanels();
+        return false;
+    }
+    const auto pocket = Pocket(anyCell);
+    if (!pocket) {
+        ClosePanels();
+        return false;
+    }
+    // A long press first, so that the whole stack goes.
+    Do("press-ui " + junk->card + " 0.4");
+    Do("drag-ui " + junk->card + " cell " + std::to_string(pocket->x) + " " +
+       std::to_string(pocket->y));
+    Do("frames 3");
+    Look();
+    ClosePanels();
+    Say("left " + junk->id + " at " + std::to_string(pocket->x) + "," + std::to_string(pocket->y));
+    if (s_.At(*pocket).empty()) {
+        return false;
+    }
+    memory_.Left(*pocket, junk->id);
+    return true;
+}
+
+bool Bot::DumpAtHome() {
+    // Ballast goes onto the top home rows, clear of the stations and the way down. With
+    // every slot taken and nothing to make, the least wanted stack goes too.
+    const bool force = s_.FreeSlots() == 0;
+    if (!FindJunk(force)) {
+        return false;
+    }
+    if (Discard(force)) {
+        return true;
+    }
+    return WalkToDump();
+}
+
+std::optional<Pos> Bot::DumpCell() const {
+    // The top rows fill from the top down, so that the open rows below stay a way in.
+    const Terrain terrain = memory_.Plan(s_);
+    for (int y = 0; y <= kDumpRows; ++y) {
+        std::optional<Pos> best;
+        for (int x = 0; x < s_.width; ++x) {
+            const Pos c{x, y};
+            if (terrain.Open(c) && terrain.Open(c + Pos{0, 1}) && s_.MemberAt(c) < 0 &&
+                (!best || std::abs(x - s_.player.pos.x) < std::abs(best->x - s_.player.pos.x))) {
+                best = c;
+            }
+        }
+        if (best) {
+            return best;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Bot::WalkToDump() {
+    const auto target = DumpCell();
+    if (!target) {
+        return false;
+    }
+    const Terrain terrain = memory_.Plan(s_);
+    const Pos below = *target + Pos{0, 1};
+    const CostField guide(terrain, {below}, 1, true);
+    const auto walk = FindWalk(
+        terrain, CurrentTrain(), [below](const Train& t) { return t.head() == below; }, guide);
+    return walk && !walk->steps.empty() && FollowWalk(*walk);
+}
+
+bool Bot::Burn() {
+    // Light stones feed the furnace while the tank has room for them.
+    if (!HasFurnace()) {
+        return false;
+    }
+    Pos furnace;
+    for (const Member& m : s_.train) {
+        if (m.id == "LightFurnaceCard_1") {
+            furnace = m.pos;
+        }
+    }
+    static const std::vector<std::pair<std::string, int>> stones{{"SkullLightStone", 60},
+                                                                 {"WhiteLightStone", 40},
+                                                                 {"LittleLightStone", 20},
+                                                                 {"DarkLightStone", 10}};
+    const int room = s_.player.fuelLimit - s_.player.fuel;
+    for (const auto& [id, fuel] : stones) {
+        const SlotView* stone = s_.FindCard(id);
+        if (stone == nullptr || stone->card.empty() || fuel > room) {
+            continue;
+        }
+        const std::string card = stone->card;
+        const bool whole = stone->stack * fuel <= room;
+        if (!OpenBackpackOf(stone->path) || !Tappable(furnace)) {
+            ClosePanels();
+            return false;
+        }
+        const int before = s_.player.fuel;
+        if (whole) {
+            Do("press-ui " + card + " 0.4");
+        }
+        Do("drag-ui " + card + " cell " + std::to_string(furnace.x) + " " +
+           std::to_string(furnace.y));
+        Do("frames 5");
+        Look();
+        ClosePanels();
+        Say("burnt " + id);
+        return s_.player.fuel > before;
+    }
+    return false;
+}
+
+Band Bot::MiningBand() const {
+    // The band of the first goal's missing materials; of several, the deepest one, where
+    // the rarer cards lie (the common ones turn up there too).
+    Band band;
+    for (const Stock::Goal& g : stock_.Open(s_)) {
+        const Recipe* r = stock_.Find(g.id);
+        if (r == nullptr) {
+            continue;
+        }
+        for (const auto& [id, n] : r->needs) {
+            const Band b = BandOf(id);
+            if (b.known() && stock_.Missing(id, s_) > 0 && (!band.known() || b.top > band.top)) {
+                band = b;
+            }
+        }
+        if (band.known()) {
+            break;
+        }
+    }
+    return band;
+}
+
+bool Bot::Mine() {
+    // Corridors along a row of the band, three rows apart, out from the shaft both ways;
+    // the cards above and below each corridor cell are dug from the corridor and left as
+    // side pockets, which take back whatever turns out to be ballast.
+    const Band band = MiningBand();
+    if (!band.known()) {
+        return false;
+    }
+    if (corridor_.band != band.top) {
+        corridor_ = {band.top + std::min(1, band.bottom - band.top), 1, 0, band.top};
+    }
+    const Terrain terrain = memory_.Plan(s_);
+    const Pos at = s_.player.pos;
+    if (corridor_.row > band.bottom) {
+        return Gather(terrain, band);
+    }
+    if (at.y != corridor_.row) {
+        // To the corridor: down the shaft to its row.
+        const Pos entry{kShaftColumn, corridor_.row};
+        if (terrain.At(entry) == Terrain::Kind::Wall) {
+            corridor_.row += 3;
+            return true;
+        }
+        return Head({entry}, 3);
+    }
+    const Train train = CurrentTrain();
+    for (Pos d : {Pos{0, 1}, Pos{0, -1}}) {
+        const Pos side = at + d;
+        int openSides = 0;
+        for (Pos e : kSteps) {
+            const Pos n = side + e;
+            openSides += n != at && (terrain.Open(n) || train.Has(n)) ? 1 : 0;
+        }
+        if (openSides == 0 && WorthMining(terrain, side) && Tappable(side) && s_.FreeSlots() > 0) {
+            if (DigAt(side)) {
+                pockets_.insert(Key(side));
+            }
+            return true;
+        }
+    }
+    // On along the corridor; at its end the other way, then the next corridor.
+    const Pos ahead = at + Pos{corridor_.dir, 0};
+    const Terrain::Kind kind = terrain.At(ahead);
+    if (kind == Terrain::Kind::Open && !train.Has(ahead)) {
+        // Along the open part in one tap, up to the next card beside or ahead.
+        Pos target = ahead;
+        for (Pos next = ahead + Pos{corridor_.dir, 0};
+             Tappable(next) && terrain.Open(next) && !train.Has(next) &&
+             !WorthMining(terrain, target + Pos{0, 1}) &&
+             !WorthMining(terrain, target + Pos{0, -1});
+             next = next + Pos{corridor_.dir, 0}) {
+            target = next;
+        }
+        return Tap(target);
+    }
+    if (kind == Terrain::Kind::Rock && s_.FreeSlots() > 0 && memory_.LeftAt(ahead) == nullptr) {
+        return DigAt(ahead) ? StepTo({corridor_.dir, 0}) : true;
+    }
+    corridor_.dir = -corridor_.dir;
+    if (++corridor_.turns >= 2) {
+        corridor_ = {corridor_.row + 3, 1, 0, corridor_.band};
+    }
+    return true;
+}
+
+bool Bot::Gather(const Terrain& terrain, const Band& band) {
+    // The corridors are done: the nearest card of the band worth digging, or a wanted card
+    // the bot left somewhere, wherever it lies.
+    const Pos at = s_.player.pos;
+    std::vector<Pos> goals;
+    for (int y = 0; y < s_.height; ++y) {
+        for (int x = 0; x < s_.width; ++x) {
+            const Pos c{x, y};
+            const std::string* left = memory_.LeftAt(c);
+            const bool inBand = y >= band.top && y <= band.bottom;
+            if ((inBand || left != nullptr) && WorthMining(terrain, c)) {
+                if (Distance(c, at) == 1 && Tappable(c)) {
+                    return DigAt(c) || true;
+                }
+                goals.push_back(c);
+            }
+        }
+    }
+    return !goals.empty() && Head(goals, 3);
+}
+
+bool Bot::Deepen() {
+    std::vector<Pos> goals;
+    for (int x = 0; x < s_.width; ++x) {
+        goals.push_back({x, kLastRow});
+    }
+    return Head(goals, 4);
+}
+
+void Bot::Work() {
+    // Ballast goes into side pockets as they come; with no slot left the bot goes home.
+    if (s_.player.pos.y >= kSurfaceRows && Discard()) {
+        return;
+    }
+    // A train keeps a slot spare: full, it could neither dig nor turn where it stands. A
+    // lone car can always walk back.
+    const int spare = s_.train.size() > 1 ? 1 : 0;
+    if (s_.FreeSlots() <= spare && s_.player.pos.y >= kSurfaceRows) {
+        std::string held;
+        for (const BackpackView& b : s_.backpacks) {
+            for (const SlotView& slot : b.slots) {
+                held += " " + slot.id + "x" + std::to_string(slot.stack);
+            }
+        }
+        Say("full, home:" + held);
+        GoHome();
+        return;
+    }
+    if (Mine()) {
+        return;
+    }
+    if (Deepen()) {
+        noWay_ = 0;
+    } else if (++noWay_ > 8) {
+        Stop("no way on from row " + std::to_string(s_.player.pos.y));
+    }
+}
+
+}  // namespace bot

@@ -1,0 +1,33 @@
+#pragma once
+// What the bot plays through: the headless driver's commands, the same input a finger
+// gives, and the driver's dump, of which it reads only what the screen shows.
+
+#include <string>
+#include <vector>
+
+#include "bot/Sight.h"
+
+namespace bot {
+
+/// A card the crafting panels offer, with what it needs: the panels show this to anyone.
+struct Recipe {
+    std::string id;
+    std::string kind;  ///< "Drill", "Engine", "Detector", "Attachment", "Device", "Carriage"
+    std::vector<std::pair<std::string, int>> needs;
+};
+
+class Hands {
+public:
+    virtual ~Hands() = default;
+    /// Runs one driver command ("tap 25 15", "idle", "drag-ui PATH cell 3 4", ...).
+    /// False when the run has to end (the frame limit, a closed window).
+    virtual bool Do(const std::string& command) = 0;
+    /// What the screen shows now (as the driver's dump tells it).
+    virtual Sight Look() = 0;
+    /// Whether the frames can be drawn into a picture.
+    virtual bool CanScreenshot() const = 0;
+    /// The crafting panels' book: every card a station makes.
+    virtual std::vector<Recipe> Recipes() const = 0;
+};
+
+}  // namespace bot
