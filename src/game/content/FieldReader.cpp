@@ -1,25 +1,13 @@
 #include "game/content/FieldReader.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/NumberText.h"
 #include "game/content/TextCheck.h"
 
 namespace game {
-namespace {
-
-/// The shortest text that reads back as `value`: "0.01", not "0.010000".
-std::string ShortNumber(float value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
-}
-
-}  // namespace
-
 FieldReader::FieldReader(const nlohmann::json& object, std::string where, Problem& problem)
     : object_(object), where_(std::move(where)), problem_(problem) {
     if (!object_.is_object()) {
@@ -57,9 +45,9 @@ void FieldReader::CheckRange(std::string_view key, float value, float low, float
     // The file's own number: one past the float's range would read "inf".
     const nlohmann::json* raw = Peek(key);
     const std::string shown =
-        raw != nullptr && raw->is_number() ? ShowJson(*raw) : ShortNumber(value);
-    Fail(std::string(key) + " must be from " + ShortNumber(low) + " to " + ShortNumber(high) +
-         ", not " + shown);
+        raw != nullptr && raw->is_number() ? ShowJson(*raw) : engine::ShortestFloatText(value);
+    Fail(std::string(key) + " must be from " + engine::ShortestFloatText(low) + " to " +
+         engine::ShortestFloatText(high) + ", not " + shown);
 }
 
 void FieldReader::CheckCount(std::string_view key, std::size_t count, std::size_t most) {

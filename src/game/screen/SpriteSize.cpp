@@ -1,25 +1,14 @@
 #include "game/screen/SpriteSize.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace game {
 
 std::string SpriteSize::FloatText(float value) {
-    // The shortest text that reads back as the same float (what to_chars gives, which the
-    // web toolchain's library lacks for floats).
-    char buffer[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) {
-            break;
-        }
-    }
-    return buffer;
+    return engine::ShortestFloatText(value);
 }
 
 void SpriteSize::Start() {
