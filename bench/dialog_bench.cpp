@@ -3,53 +3,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
-#include "engine/core/Scene.h"
-#include "game/GameManager.h"
-#include "game/card/CardManager.h"
-#include "game/card/PlayerCardDisplay.h"
-#include "game/content/Content.h"
 #include "game/dialog/Dialog.h"
 #include "game/dialog/DialogManager.h"
-#include "game/scene/GameScene.h"
-#include "game/screen/PrivacyAgreement.h"
+
+#include "StartedGame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
-/// A started game with the story written to the log, so that no chat shows by itself.
-struct StartedGame {
-    std::unique_ptr<engine::Scene> scene;
-    std::unique_ptr<game::GameScene> built;
-
-    StartedGame() {
-        auto loaded = game::LoadContent(DRILLTRAIN_DATA_DIR);
-        if (!loaded) {
-            std::fprintf(stderr, "%s\n", loaded.error().c_str());
-            std::abort();
-        }
-        scene = std::make_unique<engine::Scene>(42);
-        game::GameScene::Switches switches;
-        switches.skipStory = true;
-        built = game::GameScene::Build(*scene, loaded.value(), switches);
-        scene->Step(kFrame);
-        scene->DestroyImmediate(built->refs().privacyAgreement->gameObject());
-        built->refs().gameManager->StartButtonDown();
-        while (!built->refs().cardManager->playerDisplay) {
-            scene->Step(kFrame);
-        }
-        for (int i = 0; i < 180; ++i) {
-            scene->Step(kFrame);
-        }
-    }
-    ~StartedGame() {
-        scene.reset();
-        built.reset();
-    }
+/// The started game, left to settle for three seconds.
+struct StartedGame : bench::StartedGame {
+    StartedGame() { Steps(180); }
     game::DialogManager& dialogs() const { return *built->refs().dialogManager; }
 };
 

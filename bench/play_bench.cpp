@@ -2,63 +2,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
-#include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
-#include "game/GameManager.h"
-#include "game/card/CardManager.h"
 #include "game/card/ObjectCardDisplay.h"
-#include "game/card/PlayerCardDisplay.h"
-#include "game/content/Content.h"
 #include "game/record/CardIds.h"
 #include "game/record/ObjectCard.h"
-#include "game/scene/GameScene.h"
+
+#include "StartedGame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::kFrame;
 
 /// A started game on the full board, the player at (25, 16) with (25, 17) cleared.
-struct StartedGame {
-    std::unique_ptr<engine::Scene> scene;
-    std::unique_ptr<game::GameScene> built;
-
+struct StartedGame : bench::StartedGame {
     StartedGame() {
-        auto loaded = game::LoadContent(DRILLTRAIN_DATA_DIR);
-        if (!loaded) {
-            std::fprintf(stderr, "%s\n", loaded.error().c_str());
-            std::abort();
-        }
-        scene = std::make_unique<engine::Scene>(42);
-        // The opening's chat would cover the board: these frames measure the play alone.
-        game::GameScene::Switches switches;
-        switches.skipStory = true;
-        built = game::GameScene::Build(*scene, loaded.value(), switches);
-        scene->Step(kFrame);
-        built->refs().gameManager->StartButtonDown();
-        while (!board().playerDisplay) {
-            scene->Step(kFrame);
-        }
         Clear({25.0f, 17.0f});
-        for (int i = 0; i < 120; ++i) {
-            scene->Step(kFrame);
-        }
-    }
-    ~StartedGame() {
-        scene.reset();
-        built.reset();
-    }
-    game::CardManager& board() const { return *built->refs().cardManager.Get(); }
-    game::PlayerCardDisplay& player() const { return *board().playerDisplay.Get(); }
-
-    void Clear(engine::Vector2 cell) {
-        if (const game::CardPtr card = board().GetCard(cell)) {
-            board().RemoveCardGrid(cell);
-            card->isHide = false;
-            card->UpdateCard.Raise();  // an uncovered card with no cell: its view goes
-        }
+        Steps(120);
     }
 };
 

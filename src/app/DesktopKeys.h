@@ -3,7 +3,7 @@
 // the title screen), the arrow keys and W A S D tap the neighbouring cell, the space bar
 // presses the sensing button once it is shown.
 
-#include "backend/sdl/KeyCode.h"
+#include "backend/common/KeyCode.h"
 
 namespace app {
 

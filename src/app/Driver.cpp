@@ -22,13 +22,8 @@
 namespace app {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Long enough for any start or idle wait to end in a healthy game (10 minutes of play).
 constexpr long kWaitLimit = 36000;
-
-long FramesFor(float seconds) {
-    return std::lround(static_cast<double>(seconds) / kFrame);
-}
 
 }  // namespace
 

@@ -31,15 +31,19 @@ public:
     /// n frames; false once the frame limit is reached.
     bool Frames(long n);
     long framesRun() const { return framesRun_; }
+    /// Whether a walk, fall, pick-up, unload or death is under way (what idle waits for).
+    bool Busy();
+
+    /// Where a finger would touch the centre of board cell (X, Y) or of the interface
+    /// object PATH, in screen pixels; false with `error` set when there is none.
+    bool CellToScreen(float x, float y, engine::Vector2& screen, std::string& error);
+    bool UiToScreen(const std::string& path, engine::Vector2& screen, std::string& error);
 
 private:
     bool Seconds(float seconds);
     bool RunCommand(const Command& c, std::ostream& out, std::string& error);
     bool PressAt(engine::Vector2 screen, float seconds);
     bool DragBetween(engine::Vector2 from, engine::Vector2 to);
-    bool CellToScreen(float x, float y, engine::Vector2& screen, std::string& error);
-    bool UiToScreen(const std::string& path, engine::Vector2& screen, std::string& error);
-    bool Busy();
     /// Taps the centre of an interface object; false at the frame limit or a bad object.
     bool TapUi(const engine::GameObject& object, std::string& error);
     /// Ticks the consent box and confirms, when the consent screen is up.

@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "game/content/BoardFile.h"
+
 namespace app {
 
 std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::Platform* platform,
@@ -11,6 +13,21 @@ std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::P
     }
     std::unique_ptr<GameSession> session(new GameSession());
     session->content_ = std::move(loaded).value();
+    if (!config.boardFile.empty()) {
+        const game::Content& content = session->content_;
+        game::BoardRules rules;
+        rules.catalogue = &content.cards.cardCollection;
+        rules.player = content.cards.player.get();
+        rules.mapSize = content.settings.mapSize;
+        rules.upgradeSlots = content.settings.upgradeSlots;
+        auto board = game::LoadBoard(config.boardFile, rules);
+        if (!board) {
+            error = board.error();
+            return nullptr;
+        }
+        session->content_.board =
+            std::make_shared<const game::BoardLayout>(std::move(board).value());
+    }
     // The command line's switches win over the settings file.
     session->content_.settings.showAllMap =
         session->content_.settings.showAllMap || config.showAllMap;

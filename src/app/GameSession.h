@@ -19,6 +19,8 @@ public:
         std::optional<std::uint64_t> seed;
         bool showAllMap = false;
         bool createMode = false;
+        /// A hand-made board instead of a generated one; empty: none.
+        std::filesystem::path boardFile;
         bool skipStory = false;
     };
 

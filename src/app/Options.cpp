@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/Script.h"
+
 namespace app {
 namespace {
 
@@ -22,6 +24,7 @@ std::string UsageText() {
            "  --data DIR        folder with the game's data files (default: data)\n"
            "  --show-all-map    place every card uncovered and keep every card view on\n"
            "  --create-mode     craft without materials\n"
+           "  --board FILE      play the hand-made board in FILE instead of a generated one\n"
            "  --skip-story      write the story's chats to the debug log instead of showing them\n"
            "  --font FILE       font file with Chinese glyphs (default: the system's CJK font)\n"
            "  --headless        run without a window (for scripts, tests and bots)\n"
@@ -77,8 +80,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.seed = seed;
         } else if (arg == "--max-frames") {
             long n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) {
-                return fail("--max-frames needs a whole number of frames, got '" + v + "'");
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > kMostFrames) {
+                return fail("--max-frames needs a whole number of frames up to " +
+                            std::to_string(kMostFrames) + ", got '" + v + "'");
             }
             o.maxFrames = n;
         } else if (arg == "--frames") {
@@ -94,6 +98,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--data") {
             if (!value(o.dataDir) || o.dataDir.empty()) {
                 return fail("--data needs a folder");
+            }
+        } else if (arg == "--board") {
+            if (!value(o.boardPath) || o.boardPath.empty()) {
+                return fail("--board needs a board file");
             }
         } else if (arg == "--font") {
             if (!value(o.fontPath) || o.fontPath.empty()) {

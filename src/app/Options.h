@@ -15,7 +15,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string scriptPath;  ///< "-" reads standard input; empty: no script
     std::string dataDir = "data";
-    std::string fontPath;  ///< empty: the default CJK font
+    std::string fontPath;   ///< empty: the default CJK font
+    std::string boardPath;  ///< a hand-made board instead of a generated one; empty: none
     std::string screenshotPath;
     std::optional<int> frames;  ///< with --screenshot: frames to run first
     std::optional<long> maxFrames;

@@ -83,6 +83,17 @@ int RunWith(GameSession& session, Frontend& frontend, const Options& options,
 
 }  // namespace
 
+GameSession::Config SessionConfig(const Options& options) {
+    GameSession::Config config;
+    config.dataDir = options.dataDir;
+    config.seed = options.seed;
+    config.showAllMap = options.showAllMap;
+    config.createMode = options.createMode;
+    config.boardFile = options.boardPath;
+    config.skipStory = options.skipStory;
+    return config;
+}
+
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
@@ -106,12 +117,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return kBadInput;
     }
 
-    GameSession::Config config;
-    config.dataDir = options.dataDir;
-    config.seed = options.seed;
-    config.showAllMap = options.showAllMap;
-    config.createMode = options.createMode;
-    config.skipStory = options.skipStory;
+    const GameSession::Config config = SessionConfig(options);
 
     if (options.mode == Mode::Headless) {
         backend::HeadlessPlatform platform;

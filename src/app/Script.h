@@ -1,5 +1,6 @@
 #pragma once
-// The headless driver's scripts: one command per line, '#' starts a comment.
+// The headless driver's scripts: one command per line (LF, CRLF or CR), '#' starts a
+// comment, a leading UTF-8 byte-order mark is skipped.
 
 #include <istream>
 #include <string>
@@ -7,6 +8,14 @@
 #include <vector>
 
 namespace app {
+
+/// The most frames a run can be given, by --max-frames or by one command of a script:
+/// about 414 days of game time.
+inline constexpr long kMostFrames = 2147483647;
+
+/// The frames of 1/60 s a duration takes, rounded; the reader lets through only
+/// durations of 0 to kMostFrames frames.
+long FramesFor(float seconds);
 
 struct Command {
     enum class Kind {

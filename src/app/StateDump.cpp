@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/VirtualCamera.h"
@@ -17,9 +18,12 @@
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
+#include "game/card/CardSlot.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
+#include "game/carriage/CardInfo.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/carriage/CraftingDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
 #include "game/dialog/Dialog.h"
 #include "game/dialog/DialogManager.h"
@@ -111,14 +115,54 @@ const char* KindName(game::UpgradeType kind) {
     return "All";
 }
 
-/// A slot's path and, when it holds a card, the card's identifier and stack count.
+/// A slot's path and, when it holds a card, the card's own path (what the pointer
+/// commands take), its identifier and its stack count.
 Json Slot(const game::UICardSlot& slot) {
     Json entry{{"path", slot.gameObject().Path()}};
     if (const game::UICardDisplay* held = slot.cardDisplay.Get(); held != nullptr && held->card) {
+        entry["card"] = held->gameObject().Path();
         entry["id"] = held->card->id;
         entry["stack"] = held->card->stackCount;
     }
     return entry;
+}
+
+/// The drop slots laid on the board now, in the order they were laid, and the one the
+/// dragged card is over.
+Json DropSlots(const game::CardManager& board) {
+    Json cells = Json::array();
+    Json selected = nullptr;
+    for (const auto& slotRef : board.slotList) {
+        if (const game::CardSlot* slot = slotRef.Get()) {
+            cells.push_back(Pos(slot->pos));
+            if (slot->isOverlap && selected.is_null()) {
+                selected = Pos(slot->pos);
+            }
+        }
+    }
+    return Json{{"cells", std::move(cells)}, {"selected", std::move(selected)}};
+}
+
+/// The path of a panel's own close button, or null.
+Json CloseButton(const engine::GameObject& panel) {
+    const engine::GameObject* close = panel.Find("Close");
+    return close != nullptr ? Json(close->Path()) : Json(nullptr);
+}
+
+/// The info popup on screen: the last one made, if one is still there.
+Json Popup(engine::Scene& scene) {
+    const engine::GameObject* canvas = scene.Find("Canvas");
+    if (canvas == nullptr) {
+        return nullptr;
+    }
+    std::vector<game::CardInfo*> popups;
+    canvas->GetComponentsInChildren(popups, false);
+    if (popups.empty()) {
+        return nullptr;
+    }
+    const game::CardInfo& popup = *popups.back();
+    return Json{{"name", popup.nameText ? popup.nameText->text() : ""},
+                {"description", popup.descriptionText ? popup.descriptionText->text() : ""}};
 }
 
 Json UpgradePanel(const game::UpgradeDisplay& panel) {
@@ -130,6 +174,7 @@ Json UpgradePanel(const game::UpgradeDisplay& panel) {
                        {"cardID", slot->canUseCardID}};
             const game::UICardDisplay* held = slot->cardDisplay.Get();
             if (held != nullptr && held->card) {
+                entry["card"] = held->gameObject().Path();
                 entry["id"] = held->card->id;
             }
             slots.push_back(std::move(entry));
@@ -137,6 +182,7 @@ Json UpgradePanel(const game::UpgradeDisplay& panel) {
     }
     return Json{{"panel", panel.gameObject().Path()},
                 {"shown", PanelShown(panel.gameObject())},
+                {"close", CloseButton(panel.gameObject())},
                 {"slots", std::move(slots)}};
 }
 
@@ -152,6 +198,7 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
         if (const game::BackpackDisplay* panel = backpack->backpackDisplay.Get()) {
             entry["panel"] = panel->gameObject().Path();
             entry["shown"] = PanelShown(panel->gameObject());
+            entry["close"] = CloseButton(panel->gameObject());
             Json slots = Json::array();
             for (const auto& slotRef : panel->uiCardSlots) {
                 if (const game::UICardSlot* slot = slotRef.Get()) {
@@ -163,6 +210,54 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
         list.push_back(std::move(entry));
     }
     return list;
+}
+
+Json PathOf(const engine::Component* part) {
+    return part != nullptr ? Json(part->gameObject().Path()) : Json(nullptr);
+}
+
+/// The entries of a list besides its template, in order.
+std::vector<const engine::GameObject*> ListEntries(const engine::ScrollRect* list) {
+    std::vector<const engine::GameObject*> entries;
+    const engine::RectTransform* content = list != nullptr ? list->content.Get() : nullptr;
+    if (content != nullptr) {
+        const engine::GameObject& row = content->gameObject();
+        for (std::size_t i = 1; i < row.childCount(); ++i) {
+            entries.push_back(row.child(i));
+        }
+    }
+    return entries;
+}
+
+Json CraftingPanel(const game::CraftingDisplay& panel) {
+    Json entries = Json::array();
+    const auto listed = ListEntries(panel.craftingView.Get());
+    for (std::size_t i = 0; i < listed.size() && i < panel.pageCards().size(); ++i) {
+        entries.push_back(Json{{"path", listed[i]->Path()}, {"id", panel.pageCards()[i]->id}});
+    }
+    const game::CardPtr& chosen = panel.chosenCard();
+    Json needs = Json::array();
+    const auto shownNeeds = ListEntries(panel.needView.Get());
+    for (std::size_t i = 0; chosen && i < shownNeeds.size() && i < chosen->needCards.size(); ++i) {
+        const engine::GameObject* number = shownNeeds[i]->Find("NeedNum");
+        const auto* text = number != nullptr ? number->GetComponent<engine::Text>() : nullptr;
+        needs.push_back(Json{{"id", chosen->needCards[i] ? chosen->needCards[i]->id : ""},
+                             {"text", text != nullptr ? text->text() : ""}});
+    }
+    const engine::Button* confirm = panel.confirmButton.Get();
+    return Json{{"pos", Pos(panel.craftingCard ? panel.craftingCard->pos : engine::Vector2{})},
+                {"panel", panel.gameObject().Path()},
+                {"shown", PanelShown(panel.gameObject())},
+                {"page", panel.pageCount},
+                {"title", panel.craftTypeText ? panel.craftTypeText->text() : ""},
+                {"entries", std::move(entries)},
+                {"chosen", chosen ? Json(chosen->id) : Json(nullptr)},
+                {"needs", std::move(needs)},
+                {"confirm", Json{{"path", PathOf(confirm)},
+                                 {"interactable", confirm != nullptr && confirm->interactable()}}},
+                {"left", PathOf(panel.leftPageButton.Get())},
+                {"right", PathOf(panel.rightPageButton.Get())},
+                {"cancel", PathOf(panel.cancelButton.Get())}};
 }
 
 Json Consent(const game::PrivacyAgreement* consent) {
@@ -241,7 +336,8 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
 
     if (const game::GameManager* gm = refs.gameManager.Get()) {
         Json loading{{"text", gm->loadText ? gm->loadText->text() : ""},
-                     {"reports", gm->reports()}};
+                     {"reports", gm->reports()},
+                     {"shown", gm->LoadView && gm->LoadView->activeInHierarchy()}};
         dump["loading"] = std::move(loading);
     }
 
@@ -268,6 +364,7 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
             CountViews(*root, total, active);
         }
         dump["views"] = Json{{"total", total}, {"active", active}};
+        dump["dropSlots"] = DropSlots(*board);
     }
     if (playerView != nullptr) {
         dump["backpacks"] = Backpacks(*playerView);
@@ -275,6 +372,18 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
             dump["upgradePanel"] = UpgradePanel(*upgrades);
         }
     }
+
+    if (const game::CarriageManager* carriages = refs.carriageManager.Get();
+        carriages != nullptr && board != nullptr && board->playerDisplay) {
+        Json stations = Json::array();
+        for (const auto& panel : carriages->craftingDisplays) {
+            if (panel) {
+                stations.push_back(CraftingPanel(*panel));
+            }
+        }
+        dump["crafting"] = std::move(stations);
+    }
+    dump["popup"] = Popup(scene);
 
     Json buttons = Json::object();
     if (const engine::GameObject* sensing = scene.Find("Canvas/SensingButton")) {

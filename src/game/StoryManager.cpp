@@ -26,7 +26,7 @@ StoryManager::~StoryManager() {
         board->storyCues = {};
     }
     if (CarriageManager* carriages = CarriageManager::Instance) {
-        carriages->craftingCues = {};
+        carriages->craftingCues.cardMade = nullptr;
     }
 }
 

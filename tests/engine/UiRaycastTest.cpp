@@ -118,6 +118,37 @@ TEST_F(UiRaycast, AMaskClipsItsSubtree) {
     EXPECT_EQ(HitsAt({60, 200}), (Strings{"Item"}));
 }
 
+TEST_F(UiRaycast, SkippingSubtreesThatCannotBeHitGivesTheFullWalksAnswers) {
+    platform.SetScreenSize({540, 960});
+    // A shown panel with a scrolled row, a hidden panel over it, and an item reaching out
+    // of a parent that does not clip it.
+    GameObject& shown = Panel("Shown", nullptr, At(0, 0, 600, 400));
+    GameObject& viewport = RectObject("Viewport", &shown, At(50, 50, 300, 200));
+    viewport.AddComponent<engine::RectMask>();
+    for (int i = 0; i < 6; ++i) {
+        Panel("Slot" + std::to_string(i), &viewport, At(static_cast<float>(i) * 120, 20, 100, 150));
+    }
+    GameObject& hidden = Panel("Hidden", nullptr, At(0, 0, 600, 400));
+    Panel("HiddenSlot", &hidden, At(10, 10, 100, 100));
+    hidden.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+    GameObject& small = Panel("Small", nullptr, At(700, 700, 50, 50));
+    Panel("Overhang", &small, At(-300, -300, 100, 100));
+
+    for (float x = 5.0f; x < 540.0f; x += 37.0f) {
+        for (float y = 5.0f; y < 960.0f; y += 41.0f) {
+            // What the draw walk says can be hit at the point, front-most first.
+            Strings expected;
+            engine::ForEachGraphic(scene, [&](const engine::GraphicDraw& draw) {
+                if (draw.raycastable && draw.screenRect.Contains({x, y}) &&
+                    (!draw.clip || draw.clip->Contains({x, y}))) {
+                    expected.insert(expected.begin(), draw.graphic->gameObject().name());
+                }
+            });
+            EXPECT_EQ(HitsAt({x, y}), expected) << x << ", " << y;
+        }
+    }
+}
+
 class FakeWorld final : public engine::WorldRaycaster {
 public:
     explicit FakeWorld(GameObject& target) : target_(&target) {}

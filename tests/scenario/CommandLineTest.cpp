@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "ScenarioSupport.h"
 
@@ -25,6 +28,43 @@ TEST(CommandLine, BadInputIsOneClearLineAndExitCodeTwo) {
     for (const Case& c : cases) {
         const auto r = RunGame(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.mentions;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(CommandLine, ABrokenDataFolderIsOneLineAndExitCodeTwo) {
+    std::ifstream shippedCards(std::string(DRILLTRAIN_DATA_DIR) + "/cards.json");
+    const std::string cards((std::istreambuf_iterator<char>(shippedCards)), {});
+    std::ifstream shippedSettings(std::string(DRILLTRAIN_DATA_DIR) + "/settings.json");
+    const std::string settings((std::istreambuf_iterator<char>(shippedSettings)), {});
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* folder;
+        std::string cards;
+        std::string settings;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {"deep", std::string(100000, '['), settings, "cards.json: nesting deeper than"},
+        {"huge-board", cards, replaced(settings, "[50, 120]", "[65536, 65536]"),
+         "settings.json: mapSize must be"},
+        {"many-slots", replaced(cards, "\"slotMax\": 5", "\"slotMax\": 100000"), settings,
+         "slotMax must be from 1 to 32, not 100000"},
+        {"nul-player", replaced(cards, "\"id\": \"Player\"", "\"id\": \"\\u0000\""), settings,
+         "player: id holds a control character"},
+    };
+    for (const Case& c : cases) {
+        const auto dir = std::filesystem::temp_directory_path() / "drilltrain-scenarios" / c.folder;
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "cards.json", std::ios::binary) << c.cards;
+        std::ofstream(dir / "settings.json", std::ios::binary) << c.settings;
+        const auto r = RunGame({"--headless", "--data", dir.string()});
+        EXPECT_EQ(r.exitCode, 2) << c.folder;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }

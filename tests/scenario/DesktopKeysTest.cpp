@@ -14,6 +14,8 @@
 #include "backend/headless/HeadlessPlatform.h"
 #include "game/StoryManager.h"
 #include "game/card/CardManager.h"
+#include "game/carriage/CarriageManager.h"
+#include "game/carriage/CraftingDisplay.h"
 
 namespace {
 
@@ -92,6 +94,15 @@ TEST_F(DesktopKeysTest, SpacePressesTheSensingButtonOnceItIsShown) {
     Run("frames 2\n");
     EXPECT_TRUE(game::StoryManager::instance->isScening);
     EXPECT_LT(board().player->fuel, fuel) << "sensing costs fuel";
+}
+
+TEST_F(DesktopKeysTest, EscapeClosesAnOpenCraftingPanel) {
+    Run("start\nwait 2\ntap 23 7\nframes 2\n");
+    const game::CraftingDisplay& panel = *session->refs().carriageManager->craftingDisplays[0];
+    ASSERT_TRUE(panel.IsShown());
+    keys->OnKey(KeyCode::Escape);
+    EXPECT_FALSE(panel.IsShown());
+    EXPECT_FALSE(platform.quitRequested());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "backend/sdl/KeyCode.h"
+#include "backend/common/KeyCode.h"
 
 namespace backend {
 

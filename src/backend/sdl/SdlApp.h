@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/sdl/KeyCode.h"
+#include "backend/common/KeyCode.h"
 #include "backend/sdl/SdlOptions.h"
 #include "engine/core/Bitmap.h"
 #include "engine/core/Math.h"

@@ -1,19 +1,8 @@
 #include "backend/sdl/TextTextures.h"
 
-#include <functional>
-
 #include "engine/core/Log.h"
 
 namespace backend {
-
-std::size_t TextTextures::KeyHash::operator()(const TextKey& k) const {
-    std::size_t h = std::hash<std::string>{}(k.text);
-    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    mix(static_cast<std::size_t>(k.pixelSize));
-    mix(static_cast<std::size_t>(k.wrapWidth));
-    mix(static_cast<std::size_t>(k.align));
-    return h;
-}
 
 bool TextTextures::CheckFont(std::string& error) {
     FontPtr probe(TTF_OpenFontIndex(fontPath_.c_str(), 16, 0));
@@ -47,21 +36,11 @@ TTF_Font* TextTextures::Font(int pixelSize) {
 }
 
 TextTexture TextTextures::Get(const TextKey& key) {
-    if (key.text.empty() || key.pixelSize <= 0) {
+    const Cache::Entry* entry = cache_.Get(key, [this](const TextKey& k) { return Render(k); });
+    if (entry == nullptr) {
         return {};
     }
-    auto found = index_.find(key);
-    if (found != index_.end()) {
-        lru_.splice(lru_.begin(), lru_, found->second);
-    } else {
-        Cached made = Render(key);
-        pixels_ += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height);
-        lru_.push_front(std::move(made));
-        index_.emplace(key, lru_.begin());
-        Trim();
-    }
-    const Cached& entry = lru_.front();
-    return {entry.texture.get(), entry.width, entry.height};
+    return {entry->texture.get(), entry->width, entry->height};
 }
 
 void TextTextures::Measure(const std::string& text, int pixelSize, int& width, int& height) {
@@ -72,9 +51,8 @@ void TextTextures::Measure(const std::string& text, int pixelSize, int& width, i
     }
 }
 
-TextTextures::Cached TextTextures::Render(const TextKey& key) {
-    Cached made;
-    made.key = key;
+TextTextures::Cache::Entry TextTextures::Render(const TextKey& key) {
+    Cache::Entry made;
     TTF_Font* font = Font(key.pixelSize);
     if (font == nullptr) {
         return made;
@@ -99,16 +77,6 @@ TextTextures::Cached TextTextures::Render(const TextKey& key) {
     made.width = surface->w;
     made.height = surface->h;
     return made;
-}
-
-void TextTextures::Trim() {
-    // The entry just made (at the front) always stays: it is about to be drawn.
-    while (lru_.size() > 1 && (lru_.size() > kMaxTextures || pixels_ > kMaxPixels)) {
-        Cached& last = lru_.back();
-        pixels_ -= static_cast<std::size_t>(last.width) * static_cast<std::size_t>(last.height);
-        index_.erase(last.key);
-        lru_.pop_back();
-    }
 }
 
 }  // namespace backend

@@ -8,21 +8,11 @@
 #include <cstdint>
 #include <list>
 #include <string>
-#include <unordered_map>
 
+#include "backend/common/TextCache.h"
 #include "backend/sdl/SdlHandles.h"
 
 namespace backend {
-
-enum class TextAlign { Left, Center, Right };
-
-struct TextKey {
-    std::string text;
-    int pixelSize = 0;
-    int wrapWidth = 0;  ///< pixels; 0 breaks lines only at newlines
-    TextAlign align = TextAlign::Left;
-    bool operator==(const TextKey&) const = default;
-};
 
 struct TextTexture {
     SDL_Texture* texture = nullptr;  ///< owned by the cache; valid until the next Get
@@ -31,9 +21,11 @@ struct TextTexture {
 };
 
 class TextTextures {
+    using Cache = TextCache<TexturePtr>;
+
 public:
-    static constexpr std::size_t kMaxTextures = 512;
-    static constexpr std::size_t kMaxPixels = 16u << 20;  // 64 MB of RGBA
+    static constexpr std::size_t kMaxTextures = Cache::kMaxTextures;
+    static constexpr std::size_t kMaxPixels = Cache::kMaxPixels;
     static constexpr std::size_t kMaxFonts = 12;
 
     /// Keeps the path; fonts are opened when first needed.
@@ -50,34 +42,22 @@ public:
     /// Size in pixels of `text` on one line at `pixelSize` (0 × 0 when it cannot tell).
     void Measure(const std::string& text, int pixelSize, int& width, int& height);
 
-    std::size_t size() const { return lru_.size(); }
+    std::size_t size() const { return cache_.size(); }
     std::size_t fontCount() const { return fonts_.size(); }
 
 private:
-    struct KeyHash {
-        std::size_t operator()(const TextKey& k) const;
-    };
-    struct Cached {
-        TextKey key;
-        TexturePtr texture;
-        int width = 0;
-        int height = 0;
-    };
     struct OpenFont {
         int pixelSize = 0;
         FontPtr font;
     };
 
     TTF_Font* Font(int pixelSize);
-    Cached Render(const TextKey& key);
-    void Trim();
+    Cache::Entry Render(const TextKey& key);
 
     SDL_Renderer& renderer_;
     std::string fontPath_;
     std::list<OpenFont> fonts_;  // most recently used first
-    std::list<Cached> lru_;      // most recently used first
-    std::unordered_map<TextKey, std::list<Cached>::iterator, KeyHash> index_;
-    std::size_t pixels_ = 0;
+    Cache cache_;
     bool fontErrorLogged_ = false;
 };
 

@@ -2,17 +2,12 @@
 
 #include <cmath>
 
+#include "backend/common/TextPlacement.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace backend {
 namespace {
-
-TextAlign HorizontalAlign(engine::TextAnchor anchor) {
-    const float fraction = engine::AnchorFraction(anchor).x;
-    return fraction < 0.25f ? TextAlign::Left
-                            : (fraction > 0.75f ? TextAlign::Right : TextAlign::Center);
-}
 
 /// A plain rectangle turned `degrees` counter-clockwise about `pivot` (screen pixels).
 void FillTurnedRect(const DrawTarget& target, const engine::Rect& rect, engine::Vector2 pivot,
@@ -78,30 +73,15 @@ void UiDrawer::DrawImage(const engine::Image& image, const engine::GraphicDraw& 
 
 void UiDrawer::DrawText(const engine::Text& text, const engine::GraphicDraw& draw,
                         const DrawTarget& target) {
-    if (text.text().empty()) {
+    const std::optional<TextKey> key = InterfaceTextKey(text, draw);
+    if (!key) {
         return;
     }
-    TextKey key;
-    key.text = text.text();
-    key.pixelSize = static_cast<int>(std::lround(text.fontSize() * draw.pixelScale.y));
-    key.align = HorizontalAlign(text.alignment());
-    if (text.wrap()) {
-        key.wrapWidth = static_cast<int>(std::floor(draw.screenRect.width));
-        if (key.wrapWidth <= 0) {
-            return;  // no room for a single glyph
-        }
-    }
-    const TextTexture rendered = texts_.Get(key);
+    const TextTexture rendered = texts_.Get(*key);
     if (rendered.texture == nullptr) {
         return;
     }
-    const engine::Rect& area = draw.screenRect;
-    const auto w = static_cast<float>(rendered.width);
-    const auto h = static_cast<float>(rendered.height);
-    const engine::Vector2 anchor = engine::AnchorFraction(text.alignment());
-    // Whole pixels keep glyphs crisp: the texture is drawn at its own size.
-    const engine::Rect placed{std::round(area.x + (area.width - w) * anchor.x),
-                              std::round(area.y + (area.height - h) * anchor.y), w, h};
+    const engine::Rect placed = PlaceInterfaceText(text, draw, rendered.width, rendered.height);
     target.DrawTexturePart(rendered.texture, rendered.width, rendered.height, placed,
                            {0.0f, 0.0f, 1.0f, 1.0f}, draw.color);
 }

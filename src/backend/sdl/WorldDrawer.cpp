@@ -1,9 +1,9 @@
 #include "backend/sdl/WorldDrawer.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "backend/common/TextPlacement.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
@@ -95,22 +95,10 @@ void WorldDrawer::Draw(engine::Scene& scene, const DrawTarget& target) {
         return;
     }
     const engine::Affine worldToScreen = camera->WorldToScreenMatrix();
-    spriteDraws_.clear();
-    engine::ForEachVisibleSprite(
-        scene, *camera, [this](const engine::SpriteDraw& draw) { spriteDraws_.push_back(draw); });
-    CollectLabels(scene);
-    // Sprites come sorted; each label goes after the sprites of its order and below.
-    std::size_t next = 0;
-    for (const engine::TextMesh* label : labels_) {
-        while (next < spriteDraws_.size() &&
-               spriteDraws_[next].sortingOrder <= label->sortingOrder) {
-            DrawSprite(spriteDraws_[next++], worldToScreen, target);
-        }
-        DrawLabel(*label, *camera, worldToScreen, target);
-    }
-    while (next < spriteDraws_.size()) {
-        DrawSprite(spriteDraws_[next++], worldToScreen, target);
-    }
+    order_.Visit(
+        scene, *camera,
+        [&](const engine::SpriteDraw& draw) { DrawSprite(draw, worldToScreen, target); },
+        [&](const engine::TextMesh& label) { DrawLabel(label, *camera, worldToScreen, target); });
 }
 
 void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affine& worldToScreen,
@@ -140,43 +128,17 @@ void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affin
                        kQuadIndices.data(), static_cast<int>(kQuadIndices.size()));
 }
 
-void WorldDrawer::CollectLabels(engine::Scene& scene) {
-    labels_.clear();
-    std::vector<engine::TextMesh*> found;
-    for (const auto& root : scene.roots()) {
-        root->GetComponentsInChildren(found, false);
-    }
-    for (const engine::TextMesh* label : found) {
-        if (label->isActiveAndEnabled() && !label->text().empty() &&
-            engine::SpriteRenderer::FacesCamera(label->transform().localToWorld())) {
-            labels_.push_back(label);
-        }
-    }
-    std::stable_sort(labels_.begin(), labels_.end(),
-                     [](const engine::TextMesh* a, const engine::TextMesh* b) {
-                         return a->sortingOrder < b->sortingOrder;
-                     });
-}
-
 void WorldDrawer::DrawLabel(const engine::TextMesh& label, const engine::Camera& camera,
                             const engine::Affine& worldToScreen, const DrawTarget& target) {
-    const engine::Affine& world = label.transform().localToWorld();
-    // A label's size follows its object's scale, as the sprites beside it do.
-    const engine::Vector3 up = worldToScreen.TransformVector(world.TransformVector({0, 1, 0}));
-    const float pixelsPerUnit = std::hypot(up.x, up.y);
-    const int pixelSize = static_cast<int>(std::lround(label.fontSize * pixelsPerUnit));
-    if (pixelSize <= 0 || label.color.a <= 0.0f) {
+    const std::optional<TextKey> key = LabelKey(label, worldToScreen);
+    if (!key) {
         return;
     }
-    const TextTexture rendered = texts_.Get({label.text(), pixelSize, 0, TextAlign::Center});
+    const TextTexture rendered = texts_.Get(*key);
     if (rendered.texture == nullptr) {
         return;
     }
-    const engine::Vector3 anchor = camera.WorldToScreenPoint(world.translation());
-    const auto w = static_cast<float>(rendered.width);
-    const auto h = static_cast<float>(rendered.height);
-    const engine::Rect placed{std::round(anchor.x - w * label.alignX),
-                              std::round(anchor.y - h * 0.5f), w, h};
+    const engine::Rect placed = PlaceLabel(label, camera, rendered.width, rendered.height);
     target.DrawTexturePart(rendered.texture, rendered.width, rendered.height, placed,
                            {0.0f, 0.0f, 1.0f, 1.0f}, label.color);
 }

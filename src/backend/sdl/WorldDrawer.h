@@ -3,13 +3,11 @@
 // by their objects (position, turn about z, the foreshortening of a turn about y, scale),
 // tinted by their colour, back to front; and world text labels among them by order.
 
-#include <vector>
-
 #include "backend/sdl/DrawTarget.h"
 #include "backend/sdl/SpriteTextures.h"
 #include "backend/sdl/TextTextures.h"
 #include "engine/core/Scene.h"
-#include "engine/world/WorldTraversal.h"
+#include "engine/world/WorldDrawOrder.h"
 
 namespace engine {
 class Camera;
@@ -32,12 +30,10 @@ private:
                     const DrawTarget& target);
     void DrawLabel(const engine::TextMesh& label, const engine::Camera& camera,
                    const engine::Affine& worldToScreen, const DrawTarget& target);
-    void CollectLabels(engine::Scene& scene);
 
     SpriteTextures& sprites_;
     TextTextures& texts_;
-    std::vector<engine::SpriteDraw> spriteDraws_;
-    std::vector<const engine::TextMesh*> labels_;
+    engine::WorldDrawOrder order_;
 };
 
 }  // namespace backend

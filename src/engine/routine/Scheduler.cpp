@@ -9,7 +9,8 @@ Scheduler::~Scheduler() {
     // Held "in a tick": a frame's cleanup that stops routines only marks them.
     ++tickDepth_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (const Routine::Handle h = std::exchange(entries_[i].handle, {})) {
+        // Not const: libc++ 13's destroy() is a non-const member.
+        if (Routine::Handle h = std::exchange(entries_[i].handle, {})) {
             h.destroy();
         }
     }
@@ -165,7 +166,7 @@ void Scheduler::Compact() {
         ++tickDepth_;
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             if (entries_[i].dead && entries_[i].handle) {
-                const Routine::Handle h = entries_[i].handle;
+                Routine::Handle h = entries_[i].handle;
                 entries_[i].handle = {};
                 h.destroy();
                 destroyed = true;

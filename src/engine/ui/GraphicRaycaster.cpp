@@ -19,7 +19,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const Canvas& canvas = **it;
         hits.clear();
-        ForEachGraphic(canvas, [&](const GraphicDraw& draw) {
+        ForEachRaycastTarget(canvas, screenPoint, [&](const GraphicDraw& draw) {
             if (!draw.raycastable || !draw.screenRect.Contains(screenPoint) ||
                 (draw.clip && !draw.clip->Contains(screenPoint))) {
                 return;

@@ -32,8 +32,9 @@ Color Multiply(Color a, Color b) {
 
 class Walker {
 public:
-    Walker(const Canvas& canvas, const std::function<void(const GraphicDraw&)>& visit)
-        : canvas_(canvas), visit_(visit), scaleFactor_(canvas.scaleFactor()) {}
+    Walker(const Canvas& canvas, const std::function<void(const GraphicDraw&)>& visit,
+           std::optional<Vector2> rayPoint = std::nullopt)
+        : canvas_(canvas), visit_(visit), scaleFactor_(canvas.scaleFactor()), rayPoint_(rayPoint) {}
 
     void Run() {
         NodeState root;
@@ -72,6 +73,12 @@ private:
         if (masked) {
             state.clip = state.clip ? Intersect(*state.clip, screenRect) : screenRect;
         }
+        // A ray cast needs nothing from a subtree that lets rays through or is clipped away
+        // from its point: hidden panels and the rest of a scrolled row cost nothing.
+        if (rayPoint_ &&
+            (!state.blocksRaycasts || (state.clip && !state.clip->Contains(*rayPoint_)))) {
+            return;
+        }
         const bool tinted = button != nullptr && !(button->interactable() && state.interactable);
         // A second pass over the components: the groups, button and mask of the object
         // must be known before its own graphics are visited.
@@ -103,6 +110,7 @@ private:
     const Canvas& canvas_;
     const std::function<void(const GraphicDraw&)>& visit_;
     float scaleFactor_;
+    std::optional<Vector2> rayPoint_;
     int depth_ = 0;
 };
 
@@ -113,6 +121,14 @@ void ForEachGraphic(const Canvas& canvas, const std::function<void(const Graphic
         return;
     }
     Walker(canvas, visit).Run();
+}
+
+void ForEachRaycastTarget(const Canvas& canvas, Vector2 screenPoint,
+                          const std::function<void(const GraphicDraw&)>& visit) {
+    if (!canvas.isActiveAndEnabled()) {
+        return;
+    }
+    Walker(canvas, visit, screenPoint).Run();
 }
 
 void ForEachGraphic(Scene& scene, const std::function<void(const GraphicDraw&)>& visit) {

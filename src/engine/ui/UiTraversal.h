@@ -43,4 +43,10 @@ void ForEachGraphic(Scene& scene, const std::function<void(const GraphicDraw&)>&
 /// The same walk over one canvas.
 void ForEachGraphic(const Canvas& canvas, const std::function<void(const GraphicDraw&)>& visit);
 
+/// The walk a ray cast at `screenPoint` needs: the same graphics in the same order, less
+/// the subtrees that can hold no hit there (those that let rays through, and those clipped
+/// away from the point). `depth` then numbers the graphics visited.
+void ForEachRaycastTarget(const Canvas& canvas, Vector2 screenPoint,
+                          const std::function<void(const GraphicDraw&)>& visit);
+
 }  // namespace engine

@@ -11,16 +11,13 @@
 namespace engine {
 namespace {
 
-// A cache this large has outlived most of the objects in it.
-constexpr std::size_t kSiblingCacheLimit = 1u << 16;
-
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
 }
 
 }  // namespace
 
-SpriteRegistry::SpriteRegistry(Scene& scene) : scene_(scene) {
+SpriteRegistry::SpriteRegistry(Scene& scene) : scene_(scene), sort_(scene) {
     // Services run their late step in the order they were made: the cameras must have
     // moved before visibility is checked.
     scene.Service<CameraBrain>();
@@ -107,73 +104,8 @@ const std::vector<const SpriteRenderer*>& SpriteRegistry::CollectDrawable(const 
             drawList_.push_back(renderer);
         }
     }
-    SortForDrawing();
+    sort_.Sort(drawList_);
     return drawList_;
-}
-
-int SpriteRegistry::SiblingIndex(const GameObject& object) {
-    const GameObject* parent = object.parent();
-    const auto& list = parent != nullptr ? parent->children() : scene_.roots();
-    const auto cached = siblingCache_.find(&object);
-    if (cached != siblingCache_.end()) {
-        const auto index = static_cast<std::size_t>(cached->second);
-        if (index < list.size() && list[index].get() == &object) {
-            return cached->second;
-        }
-    }
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&object](const auto& p) { return p.get() == &object; });
-    const int index = static_cast<int>(it - list.begin());
-    siblingCache_[&object] = index;
-    return index;
-}
-
-void SpriteRegistry::AppendPath(const SpriteRenderer& renderer) {
-    const std::size_t start = pathPool_.size();
-    // Built from the end: the component's place on its object, then a -1 that puts the
-    // object's own sprites before those of its children, then the sibling indices upwards.
-    const auto& components = renderer.gameObject().components();
-    const auto own = std::find_if(components.begin(), components.end(),
-                                  [&renderer](const auto& c) { return c.get() == &renderer; });
-    pathPool_.push_back(static_cast<int>(own - components.begin()));
-    pathPool_.push_back(-1);
-    for (const GameObject* o = &renderer.gameObject(); o != nullptr; o = o->parent()) {
-        pathPool_.push_back(SiblingIndex(*o));
-    }
-    std::reverse(pathPool_.begin() + static_cast<std::ptrdiff_t>(start), pathPool_.end());
-    pathSpans_.emplace_back(start, pathPool_.size() - start);
-}
-
-void SpriteRegistry::SortForDrawing() {
-    if (siblingCache_.size() > kSiblingCacheLimit) {
-        siblingCache_.clear();
-    }
-    pathPool_.clear();
-    pathSpans_.clear();
-    order_.clear();
-    for (std::size_t i = 0; i < drawList_.size(); ++i) {
-        AppendPath(*drawList_[i]);
-        order_.push_back(i);
-    }
-    const auto pathBegin = [this](std::size_t i) {
-        return pathPool_.begin() + static_cast<std::ptrdiff_t>(pathSpans_[i].first);
-    };
-    const auto pathEnd = [this, &pathBegin](std::size_t i) {
-        return pathBegin(i) + static_cast<std::ptrdiff_t>(pathSpans_[i].second);
-    };
-    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-        const int orderA = drawList_[a]->sortingOrder;
-        const int orderB = drawList_[b]->sortingOrder;
-        if (orderA != orderB) {
-            return orderA < orderB;
-        }
-        return std::lexicographical_compare(pathBegin(a), pathEnd(a), pathBegin(b), pathEnd(b));
-    });
-    sorted_.clear();
-    for (std::size_t i : order_) {
-        sorted_.push_back(drawList_[i]);
-    }
-    drawList_.swap(sorted_);
 }
 
 }  // namespace engine

@@ -11,14 +11,13 @@
 // when it is switched on. Leaving the list tells nothing; coming back starts afresh.
 
 #include <cstddef>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/world/DrawSort.h"
 
 namespace engine {
 
@@ -43,24 +42,13 @@ public:
     const std::vector<const SpriteRenderer*>& CollectDrawable(const Rect& view);
 
 private:
-    /// Sorts drawList_ by sortingOrder, then hierarchy order.
-    void SortForDrawing();
-    void AppendPath(const SpriteRenderer& renderer);
     void Notify(SpriteRenderer& renderer, bool visible);
-    /// Index of `object` among its siblings (or the scene's roots), cached across frames
-    /// and checked before use, so an unchanged hierarchy costs no search.
-    int SiblingIndex(const GameObject& object);
 
     Scene& scene_;
     std::vector<SpriteRenderer*> renderers_;  // unordered; each knows its slot
     std::vector<Ref<SpriteRenderer>> checking_;
     std::vector<const SpriteRenderer*> drawList_;
-    std::vector<const SpriteRenderer*> sorted_;
-    std::unordered_map<const GameObject*, int> siblingCache_;
-    // Hierarchy paths (sibling indices from the top) of drawList_, one span each.
-    std::vector<int> pathPool_;
-    std::vector<std::pair<std::size_t, std::size_t>> pathSpans_;
-    std::vector<std::size_t> order_;
+    DrawSort sort_;
 };
 
 }  // namespace engine

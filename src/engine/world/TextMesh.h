@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/world/Uncopied.h"
 
 namespace engine {
 
@@ -21,8 +22,15 @@ public:
     /// 0 left, 0.5 centre, 1 right of the object's position.
     float alignX = 0.5f;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class LabelRegistry;
+
     std::string text_;
+    Uncopied<RegistrySlot> slot_;
 };
 
 }  // namespace engine

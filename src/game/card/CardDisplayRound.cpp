@@ -14,6 +14,7 @@
 #include "game/record/ObjectCard.h"
 #include "game/record/PlayerCard.h"
 #include "game/record/Rules.h"
+#include "game/record/Saturating.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void HitCell(CardManager& board, float x, float y) {
     if (const auto object = As<ObjectCard>(hit)) {
         object->isHide = false;
         object->status = CardStatus::Front;
-        object->excavationCount -= kBlastWear;
+        object->excavationCount = SaturatingSub(object->excavationCount, kBlastWear);
         object->UpdateCard.Raise();
     } else if (const auto player = As<PlayerCard>(hit)) {
         player->ChangeHP(-kBlastDamage);
@@ -79,7 +80,7 @@ void CardDisplay::RoundActoin() {
     if (!diamond && !column) {
         return;
     }
-    --device->countdown;
+    device->countdown = SaturatingSub(device->countdown, 1);
     if (device->countdown > 0) {
         return;
     }

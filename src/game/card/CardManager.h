@@ -21,6 +21,7 @@
 #include "game/record/Rules.h"
 
 namespace engine {
+class BoxCollider2D;
 class Button;
 class EffectPlayer;
 class VirtualCamera;
@@ -29,6 +30,7 @@ class VirtualCamera;
 namespace game {
 
 class BackpackCardDisplay;
+struct BoardLayout;
 class CardDisplay;
 class CardLayout;
 class CardSlot;
@@ -36,6 +38,7 @@ class CarriageCardDisplay;
 class LightFurnaceCardDisplay;
 class PlayerCardDisplay;
 class PropertylPanel;
+class UICardDisplay;
 
 class CardManager : public engine::Clonable<CardManager> {
 public:
@@ -63,6 +66,10 @@ public:
     CardPtr GetCard(float x, float y) const;
     /// The same, each coordinate truncated to a whole number first.
     CardPtr GetCard(engine::Vector2 pos) const;
+    /// Whether `pos` is a cell of the board (the lookups above clamp instead).
+    bool IsOnBoard(engine::Vector2 pos) const;
+    /// A cell of the board that holds no card.
+    bool IsFreeCell(engine::Vector2 pos) const;
     /// Puts the record into the cell of its `pos`; a position off the board is ignored.
     void AddCardGrid(const CardPtr& card);
     /// Empties the cell; a position off the board is ignored.
@@ -116,6 +123,14 @@ public:
     void CreateCarrigeCardSlot(engine::GameObject& checkTarget, int num);
     /// Removes every drop slot offered.
     void DelectCardSlot();
+    /// The front-most card view or drop slot under `worldPoint`, or null: what a dragged
+    /// interface card is over.
+    engine::GameObject* DragHitAt(engine::Vector2 worldPoint) const;
+    /// Gives a record dropped on the board its view at its `pos`; a carriage joins the
+    /// train at its tail.
+    void PutOnBoard(const CardPtr& record);
+    /// Puts a free interface card into the first free slot of any backpack of the train.
+    bool IntoTrainBackpack(UICardDisplay& uiCard);
 
     // --- death -----------------------------------------------------------------------
     /// The death: fade to black, carry the train home losing some stored cards, refill,
@@ -151,6 +166,8 @@ public:
     engine::Ref<engine::EffectPlayer> deadBlack;
     /// Set by the story when it wakes.
     StoryCues storyCues;
+    /// A hand-made board that replaces map generation; none for a generated board.
+    std::shared_ptr<const BoardLayout> customBoard;
 
     /// True while a death sequence runs (a second one is not started meanwhile).
     bool isDying() const { return dying_; }
@@ -163,8 +180,26 @@ protected:
 
 private:
     void OnDestroy() override;
+    /// Tells the crafting panels about the player's train and creative mode.
+    void SetCraftingCues();
+    /// Takes that back, when the board goes before the panels' manager.
+    void ClearCraftingCues();
+    /// Tells the interface cards of the scene how to reach the board.
+    void SetUICardCues();
     void PlaceGeneratedCard(int x, int y);
+    /// Lays the hand-made board's card at `cell`, if it has one; true when the board
+    /// decides the cell (so that nothing is generated there).
+    bool PlaceBoardCell(engine::Vector2 cell);
+    /// Lays the hand-made board's cards on the rows above `row`, which are not generated.
+    void PlaceBoardAbove(int row);
+    /// The hand-made board's player statistics, upgrades, backpack and train.
+    void ApplyBoardStart();
     void LoseStoredCards(BackpackCardDisplay& backpack);
+    /// Puts every member of the train into its home cell, each in a free cell of its own.
+    void CarryTrainHome();
+    /// The cell member k of the train goes home to: its home cell, or the nearest free
+    /// surface cell when that is taken or off the board.
+    engine::Vector2 HomeCellFor(int k) const;
     CardPtr ChooseBandCard(int x, int y) const;
     /// Clamps one coordinate to a cell index of a grid dimension of `size` cells.
     static int ClampToGrid(float coordinate, int size);
@@ -176,6 +211,8 @@ private:
     std::vector<ReplaceCard> replaceCards;
     bool dying_ = false;
     long rounds_ = 0;
+    /// Reused by every drag frame's point query.
+    mutable std::vector<engine::BoxCollider2D*> dragHits_;
 };
 
 }  // namespace game

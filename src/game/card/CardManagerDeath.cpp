@@ -1,6 +1,8 @@
 // The player's death: fade to black, carry the train home losing some stored cards,
 // refill, fade back in.
 
+#include <cstdlib>
+
 #include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
 #include "engine/fx/feedbacks/CanvasGroupAlphaFeedback.h"
@@ -27,6 +29,73 @@ void PlayFade(engine::EffectPlayer& overlay, float from, float to) {
 }
 
 }  // namespace
+
+engine::Vector2 CardManager::HomeCellFor(int k) const {
+    const engine::Vector2 home{rules::kHomeColumn, rules::kHomeRow - static_cast<float>(k)};
+    if (IsFreeCell(home)) {
+        return home;
+    }
+    // The nearest free surface cell, ring by ring around the home cell; the board's first
+    // free cell only when the whole surface is full.
+    const auto surface = [this](engine::Vector2 cell) {
+        return cell.y < rules::kSurfaceRows && IsFreeCell(cell);
+    };
+    const int reachMost = cardGrid.width() + cardGrid.height();
+    for (int reach = 1; reach <= reachMost; ++reach) {
+        for (int i = -reach; i <= reach; ++i) {
+            const int j = reach - std::abs(i);
+            for (const int dy : {-j, j}) {
+                const engine::Vector2 cell{home.x + static_cast<float>(i),
+                                           home.y + static_cast<float>(dy)};
+                if (surface(cell)) {
+                    return cell;
+                }
+            }
+        }
+    }
+    for (int y = 0; y < cardGrid.height(); ++y) {
+        for (int x = 0; x < cardGrid.width(); ++x) {
+            const engine::Vector2 cell{static_cast<float>(x), static_cast<float>(y)};
+            if (IsFreeCell(cell)) {
+                return cell;
+            }
+        }
+    }
+    return home;
+}
+
+void CardManager::CarryTrainHome() {
+    PlayerCardDisplay* train = playerDisplay.Get();
+    if (train == nullptr) {
+        return;
+    }
+    // Every member leaves its cell first: a member standing on the home cell of one ahead
+    // of it is then no obstacle, and no cell it left is cleared after another took it.
+    for (const auto& memberRef : train->carriageCardDisplays) {
+        const CarriageCardDisplay* member = memberRef.Get();
+        if (member != nullptr && member->card != nullptr &&
+            GetCard(member->card->pos) == member->card && IsOnBoard(member->card->pos)) {
+            RemoveCardGrid(member->card->pos);
+        }
+    }
+    // Member k goes k rows above the player's home, or to the nearest free surface cell
+    // when that cell is taken or off the board: nothing on the board is overwritten.
+    int k = 0;
+    for (const auto& memberRef : train->carriageCardDisplays) {
+        CarriageCardDisplay* member = memberRef.Get();
+        if (member != nullptr && member->card != nullptr) {
+            const engine::Vector2 home = HomeCellFor(k);
+            // At once, without the glide.
+            member->transform().SetLocalPosition(engine::Vector3(PosCconversion(home), 0.0f));
+            member->card->pos = home;
+            if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(member)) {
+                LoseStoredCards(*backpack);
+            }
+            AddCardGrid(member->card);
+        }
+        ++k;
+    }
+}
 
 void CardManager::LoseStoredCards(BackpackCardDisplay& backpack) {
     BackpackDisplay* panel = backpack.backpackDisplay.Get();
@@ -57,25 +126,7 @@ engine::Routine CardManager::PlayerDead() {
         co_await engine::WaitFrame{};
     }
 
-    if (PlayerCardDisplay* train = playerDisplay.Get()) {
-        float k = 0.0f;
-        for (const auto& memberRef : train->carriageCardDisplays) {
-            CarriageCardDisplay* member = memberRef.Get();
-            if (member != nullptr && member->card != nullptr) {
-                const engine::Vector2 left = member->card->pos;
-                const engine::Vector2 home{rules::kHomeColumn, rules::kHomeRow - k};
-                // At once, without the glide.
-                member->transform().SetLocalPosition(engine::Vector3(PosCconversion(home), 0.0f));
-                member->card->pos = home;
-                if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(member)) {
-                    LoseStoredCards(*backpack);
-                }
-                RemoveCardGrid(left);
-                AddCardGrid(member->card);
-            }
-            k += 1.0f;
-        }
-    }
+    CarryTrainHome();
     if (engine::VirtualCamera* end = theEndCamera.Get()) {
         end->priority = 5;
     }

@@ -32,9 +32,11 @@ CardManager::~CardManager() {
 void CardManager::Awake() {
     instance = this;
     maxExcavationCount = 3;
+    SetUICardCues();
 }
 
 void CardManager::OnDestroy() {
+    ClearCraftingCues();
     if (player == nullptr) {
         return;
     }
@@ -103,6 +105,15 @@ bool OnBoard(const CardGrid& grid, engine::Vector2 pos) {
 }
 
 }  // namespace
+
+bool CardManager::IsOnBoard(engine::Vector2 pos) const {
+    return OnBoard(cardGrid, pos);
+}
+
+bool CardManager::IsFreeCell(engine::Vector2 pos) const {
+    return OnBoard(cardGrid, pos) &&
+           cardGrid.At(static_cast<int>(pos.x), static_cast<int>(pos.y)) == nullptr;
+}
 
 void CardManager::AddCardGrid(const CardPtr& card) {
     if (card == nullptr || !OnBoard(cardGrid, card->pos)) {

@@ -201,10 +201,14 @@ CardPtr CardManager::ChooseBandCard(int x, int y) const {
 }
 
 void CardManager::PlaceGeneratedCard(int x, int y) {
-    if (x == kStartX && y == kStartY) {
+    const engine::Vector2 cell{static_cast<float>(x), static_cast<float>(y)};
+    if (customBoard != nullptr) {
+        if (PlaceBoardCell(cell)) {
+            return;
+        }
+    } else if (x == kStartX && y == kStartY) {
         return;
     }
-    const engine::Vector2 cell{static_cast<float>(x), static_cast<float>(y)};
     CardPtr chosen = GetReplaceCard(cell);
     if (chosen == nullptr) {
         chosen = ChooseBandCard(x, y);
@@ -228,6 +232,7 @@ engine::Routine CardManager::CreateMap(std::function<void(int)> LoadNum) {
     const int width = static_cast<int>(mapSize.x);
     const int height = static_cast<int>(mapSize.y);
     cardGrid = CardGrid(width > 0 ? width : 0, height > 0 ? height : 0);
+    PlaceBoardAbove(kFirstGeneratedRow);
     for (int y = kFirstGeneratedRow; static_cast<float>(y) < mapSize.y; ++y) {
         for (int x = 0; static_cast<float>(x) < mapSize.x; ++x) {
             PlaceGeneratedCard(x, y);

@@ -12,6 +12,7 @@
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/content/BoardFile.h"
 #include "game/record/Rules.h"
 #include "game/ui/PropertylPanel.h"
 
@@ -28,10 +29,18 @@ constexpr int kVisibleReach = 7;
 }  // namespace
 
 void CardManager::StartGame() {
-    CreatePlayerCard(kPlayerStart);
+    const BoardLayout* board = customBoard.get();
+    CreatePlayerCard(board != nullptr ? board->playerCell : kPlayerStart);
+    // Before the stations: a panel asks about the train as soon as it is made.
+    SetCraftingCues();
+    // A hand-made board has the stations it shows, and those of the generated map only
+    // where it leaves their cells free.
     for (const engine::Vector2& station : kCraftingStations) {
-        CreateCraftingkCard(station);
+        if (board == nullptr || (board->fill == BoardFill::Generate && IsFreeCell(station))) {
+            CreateCraftingkCard(station);
+        }
     }
+    ApplyBoardStart();
     if (player != nullptr) {
         player->StatusUpdate.Subscribe(this, &CardManager::PlayerUpdate);
     }

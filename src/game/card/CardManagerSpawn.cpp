@@ -168,8 +168,9 @@ void CardManager::OfferSlotsAround(engine::Vector2 center, engine::GameObject& c
             }
             const engine::Vector2 cell{center.x + static_cast<float>(i),
                                        center.y + static_cast<float>(j)};
-            // The lookup clamps: a cell off the board is offered when its edge cell is free.
-            if (GetCard(cell.x, cell.y) != nullptr) {
+            // Only cells of the board: the lookup clamps, and would offer a cell beyond the
+            // edge whenever the edge cell is free, where a dropped card would have no cell.
+            if (!IsFreeCell(cell)) {
                 continue;
             }
             engine::GameObject& clone = s->Instantiate(*prefab, layout);

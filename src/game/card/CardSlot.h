@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/ui/DragTargets.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -12,9 +13,9 @@ class SpriteRenderer;
 
 namespace game {
 
-class CardSlot : public engine::Clonable<CardSlot> {
+class CardSlot : public engine::Clonable<CardSlot>, public CardDropPlace {
 public:
-    void SetSelect(bool status);
+    void SetSelect(bool status) override;
 
     engine::Ref<engine::GameObject> checkTarget;
     engine::Vector2 pos;

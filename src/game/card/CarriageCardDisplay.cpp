@@ -2,11 +2,13 @@
 
 #include "game/card/CarriageCardDisplay.h"
 
+#include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/card/PanelToggle.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/UpgradeDisplay.h"
+#include "game/ui/UICardDisplay.h"
 #include "game/view/ChildComponent.h"
 
 namespace game {
@@ -64,16 +66,44 @@ void CarriageCardDisplay::OnDrag(engine::PointerEventData& eventData) {
     }
 }
 
+void CarriageCardDisplay::OnPointerClick(engine::PointerEventData& eventData) {
+    // The release of a long press that unloaded the carriage would otherwise also open
+    // the panel of a carriage that is about to be packed.
+    if (isLongPressTriggered) {
+        return;
+    }
+    CardDisplay::OnPointerClick(eventData);
+}
+
 void CarriageCardDisplay::FrameStep() {
-    // A carriage never switches itself off far from the player. Its own step times the
-    // long press that unloads it; unloading is not built yet, so until it is, a long
-    // press does nothing and there is nothing to time.
+    // A carriage never switches itself off far from the player: its step times the long
+    // press that unloads it.
+    if (!isPointerDown) {
+        return;
+    }
+    if (engine::Scene* s = scene()) {
+        pointerDownTimer += s->deltaTime();
+    }
+    if (pointerDownTimer >= longPressDuration && !isLongPressTriggered) {
+        isLongPressTriggered = true;
+        UnloadCarriage();
+    }
 }
 
 void CarriageCardDisplay::SetUseCard(UICardDisplay* offered) {
-    // Offers come from interface cards being dragged, which are not built yet: no card is
-    // kept (no carriage accepts one yet either).
-    (void)offered;
+    if (!useCard && offered != nullptr && CanUseCard(offered->card)) {
+        if (openEffect) {
+            openEffect->PlayFeedbacks();
+        }
+        useCard = offered;
+    } else if (useCard && offered == nullptr) {
+        if (closeEffect) {
+            closeEffect->PlayFeedbacks();
+        }
+        useCard = nullptr;
+    }
+    // Otherwise nothing: an offer is not replaced, and a card the carriage cannot use is
+    // not kept.
 }
 
 void CarriageCardDisplay::SwitchPanelStatus(engine::GameObject& targetView) {

@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "game/card/CardDisplay.h"
 #include "game/record/CarriageCard.h"
+#include "game/ui/DragTargets.h"
 
 namespace engine {
 class GameObject;
@@ -20,18 +21,21 @@ class UICardDisplay;
 class CarriageCardDisplay : public engine::Clonable<CarriageCardDisplay, CardDisplay>,
                             public engine::IPointerDownHandler,
                             public engine::IPointerUpHandler,
-                            public engine::IDragHandler {
+                            public engine::IDragHandler,
+                            public CardOfferTaker {
 public:
     CarriageCardDisplay();
 
     void Init() override;
+    /// A release that ends a long press is not a click as well.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnClick() override {}
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
 
-    virtual void SetUseCard(UICardDisplay* useCard);
-    virtual bool UseCard() { return false; }
+    void SetUseCard(UICardDisplay* useCard) override;
+    bool UseCard() override { return false; }
     virtual bool CanUseCard(const CardPtr& newCard) {
         (void)newCard;
         return false;
@@ -58,6 +62,18 @@ public:
 protected:
     void FrameStep() override;
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    /// Whether a backpack of the train other than this carriage can take it.
+    bool TrainHasRoomFor() const;
+    /// Back into the train at its tail, in a free cell there or its own; no two cards
+    /// ever share a cell.
+    void RejoinTrain(engine::Vector2 left);
+
+    /// An unload is under way: a second long press meanwhile does not start another.
+    bool isUnloading_ = false;
+    /// The last member's cell when the unload took this carriage out of the train.
+    engine::Vector2 lastCellBefore_;
 };
 
 }  // namespace game

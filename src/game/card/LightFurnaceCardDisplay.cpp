@@ -1,6 +1,15 @@
-// A furnace carriage that burns light stones into fuel.
+// A furnace carriage that burns light stones into fuel: offered a stone it accepts, it
+// opens, and on release it burns the dragged card at once.
 
 #include "game/card/LightFurnaceCardDisplay.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/fx/EffectPlayer.h"
+#include "game/card/CardManager.h"
+#include "game/ui/UICardDisplay.h"
+#include "game/ui/UICardSlot.h"
 
 namespace game {
 
@@ -9,16 +18,43 @@ void LightFurnaceCardDisplay::Init() {
     furnaceCard = As<LightFurnaceCard>(card);
 }
 
+bool LightFurnaceCardDisplay::Burns(const CardPtr& newCard) const {
+    if (furnaceCard == nullptr || newCard == nullptr || furnaceCard->processTime > 0.0f) {
+        return false;
+    }
+    // By identifier, whatever the card's name or kind.
+    const auto& usable = furnaceCard->usableLight;
+    return std::any_of(usable.begin(), usable.end(), [&newCard](const CardPtr& light) {
+        return light != nullptr && light->id == newCard->id;
+    });
+}
+
 bool LightFurnaceCardDisplay::CanUseCard(const CardPtr& newCard) {
-    // Burning dragged stones is not built yet: until it is, the furnace accepts nothing,
-    // like any other carriage.
-    (void)newCard;
-    return false;
+    return Burns(newCard);
 }
 
 bool LightFurnaceCardDisplay::UseCard() {
-    // See CanUseCard: nothing is offered to the furnace yet, so nothing is burnt.
-    return false;
+    UICardDisplay* offered = useCard.Get();
+    if (offered == nullptr || !Burns(offered->card)) {
+        return false;
+    }
+    if (openEffect) {
+        openEffect->PlayFeedbacks();
+    }
+    CardManager* board = CardManager::instance;
+    if (board != nullptr && board->player != nullptr) {
+        furnaceCard->UseLight(*offered->card, *board->player);
+    }
+    if (pickEffect) {
+        pickEffect->PlayFeedbacks();
+    }
+    // Out of its slot and destroyed; `useCard` keeps naming it and so reads as none.
+    if (UICardSlot* slot = offered->uiCardSlot.Get()) {
+        slot->Remove(*offered, true);
+    } else if (engine::Scene* s = offered->scene()) {
+        s->Destroy(offered->gameObject());
+    }
+    return true;
 }
 
 }  // namespace game

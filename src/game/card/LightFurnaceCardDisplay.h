@@ -16,6 +16,10 @@ public:
     bool CanUseCard(const CardPtr& newCard) override;
 
     std::shared_ptr<LightFurnaceCard> furnaceCard;
+
+private:
+    /// Whether the furnace takes this card now: idle, and the card is one of its lights.
+    bool Burns(const CardPtr& newCard) const;
 };
 
 }  // namespace game

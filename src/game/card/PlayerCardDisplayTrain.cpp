@@ -9,6 +9,7 @@
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/record/CardIds.h"
+#include "game/record/Saturating.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
@@ -115,7 +116,7 @@ int PlayerCardDisplay::GetCardHaveNumber(const Card& wanted) const {
             const UICardDisplay* held = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
             // Matched by identifier, not by record.
             if (held != nullptr && held->card != nullptr && held->card->id == wanted.id) {
-                number += held->card->stackCount;
+                number = SaturatingAdd(number, held->card->stackCount);
             }
         }
     }

@@ -53,6 +53,7 @@ CarriageManager::~CarriageManager() {
 
 void CarriageManager::Awake() {
     Instance = this;
+    SetUICardCues();
 }
 
 BackpackDisplay* CarriageManager::CreateBackpack(const std::shared_ptr<BackpackCard>& backpack) {

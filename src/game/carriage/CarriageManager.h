@@ -39,6 +39,8 @@ public:
     CraftingDisplay* CreateCrafting(const std::shared_ptr<CraftingCard>& craftingCard);
     void CloseAllBackpack();
     void CloseAllUpgradeView();
+    /// The info popup of a tapped interface card, made anew under the canvas.
+    void ShowInfo(UICardDisplay& uICardDisplay);
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
     /// Puts a board card's own record (shared, not copied) into a free slot as a new
     /// interface card.
@@ -54,8 +56,6 @@ public:
     engine::Ref<engine::GameObject> uiCardPrefab;
     engine::Ref<engine::GameObject> uiCardSlotPrefab;
     engine::Ref<engine::Canvas> canvas;
-    /// Set by the story when it wakes.
-    CraftingCues craftingCues;
     engine::Vector2 cardUISize{150.0f, 220.0f};
     engine::Ref<engine::GameObject> backpackPrefab;
     engine::Ref<engine::GameObject> upgradeDisplayPrefab;
@@ -65,9 +65,15 @@ public:
     std::vector<engine::Ref<CraftingDisplay>> craftingDisplays;
     float spacing = 20.0f;
     engine::Ref<engine::GameObject> cardInfoPrefab;
+    /// Shared by every crafting panel; set by the board and by the story.
+    CraftingCues craftingCues;
 
 protected:
     void Awake() override;
+
+private:
+    /// Tells the interface cards of the scene how to reach the panels.
+    void SetUICardCues();
 };
 
 }  // namespace game

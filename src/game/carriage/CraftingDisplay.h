@@ -2,18 +2,78 @@
 // A crafting station's panel: what it makes, by page, and what each needs.
 
 #include <memory>
+#include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/carriage/CraftingCues.h"
 #include "game/record/CraftingCard.h"
 #include "game/ui/CarriageDisplay.h"
 
+namespace engine {
+class Button;
+class ScrollRect;
+class Text;
+}  // namespace engine
+
 namespace game {
+
+class BackpackDisplay;
 
 class CraftingDisplay : public engine::Clonable<CraftingDisplay, CarriageDisplay> {
 public:
+    void Init();
+    /// Rebuilds the current page's list and title and binds the page buttons; shows the
+    /// page's first card when it lists any.
     void RefreshShop();
+    /// Shows the card's picture, name, description and carried/needed counts, and binds
+    /// confirm to making it.
+    void ShowNeed(const CardPtr& card);
+    /// Creative mode, or every material carried and a backpack slot free.
+    bool CanMake(const Card& card) const;
+    /// Makes the card from the train's backpacks into the first free slot and tells the
+    /// story; when it can no longer be made (the backpacks changed while the panel was
+    /// open) only redraws.
+    void MarkCard(const CardPtr& card);
+
+    /// The cards the current list shows, in entry order.
+    const std::vector<CardPtr>& pageCards() const { return pageCards_; }
+    /// The card the description shows; none before the panel has shown one.
+    const CardPtr& chosenCard() const { return chosenCard_; }
 
     std::shared_ptr<CraftingCard> craftingCard;
+    engine::Ref<engine::ScrollRect> craftingView;
+    engine::Ref<engine::ScrollRect> needView;
+    engine::Ref<engine::Button> leftPageButton;
+    engine::Ref<engine::Button> rightPageButton;
+    engine::Ref<engine::Text> craftTypeText;
+    engine::Ref<engine::GameObject> description;
+    engine::Ref<engine::Button> cancelButton;
+    engine::Ref<engine::Button> confirmButton;
     int pageCount = 1;
+
+protected:
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    /// What the board and the story have told the panels; none without a manager.
+    static const CraftingCues* Cues();
+    static bool Creative();
+    static int Carried(const Card& material);
+    static std::vector<BackpackDisplay*> TrainBackpacks();
+    /// Takes what `card` needs from the train's backpacks, in train order.
+    static void TakeMaterials(const Card& card);
+    /// Puts a copy of `card` into the first free backpack slot of the train; false when
+    /// there is none.
+    static bool PutIntoFreeSlot(const CardPtr& card, bool creative);
+
+    void TurnPage(int page);
+    void BindCancel();
+    /// Frames the entry of the chosen card, if the list shows it.
+    void FrameChosenEntry();
+
+    std::vector<CardPtr> pageCards_;
+    CardPtr chosenCard_;
 };
 
 }  // namespace game

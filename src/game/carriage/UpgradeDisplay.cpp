@@ -8,6 +8,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/SlotRow.h"
+#include "game/record/PlayerCard.h"
+#include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
 namespace game {
@@ -47,10 +49,12 @@ void UpgradeDisplay::RefreshSlot() {
 }
 
 void UpgradeDisplay::AddUpgrade(const CardPtr& card) {
-    // Bookkeeping only: applying the upgrade's effect to the player comes with fitting.
-    if (auto upgrade = As<UpgradeCard>(card); upgrade != nullptr && carriageCard != nullptr) {
-        carriageCard->upgrades.push_back(std::move(upgrade));
+    auto upgrade = As<UpgradeCard>(card);
+    if (upgrade == nullptr || carriageCard == nullptr) {
+        return;
     }
+    carriageCard->upgrades.push_back(upgrade);
+    ApplyEffect(*upgrade, true);
 }
 
 void UpgradeDisplay::RemoveUpgrade(const CardPtr& card) {
@@ -59,9 +63,36 @@ void UpgradeDisplay::RemoveUpgrade(const CardPtr& card) {
         return;  // a plain card in a slot without limits was never fitted
     }
     auto& upgrades = carriageCard->upgrades;
-    if (auto it = std::find(upgrades.begin(), upgrades.end(), upgrade); it != upgrades.end()) {
-        upgrades.erase(it);
+    const auto it = std::find(upgrades.begin(), upgrades.end(), upgrade);
+    if (it == upgrades.end()) {
+        return;  // not fitted here: there is no effect to take back
     }
+    upgrades.erase(it);
+    ApplyEffect(*upgrade, false);
+}
+
+void UpgradeDisplay::ApplyEffect(const UpgradeCard& upgrade, bool fitted) const {
+    // The panel's carriage is the player; a panel of another carriage changes the board's
+    // player, as the upgrade's own rule does.
+    if (auto* player = dynamic_cast<PlayerCard*>(carriageCard.get())) {
+        fitted ? upgrade.OnAdd(*player) : upgrade.OnRemove(*player);
+    } else {
+        fitted ? upgrade.OnAdd() : upgrade.OnRemove();
+    }
+}
+
+bool UpgradeDisplay::CanGetUpgrade(const UICardDisplay& uICardDisplay) const {
+    const auto upgrade = As<UpgradeCard>(uICardDisplay.card);
+    if (upgrade == nullptr || carriageCard == nullptr) {
+        return false;
+    }
+    const auto& fitted = carriageCard->upgrades;
+    const auto sameKind = std::count_if(fitted.begin(), fitted.end(), [&](const auto& other) {
+        return other != nullptr && other->upgradeType == upgrade->upgradeType;
+    });
+    // Two attachments, one of every other kind.
+    const long most = upgrade->upgradeType == UpgradeType::Attachment ? 2 : 1;
+    return sameKind < most;
 }
 
 void UpgradeDisplay::CardCame(const CardPtr& record) {

@@ -16,16 +16,22 @@ class ScrollRect;
 
 namespace game {
 
+class UICardDisplay;
 class UICardSlot;
+class UpgradeCard;
 
 class UpgradeDisplay : public engine::Clonable<UpgradeDisplay, CarriageDisplay> {
 public:
     void Init();
     void RefreshSlot();
-    /// Records a fitted upgrade in `carriageCard.upgrades` (called by a slot of this panel).
+    /// Fits an upgrade: it joins `carriageCard.upgrades` and its effect is applied to the
+    /// player (called by a slot of this panel).
     void AddUpgrade(const CardPtr& card);
-    /// Takes a fitted upgrade out of `carriageCard.upgrades`; other cards are ignored.
+    /// Takes a fitted upgrade off and its effect back; other cards are ignored.
     void RemoveUpgrade(const CardPtr& card);
+    /// Whether the carriage could take one more upgrade of this card's kind: two
+    /// attachments, one of every other kind. No drop asks it: a slot's kind decides.
+    bool CanGetUpgrade(const UICardDisplay& uICardDisplay) const;
     void CardCame(const CardPtr& record) override;
     void CardWent(const CardPtr& record) override;
 
@@ -37,6 +43,9 @@ public:
 
 protected:
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    void ApplyEffect(const UpgradeCard& upgrade, bool fitted) const;
 };
 
 }  // namespace game

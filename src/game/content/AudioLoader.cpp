@@ -7,6 +7,7 @@
 
 #include "engine/audio/WavFile.h"
 #include "game/audio/SoundNames.h"
+#include "game/content/ContentLimits.h"
 #include "game/content/FieldReader.h"
 #include "game/content/JsonFile.h"
 
@@ -17,12 +18,21 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+/// A sound's file stays inside the data folder: a relative path that never climbs out.
+bool StaysInFolder(const std::filesystem::path& file) {
+    if (file.is_absolute() || file.has_root_name() || file.has_root_directory()) {
+        return false;
+    }
+    return std::none_of(file.begin(), file.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
+}
+
 void ReadSound(const nlohmann::json& object, const std::string& where,
                const std::filesystem::path& folder, std::vector<SoundEntry>& group,
                Problem& problem) {
     FieldReader entry(object, where, problem);
     SoundEntry sound;
-    if (entry.Required("name", sound.name)) {
+    if (entry.RequiredText("name", sound.name, limits::kLongestId)) {
         entry.Rename(where + " " + Quoted(sound.name));
     }
     const auto same = std::find_if(group.begin(), group.end(),
@@ -32,12 +42,23 @@ void ReadSound(const nlohmann::json& object, const std::string& where,
         entry.Fail("name is already used in its group");
     }
     std::string file;
-    entry.Required("file", file);
+    if (entry.RequiredText("file", file, limits::kLongestSoundPath) && !StaysInFolder(file)) {
+        entry.Fail("file must be a path inside the data folder, not " + ShowText(file));
+    }
     if (entry.Required("volume", sound.volume) && !(sound.volume >= 0.0f && sound.volume <= 1.0f)) {
         entry.Fail("volume must be from 0 to 1, not " + ShowJson(object["volume"]));
     }
     entry.RejectUnknown();
     if (entry.failed()) {
+        return;
+    }
+    // Read whole into memory: bounded before it is read.
+    std::error_code sizeError;
+    const std::uintmax_t bytes = std::filesystem::file_size(folder / file, sizeError);
+    if (!sizeError && bytes > limits::kMostSoundBytes) {
+        entry.Fail("file " + Quoted(file) + " is larger than " +
+                   std::to_string(limits::kMostSoundBytes) + " bytes (" + std::to_string(bytes) +
+                   ")");
         return;
     }
     std::string error;
@@ -65,6 +86,7 @@ void ReadGroup(FieldReader& top, const char* name, const std::string& fileName,
         top.Fail(std::string(name) + " must be a list of sounds, not " + ShowJson(*list));
         return;
     }
+    top.CheckCount(name, list->size(), limits::kMostSounds);
     for (std::size_t i = 0; !problem.found() && i < list->size(); ++i) {
         const std::string where = fileName + ": " + name + "[" + std::to_string(i) + "]";
         ReadSound((*list)[i], where, folder, group, problem);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/content/ContentLimits.h"
 #include "game/content/FieldReader.h"
 #include "game/record/ApparatusCard.h"
 #include "game/record/BackpackCard.h"
@@ -59,8 +60,8 @@ PictureStyle ReadPicture(const nlohmann::json& json, const std::string& where, P
     FieldReader reader(json, where + ": picture", problem);
     if (reader.Required("motif", picture.motif) &&
         std::find(kMotifs.begin(), kMotifs.end(), picture.motif) == kMotifs.end()) {
-        reader.Fail("motif \"" + picture.motif +
-                    "\" is not one of rock, ore, light, air, device, drill, engine, detector, "
+        reader.Fail("motif " + ShowText(picture.motif) +
+                    " is not one of rock, ore, light, air, device, drill, engine, detector, "
                     "attachment, cargo, fuel, furnace, station, player");
     }
     reader.Optional("base", picture.base);
@@ -85,6 +86,14 @@ std::size_t ReadReferences(FieldReader& reader, CardEntry& entry, std::string_vi
         return 0;
     }
     const std::size_t count = reference.ids.size();
+    reader.CheckCount(field, count, limits::kMostReferences);
+    for (std::size_t i = 0; i < count; ++i) {
+        reader.CheckText(std::string(field) + "[" + std::to_string(i) + "]", reference.ids[i],
+                         limits::kLongestId);
+    }
+    if (reader.failed()) {
+        return 0;
+    }
     reference.field = std::string(field);
     reference.className = className;
     // The list lives in the record that `entry.card` owns, so it stays where it is.
@@ -102,20 +111,22 @@ std::size_t ReadReferences(FieldReader& reader, CardEntry& entry, std::string_vi
 
 void ReadCardFields(FieldReader& reader, CardEntry& entry, Problem& problem) {
     Card& card = *entry.card;
-    reader.Required("cardName", card.cardName);
-    reader.Optional("nameEn", card.nameEn);
-    reader.Optional("description", card.description);
-    reader.Optional("descriptionEn", card.descriptionEn);
+    reader.RequiredText("cardName", card.cardName, limits::kLongestName);
+    reader.OptionalText("nameEn", card.nameEn, limits::kLongestName);
+    reader.OptionalText("description", card.description, limits::kLongestDescription);
+    reader.OptionalText("descriptionEn", card.descriptionEn, limits::kLongestDescription);
     reader.Optional("status", card.status);
     reader.Optional("canStack", card.canStack);
     reader.Optional("stackLimit", card.stackLimit);
-    reader.CheckAtLeast("stackLimit", card.stackLimit, 1);
+    reader.CheckRange("stackLimit", card.stackLimit, 1, limits::kMostStack);
     reader.Optional("stackCount", card.stackCount);
     reader.CheckRange("stackCount", card.stackCount, 1, card.stackLimit);
     reader.Optional("isHide", card.isHide);
     reader.Optional("excavationCount", card.excavationCount);
+    reader.CheckRange("excavationCount", card.excavationCount, 0, limits::kMostExcavationCount);
     reader.Optional("producedFuelQuantity", card.producedFuelQuantity);
-    reader.CheckAtLeast("producedFuelQuantity", card.producedFuelQuantity, 0);
+    reader.CheckRange("producedFuelQuantity", card.producedFuelQuantity, 0,
+                      limits::kMostFuelPerCard);
     reader.Optional("frontGravity", card.frontGravity);
     reader.Optional("backGravity", card.backGravity);
 
@@ -127,7 +138,8 @@ void ReadCardFields(FieldReader& reader, CardEntry& entry, Problem& problem) {
                     " entries but needCards has " + std::to_string(materials));
     }
     for (std::size_t i = 0; i < card.needNumber.size(); ++i) {
-        reader.CheckAtLeast("needNumber[" + std::to_string(i) + "]", card.needNumber[i], 1);
+        reader.CheckRange("needNumber[" + std::to_string(i) + "]", card.needNumber[i], 1,
+                          limits::kMostNeeded);
     }
 
     if (const nlohmann::json* picture = reader.Take("picture")) {
@@ -139,24 +151,29 @@ void ReadKindFields(FieldReader& reader, CardEntry& entry) {
     Card& card = *entry.card;
     if (auto* object = dynamic_cast<ObjectCard*>(&card)) {
         reader.Optional("requiredExcavation", object->requiredExcavation);
+        reader.CheckRange("requiredExcavation", object->requiredExcavation, 0,
+                          limits::kMostExcavation);
     }
     if (auto* apparatus = dynamic_cast<ApparatusCard*>(&card)) {
         reader.Optional("countdown", apparatus->countdown);
-        reader.CheckAtLeast("countdown", apparatus->countdown, 0);
+        reader.CheckRange("countdown", apparatus->countdown, 0, limits::kMostCountdown);
         reader.Optional("range", apparatus->range);
-        reader.CheckAtLeast("range", apparatus->range, 0);
+        reader.CheckRange("range", apparatus->range, 0, limits::kMostBlastRange);
     }
     if (auto* upgrade = dynamic_cast<UpgradeCard*>(&card)) {
         reader.Optional("upgradeType", upgrade->upgradeType);
     }
     if (auto* carriage = dynamic_cast<CarriageCard*>(&card)) {
-        ReadReferences(reader, entry, "upgrades", carriage->upgrades, "UpgradeCard");
         reader.Optional("slotMax", carriage->slotMax);
-        reader.CheckAtLeast("slotMax", carriage->slotMax, 0);
+        reader.CheckRange("slotMax", carriage->slotMax, 1, limits::kMostSlots);
+        const std::size_t fitted =
+            ReadReferences(reader, entry, "upgrades", carriage->upgrades, "UpgradeCard");
+        reader.CheckCount("upgrades", fitted, static_cast<std::size_t>(carriage->slotMax));
         reader.Optional("canUpgrade", carriage->canUpgrade);
     }
     if (auto* backpack = dynamic_cast<BackpackCard*>(&card)) {
-        ReadReferences(reader, entry, "cards", backpack->cards, "Card");
+        const std::size_t held = ReadReferences(reader, entry, "cards", backpack->cards, "Card");
+        reader.CheckCount("cards", held, static_cast<std::size_t>(backpack->slotMax));
     }
     if (auto* crafting = dynamic_cast<CraftingCard*>(&card)) {
         ReadReferences(reader, entry, "craftableCards", crafting->craftableCards, "Card");
@@ -165,18 +182,33 @@ void ReadKindFields(FieldReader& reader, CardEntry& entry) {
         ReadReferences(reader, entry, "usableLight", furnace->usableLight, "Card");
         ReadReferences(reader, entry, "processableLight", furnace->processableLight, "Card");
         reader.Optional("processableTime", furnace->processableTime);
+        reader.CheckCount("processableTime", furnace->processableTime.size(),
+                          limits::kMostReferences);
+        for (std::size_t i = 0; i < furnace->processableTime.size(); ++i) {
+            reader.CheckRange("processableTime[" + std::to_string(i) + "]",
+                              furnace->processableTime[i], 0.0f, limits::kLongestProcess);
+        }
         reader.Optional("processTime", furnace->processTime);
+        reader.CheckRange("processTime", furnace->processTime, -limits::kLongestProcess,
+                          limits::kLongestProcess);
     }
     if (auto* player = dynamic_cast<PlayerCard*>(&card)) {
         reader.Optional("excavationDepth", player->excavationDepth);
+        reader.CheckRange("excavationDepth", player->excavationDepth, 0, limits::kMostExcavation);
         reader.Optional("fuelLimit", player->fuelLimit);
+        reader.CheckRange("fuelLimit", player->fuelLimit, 1, limits::kMostFuel);
         reader.Optional("fuelConsumption", player->fuelConsumption);
+        reader.CheckRange("fuelConsumption", player->fuelConsumption, 0, limits::kMostFuel);
         reader.Optional("fuel", player->fuel);
+        reader.CheckRange("fuel", player->fuel, 0, player->fuelLimit);
         ReadReferences(reader, entry, "carriages", player->carriages, "CarriageCard");
         reader.Optional("detectionRange", player->detectionRange);
+        reader.CheckRange("detectionRange", player->detectionRange, 0, limits::kMostDetectionRange);
         reader.Optional("hpLimit", player->hpLimit);
+        reader.CheckRange("hpLimit", player->hpLimit, 1, limits::kMostHp);
         reader.Optional("hp", player->hp);
-        reader.CheckRange("hp", player->hp, 0, player->hpLimit);
+        // A player that starts with none would die before the first step.
+        reader.CheckRange("hp", player->hp, 1, player->hpLimit);
     }
 }
 
@@ -185,9 +217,7 @@ std::optional<CardEntry> ReadEntry(const nlohmann::json& json, std::string entry
                                    Problem& problem) {
     FieldReader reader(json, fileName + ": " + entryName, problem);
     std::string id;
-    if (reader.Required("id", id) && id.empty()) {
-        reader.Fail("id must not be empty");
-    }
+    reader.RequiredText("id", id, limits::kLongestId);
     if (reader.failed()) {
         return std::nullopt;
     }
@@ -201,7 +231,7 @@ std::optional<CardEntry> ReadEntry(const nlohmann::json& json, std::string entry
     reader.Optional("class", entry.className);
     entry.card = MakeCard(entry.className);
     if (!reader.failed() && entry.card == nullptr) {
-        reader.Fail("class \"" + entry.className + "\" is not a card class");
+        reader.Fail("class " + ShowText(entry.className) + " is not a card class");
     } else if (!reader.failed() && !list.belongs(*entry.card)) {
         reader.Fail("class " + entry.className + " does not belong in " +
                     std::string(list.listName) + ", which holds " + std::string(list.defaultClass) +

@@ -8,6 +8,7 @@
 
 #include "game/content/CardArt.h"
 #include "game/content/CardEntry.h"
+#include "game/content/ContentLimits.h"
 #include "game/content/FieldReader.h"
 #include "game/content/JsonFile.h"
 #include "game/content/RequiredCards.h"
@@ -39,6 +40,10 @@ void ReadList(FieldReader& top, const std::string& fileName, const CardListRule&
     }
     if (!list->is_array()) {
         top.Fail(std::string(rule.listName) + " must be a list of cards, not " + ShowJson(*list));
+        return;
+    }
+    top.CheckCount(rule.listName, list->size(), limits::kMostCardsInAList);
+    if (top.failed()) {
         return;
     }
     for (std::size_t i = 0; i < list->size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/content/ContentLimits.h"
 #include "game/content/FieldReader.h"
 #include "game/content/JsonFile.h"
 #include "game/record/ChatIds.h"
@@ -19,11 +20,15 @@ void CheckLines(FieldReader& entry, const Chat& chat) {
         entry.Fail("contents must hold at least one line");
         return;
     }
-    for (std::size_t i = 0; i < chat.contents.size(); ++i) {
+    entry.CheckCount("contents", chat.contents.size(), limits::kMostChatLines);
+    for (std::size_t i = 0; i < chat.contents.size() && !entry.failed(); ++i) {
+        const std::string item = "contents[" + std::to_string(i) + "]";
         if (chat.contents[i].empty()) {
-            entry.Fail("contents[" + std::to_string(i) + "] is empty");
+            entry.Fail(item + " is empty");
             return;
         }
+        // A bubble types the line out: it must be text it can show.
+        entry.CheckText(item, chat.contents[i], limits::kLongestChatLine);
     }
 }
 
@@ -31,10 +36,7 @@ void ReadChat(const nlohmann::json& object, const std::string& where,
               const std::vector<Chat>& earlier, std::vector<Chat>& chats, Problem& problem) {
     FieldReader entry(object, where, problem);
     Chat chat;
-    if (entry.Required("chatID", chat.chatID)) {
-        if (chat.chatID.empty()) {
-            entry.Fail("chatID must not be empty");
-        }
+    if (entry.RequiredText("chatID", chat.chatID, limits::kLongestId)) {
         entry.Rename(where + " " + Quoted(chat.chatID));
     }
     const auto same = std::find_if(earlier.begin(), earlier.end(),
@@ -66,6 +68,8 @@ LoadResult<std::vector<Chat>> ReadChats(const nlohmann::json& document,
         top.Fail("chats is missing");
     } else if (!top.failed() && !list->is_array()) {
         top.Fail("chats must be a list of chats, not " + ShowJson(*list));
+    } else if (!top.failed()) {
+        top.CheckCount("chats", list->size(), limits::kMostChats);
     }
     top.RejectUnknown();
     std::vector<Chat> chats;

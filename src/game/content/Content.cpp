@@ -22,7 +22,7 @@ LoadResult<Content> LoadContent(const std::filesystem::path& dataDir) {
         return LoadError{audio.error()};
     }
     return Content{std::move(settings).value(), std::move(cards).value(), std::move(chats).value(),
-                   std::move(audio).value()};
+                   std::move(audio).value(), nullptr};
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // Everything the game loads from its data folder before the scene is built.
 
 #include <filesystem>
-
+#include <memory>
 #include <vector>
 
 #include "game/content/AudioLoader.h"
@@ -13,11 +13,15 @@
 
 namespace game {
 
+struct BoardLayout;
+
 struct Content {
     Settings settings;
     CardContent cards;
     std::vector<Chat> chats;
     AudioContent audio;
+    /// A hand-made board that replaces map generation; null for a generated board.
+    std::shared_ptr<const BoardLayout> board;
 };
 
 /// Loads "settings.json", "cards.json", "chats.json" and "audio.json" from `dataDir`; the first

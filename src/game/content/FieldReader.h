@@ -45,9 +45,19 @@ public:
         return Optional(key, out);
     }
 
-    /// Reports a number outside [low, high].
+    /// Reads a text that is shown or names something (see TextProblem); absent leaves
+    /// `out` as it is. True when a value was read.
+    bool OptionalText(std::string_view key, std::string& out, std::size_t mostBytes);
+    bool RequiredText(std::string_view key, std::string& out, std::size_t mostBytes);
+    /// Reports `what` (a field, or an item of one) when `text` is not fit to show.
+    void CheckText(std::string_view what, std::string_view text, std::size_t mostBytes);
+
+    /// Reports a number outside [low, high]; infinities and NaN are always outside.
     void CheckRange(std::string_view key, int value, int low, int high);
+    void CheckRange(std::string_view key, float value, float low, float high);
     void CheckAtLeast(std::string_view key, int value, int low);
+    /// Reports a list of more than `most` items.
+    void CheckCount(std::string_view key, std::size_t count, std::size_t most);
 
     /// The raw value of `key`, or null; marks the key as read.
     const nlohmann::json* Take(std::string_view key);

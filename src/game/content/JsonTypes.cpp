@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/content/TextCheck.h"
+
 namespace game {
 namespace {
 
@@ -27,6 +29,60 @@ bool ReadChannel(const std::string& text, std::size_t at, std::uint8_t& out) {
     }
     out = static_cast<std::uint8_t>(high * 16 + low);
     return true;
+}
+
+/// A number past the float's range becomes an infinity, which every range check refuses,
+/// rather than undefined behaviour.
+float ToFloat(double number) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (number > kLargest) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (number < -kLargest) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(number);
+}
+
+constexpr std::size_t kLongestShown = 40;
+
+/// Appends a rendering of `value` to `out` until `out` holds more than kLongestShown
+/// bytes; deep or long values are never walked whole.
+void Render(const nlohmann::json& value, std::string& out, int depth) {
+    if (out.size() > kLongestShown) {
+        return;
+    }
+    constexpr int kDeepestShown = 4;
+    if (value.is_array() || value.is_object()) {
+        const bool array = value.is_array();
+        out += array ? '[' : '{';
+        if (depth >= kDeepestShown && !value.empty()) {
+            out += "…";
+        } else {
+            bool first = true;
+            for (auto it = value.begin(); it != value.end() && out.size() <= kLongestShown; ++it) {
+                if (!first) {
+                    out += ',';
+                }
+                first = false;
+                if (!array) {
+                    Render(nlohmann::json(it.key()), out, depth + 1);
+                    out += ':';
+                }
+                Render(*it, out, depth + 1);
+            }
+        }
+        out += array ? ']' : '}';
+        return;
+    }
+    if (value.is_string()) {
+        // Only the start of a long text is ever shown.
+        const auto& text = value.get_ref<const std::string&>();
+        const nlohmann::json start = text.substr(0, kLongestShown + 1);
+        out += start.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += value.dump();
 }
 
 }  // namespace
@@ -55,7 +111,7 @@ bool JsonType<float>::Read(const nlohmann::json& value, float& out) {
     if (!value.is_number()) {
         return false;
     }
-    out = static_cast<float>(value.get<double>());
+    out = ToFloat(value.get<double>());
     return true;
 }
 
@@ -79,7 +135,7 @@ bool JsonType<engine::Vector2>::Read(const nlohmann::json& value, engine::Vector
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         return false;
     }
-    out = {static_cast<float>(value[0].get<double>()), static_cast<float>(value[1].get<double>())};
+    out = {ToFloat(value[0].get<double>()), ToFloat(value[1].get<double>())};
     return true;
 }
 
@@ -126,18 +182,14 @@ bool JsonType<Rgb>::Read(const nlohmann::json& value, Rgb& out) {
 }
 
 std::string ShowJson(const nlohmann::json& value) {
-    constexpr std::size_t kLongest = 40;
-    std::string text = value.dump();
-    if (text.size() > kLongest) {
-        std::size_t cut = kLongest;
-        // Never cut inside a UTF-8 sequence: back up over continuation bytes.
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
-            --cut;
-        }
-        text.resize(cut);
-        text += "…";
-    }
-    return text;
+    std::string text;
+    Render(value, text, 0);
+    // The dump escapes C0 controls; DEL, C1 and the line separators it leaves.
+    return Printable(text, kLongestShown);
+}
+
+std::string ShowText(std::string_view text) {
+    return ShowJson(nlohmann::json(std::string(text.substr(0, kLongestShown + 1))));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // where; Expected() tells what the value should have been.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -97,7 +98,10 @@ struct JsonType<std::vector<T>> {
     static std::string Items() { return "lists"; }
 };
 
-/// A short rendering of a value for messages: long values are cut.
+/// A short rendering of a value for messages, on one line: long or deep values are cut
+/// without being walked whole, control characters escaped.
 std::string ShowJson(const nlohmann::json& value);
+/// A text of a data file as messages show it: quoted, escaped and cut like ShowJson.
+std::string ShowText(std::string_view text);
 
 }  // namespace game

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "game/record/Saturating.h"
+
 namespace game {
 
 int ObjectCard::Excavation(int excavationDepth) {
     // Reaching the required strength exactly already cuts one; every point above adds one.
-    const int cut = std::max(0, excavationDepth - requiredExcavation + 1);
-    excavationCount -= cut;
+    const int cut =
+        std::max(0, SaturatingAdd(SaturatingSub(excavationDepth, requiredExcavation), 1));
+    excavationCount = SaturatingSub(excavationCount, cut);
     return cut;
 }
 

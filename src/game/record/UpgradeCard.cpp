@@ -2,13 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "game/record/PlayerCard.h"
+#include "game/record/Saturating.h"
 #include "game/record/UpgradeEffects.h"
 
 namespace game {
 
 void UpgradeCard::OnAdd(PlayerCard& player) const {
     if (const UpgradeEffect* effect = FindUpgradeEffect(id)) {
-        player.*(effect->statistic) += effect->onAdd;
+        int& statistic = player.*(effect->statistic);
+        statistic = SaturatingAdd(statistic, effect->onAdd);
     } else {
         engine::Debug::Log("未找到升级卡牌ID：" + id);
     }
@@ -16,7 +18,8 @@ void UpgradeCard::OnAdd(PlayerCard& player) const {
 
 void UpgradeCard::OnRemove(PlayerCard& player) const {
     if (const UpgradeEffect* effect = FindUpgradeEffect(id)) {
-        player.*(effect->statistic) -= effect->onAdd;
+        int& statistic = player.*(effect->statistic);
+        statistic = SaturatingSub(statistic, effect->onAdd);
     } else {
         engine::Debug::LogError("未找到升级卡牌ID：" + id);
     }

@@ -57,6 +57,7 @@ void SetUpBoard(CardManager& board, const Content& content, GameScene::Switches 
     board.buttonLayout = canvas.buttonLayout;
     board.upgradeViewButtonPrefab = panels.upgradeButton.get();
     board.deadBlack = canvas.deadBlack;
+    board.customBoard = content.board;
 }
 
 void SetUpCarriages(CarriageManager& carriages, const scene::PanelTemplates& panels,

@@ -3,12 +3,12 @@
 
 #include "engine/fx/EffectPlayer.h"
 #include "engine/fx/feedbacks/AnchoredPositionFeedback.h"
-#include "engine/fx/feedbacks/PositionFeedback.h"
 #include "engine/fx/feedbacks/ShakeFeedback.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/carriage/CardInfo.h"
 #include "game/scene/PanelSections.h"
 #include "game/scene/SceneLook.h"
 #include "game/scene/ScenePictures.h"
@@ -77,13 +77,17 @@ Tree BuildCardInfo() {
     text.size.y -= 80.0f;
     text.position.y = -40.0f;
     Label(popup, "Description", "", text, 34.0f, engine::TextAnchor::UpperLeft, look::kTextDim);
-    // The popup rises into view; its start and end are set from the tapped card.
+    // The popup rises into view; its start and end are set from the tapped card. It is
+    // an interface object: its anchored position is what moves it.
     popup.AddChild("Show")
         .AddComponent<engine::EffectPlayer>()
-        .Add<engine::PositionFeedback>()
+        .Add<engine::AnchoredPositionFeedback>()
         .On(popup)
         .During(0.25f)
         .Via(engine::Curve::EaseOut);
+    popup.AddComponent<CardInfo>();
+    // Only to read: a press on the popup goes to what lies under it.
+    popup.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     return root;
 }
 

@@ -1,17 +1,14 @@
 #include "game/screen/SpriteSize.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace game {
 
 std::string SpriteSize::FloatText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return engine::ShortestFloatText(value);
 }
 
 void SpriteSize::Start() {

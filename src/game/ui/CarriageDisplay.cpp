@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
@@ -19,6 +20,14 @@ void CarriageDisplay::SetCarriageActive(bool status) {
 bool CarriageDisplay::IsShown() const {
     const auto* group = gameObject().GetComponent<engine::CanvasGroup>();
     return group != nullptr && group->alpha() != 0.0f;
+}
+
+void CarriageDisplay::Awake() {
+    engine::GameObject* close = gameObject().Find("Close");
+    auto* button = close != nullptr ? close->GetComponent<engine::Button>() : nullptr;
+    if (button != nullptr) {
+        button->onClick.Subscribe(this, &CarriageDisplay::Close);
+    }
 }
 
 void CarriageDisplay::CardCame(const CardPtr&) {}

@@ -13,11 +13,17 @@ public:
     void SetCarriageActive(bool status);
     /// Hidden means opacity exactly 0.
     bool IsShown() const;
+    /// Hides the panel: what its own close button does.
+    void Close() { SetCarriageActive(false); }
 
     /// A slot of this panel took in (came) or let go of (went) a card; each kind of panel
     /// keeps its own record. Without one, a card that went is logged.
     virtual void CardCame(const CardPtr& record);
     virtual void CardWent(const CardPtr& record);
+
+protected:
+    /// Binds the panel's close button, its child "Close", when it has one.
+    void Awake() override;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/PropertylPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,9 @@ engine::Ref<T> ComponentBeside(const engine::Ref<engine::Image>& image) {
 
 /// The bar's ratio as the record holds it now; above 1 when the value exceeds the limit.
 float Ratio(int value, int limit) {
+    if (limit <= 0) {
+        return value > 0 ? 1.0f : 0.0f;  // no NaN or infinity for the fill to carry on
+    }
     return static_cast<float>(value) / static_cast<float>(limit);
 }
 
@@ -94,13 +98,15 @@ engine::Routine PropertylPanel::Updating(Bar& bar, std::shared_ptr<PlayerCard> p
         bar.text->SetText(std::to_string(value) + "/" + std::to_string(limit));
     }
 
-    // The frame: 3 units of width per point of the limit, from the size it has now.
+    // The frame: 3 units of width per point of the limit, from the size it has now, and
+    // never wider than the screen has room for.
     if (bar.bgPlayer && bar.bg) {
         if (engine::RectTransform* frame = bar.bg->rectTransform()) {
             if (auto* size = bar.bgPlayer->GetFeedback<engine::RectSizeFeedback>()) {
                 const engine::Vector2 now = frame->sizeDelta();
                 size->start = now;
-                size->end = {static_cast<float>(limit * 3), now.y};
+                const float width = std::clamp(static_cast<float>(limit) * 3.0f, 0.0f, widestBar);
+                size->end = {width, now.y};
             }
         }
         bar.bgPlayer->Initialization();

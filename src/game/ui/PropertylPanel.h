@@ -23,6 +23,9 @@ public:
     engine::Routine FuelUpdating(std::shared_ptr<PlayerCard> player);
     engine::Routine HpUpdating(std::shared_ptr<PlayerCard> player);
 
+    /// The most width a bar's frame grows to, however large its limit.
+    float widestBar = 900.0f;
+
     /// What the bars' texts show (for the state dump).
     std::string fuelTextValue() const;
     std::string hpTextValue() const;

@@ -11,11 +11,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/record/Saturating.h"
 #include "game/ui/CarriageDisplay.h"
 #include "game/ui/UICardSlot.h"
 #include "game/view/ChildComponent.h"
 
 namespace game {
+
+UICardDisplay::UICardDisplay() {
+    // The long press is timed every frame.
+    SetWantsUpdate(true);
+}
 
 void UICardDisplay::Init() {
     const engine::GameObject& root = gameObject();
@@ -52,7 +58,7 @@ void UICardDisplay::AddStack(int num) {
     if (card == nullptr) {
         return;
     }
-    card->stackCount += num;
+    card->stackCount = SaturatingAdd(card->stackCount, num);
     const int count = card->stackCount;
     const bool showCount = count > 1;
     if (engine::GameObject* badge = textBackground_.Get()) {
@@ -73,11 +79,18 @@ void UICardDisplay::AddStack(int num) {
 }
 
 void UICardDisplay::OnDestroy() {
+    engine::Scene* s = scene();
+    if (s == nullptr || s->tearingDown()) {
+        return;
+    }
+    // A card lost while it is dragged (a death's losses) takes its drop slots with it.
+    if (isDrage) {
+        ClearDropSlots();
+    }
     // A card destroyed while its slot still holds it leaves the slot's records too, so
     // that they keep one entry per occupied slot.
-    engine::Scene* s = scene();
     UICardSlot* slot = uiCardSlot.Get();
-    if (s == nullptr || s->tearingDown() || slot == nullptr || slot->cardDisplay.Get() != this) {
+    if (slot == nullptr || slot->cardDisplay.Get() != this) {
         return;
     }
     slot->Remove(*this, false);

@@ -193,13 +193,35 @@ TEST_F(SpawnTest, CarriageSlotsSurroundTheLastMemberOnly) {
     EXPECT_EQ(SlotsAt({25.0f, 19.0f}), 1);
 }
 
-TEST_F(SpawnTest, SlotsMayLieOffTheBoardWhereTheEdgeCellIsFree) {
-    SpawnPlayer(1.0f, 5.0f);
+struct EdgeCase {
+    const char* name;
+    engine::Vector2 player;
+    int num;
+    std::size_t slots;  ///< the cells of the diamond that lie on the board
+};
+
+class DropSlotEdgeTest : public SpawnTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(DropSlotEdgeTest, SlotsLieOnlyOnTheBoardWhateverTheEdgeCellHolds) {
+    const EdgeCase& c = GetParam();
+    SpawnPlayer(c.player.x, c.player.y);
     engine::GameObject& dragged = scene.CreateObject("Dragged");
-    board->CreateCardSlot(dragged, 2);
-    // (−1, 5) reads the free edge cell (0, 5).
-    EXPECT_EQ(SlotsAt({-1.0f, 5.0f}), 1);
+    board->CreateCardSlot(dragged, c.num);
+    // The clamping lookup reads a free edge cell for every cell beyond it: none of those
+    // may be offered, or a card dropped there would have a view but no cell.
+    EXPECT_EQ(Slots().size(), c.slots);
+    for (CardSlot* slot : Slots()) {
+        EXPECT_TRUE(board->IsOnBoard(slot->pos)) << slot->pos.x << ", " << slot->pos.y;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DropSlotEdgeTest,
+    ::testing::Values(EdgeCase{"NearTheLeftEdge", {1.0f, 5.0f}, 2, 11},
+                      EdgeCase{"OnTheLeftEdge", {0.0f, 5.0f}, 1, 3},
+                      EdgeCase{"InTheTopLeftCorner", {0.0f, 0.0f}, 2, 5},
+                      EdgeCase{"InTheBottomRightCorner", {49.0f, 119.0f}, 1, 2}),
+    [](const ::testing::TestParamInfo<EdgeCase>& each) { return std::string(each.param.name); });
 
 TEST_F(SpawnTest, RemovingTheSlotsLeavesNoneInTheListOrTheScene) {
     SpawnPlayer(25.0f, 16.0f);

@@ -150,7 +150,7 @@ TEST_F(CardLoaderErrors, ABrokenEntryIsNamedWithItsProblem) {
          [](json& d) { d["upgradeCards"][1]["needCards"][0] = "YuanNie名"; },
          R"(upgradeCards[1] "NieHeZuan": needCards[0] "YuanNie名" is not in the catalogue)"},
         {"recipe asking for nothing", [](json& d) { d["upgradeCards"][1]["needNumber"][0] = 0; },
-         R"(upgradeCards[1] "NieHeZuan": needNumber[0] must be at least 1, not 0)"},
+         R"(upgradeCards[1] "NieHeZuan": needNumber[0] must be from 1 to 999, not 0)"},
         {"text where a number belongs", [](json& d) { d["objectCards"][1]["stackLimit"] = "ten"; },
          R"(objectCards[1] "SuiShi": stackLimit must be a whole number, not "ten")"},
         {"fraction where a whole number belongs",

@@ -73,7 +73,25 @@ INSTANTIATE_TEST_SUITE_P(
         ChatCase{"StoryChatMissing", [](json& d) { d["chats"].erase(7); },
                  "data/chats.json: chats has no \"TheEnd\" (the story plays it)"},
         ChatCase{"MisspeltField", [](json& d) { d["chats"][2]["content"] = json::array(); },
-                 "data/chats.json: chats[2] \"MakeDrill\": unknown field \"content\""}),
+                 "data/chats.json: chats[2] \"MakeDrill\": unknown field \"content\""},
+        ChatCase{"LineOverTwoLines", [](json& d) { d["chats"][0]["contents"][1] = "二\n三"; },
+                 "data/chats.json: chats[0] \"Start1\": contents[1] holds a control character "
+                 "(at byte 3)"},
+        ChatCase{"IdOfANul", [](json& d) { d["chats"][0]["chatID"] = std::string(1, '\0'); },
+                 "data/chats.json: chats[0]: chatID holds a control character (at byte 0)"},
+        ChatCase{"LineOfABook",
+                 [](json& d) { d["chats"][0]["contents"][0] = std::string(3000, 'x'); },
+                 "data/chats.json: chats[0] \"Start1\": contents[0] must be at most 2000 bytes "
+                 "long, not 3000"},
+        ChatCase{"EndlessChat",
+                 [](json& d) {
+                     d["chats"][0]["contents"] = json::array();
+                     for (int i = 0; i < 201; ++i) {
+                         d["chats"][0]["contents"].push_back("行");
+                     }
+                 },
+                 "data/chats.json: chats[0] \"Start1\": contents must hold at most 200 items, "
+                 "not 201"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(AudioData, EverySoundTheGamePlaysLoadsFromItsFile) {
@@ -98,6 +116,8 @@ protected:
         std::string error;
         EXPECT_TRUE(engine::SaveWav(clip, (dir.path() / "beep.wav").string(), error)) << error;
         dir.Write("broken.wav", "RIFF....not a wave");
+        // Sparse: its size is all that is read of it.
+        std::filesystem::resize_file(dir.Write("huge.wav", ""), 64 * 1024 * 1024 + 1);
     }
 
     json Valid() const {
@@ -147,6 +167,17 @@ TEST_F(AudioLoaderErrorTest, EachBrokenEntryIsOneClearMessage) {
         {[](json& d) { d["SE"].erase(5); },
          "data/audio.json: SE has no \"Make\" (the game plays it)"},
         {[](json& d) { d["Music"] = json::array(); }, "data/audio.json: unknown field \"Music\""},
+        {[](json& d) { d["SE"][0]["file"] = "../../etc/passwd"; },
+         "data/audio.json: SE[0] \"Dig\": file must be a path inside the data folder, not "
+         "\"../../etc/passwd\""},
+        {[](json& d) { d["SE"][0]["file"] = "/etc/passwd"; },
+         "data/audio.json: SE[0] \"Dig\": file must be a path inside the data folder, not "
+         "\"/etc/passwd\""},
+        {[](json& d) { d["SE"][0]["name"] = "Dig\n"; },
+         "data/audio.json: SE[0]: name holds a control character (at byte 3)"},
+        {[](json& d) { d["SE"][0]["file"] = "huge.wav"; },
+         "data/audio.json: SE[0] \"Dig\": file \"huge.wav\" is larger than 67108864 bytes "
+         "(67108865)"},
     };
     for (const Case& c : cases) {
         json document = Valid();

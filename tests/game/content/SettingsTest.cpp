@@ -10,12 +10,14 @@
 #include "game/content/JsonFile.h"
 #include "game/content/Settings.h"
 
+#include "SettingsFixture.h"
 #include "TempDir.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
+using testing::ValidSettings;
 
 const std::filesystem::path kData = DRILLTRAIN_DATA_DIR;
 
@@ -37,18 +39,6 @@ TEST(Settings, TheShippedFileHoldsTheDesignedBoardAndCamera) {
     // The map reaches column 47 and row 99.
     EXPECT_GE(settings.mapSize.x, 48.0f);
     EXPECT_GE(settings.mapSize.y, 100.0f);
-}
-
-json ValidSettings() {
-    return {{"mapSize", {50, 120}},
-            {"cardSize", {0.38, -0.56}},
-            {"spacing", {0.03, -0.05}},
-            {"targetWidth", 4.5},
-            {"showAllMap", true},
-            {"createMode", false},
-            {"skipStory", false},
-            {"privacyLink", "https://example.org/p"},
-            {"upgradeSlots", {"Drill", "All"}}};
 }
 
 TEST(Settings, ReadsEveryValueOfAFixture) {
@@ -81,14 +71,14 @@ TEST(Settings, ABrokenValueIsNamedWithItsProblem) {
          [](json& s) {
              s["mapSize"] = {50.5, 120};
          },
-         "mapSize must be two whole numbers of at least 1, not [50.5,120]"},
+         "mapSize must be two whole numbers from [41, 23] to [1024, 1024], not [50.5,120]"},
         {"empty board",
          [](json& s) {
              s["mapSize"] = {0, 120};
          },
-         "mapSize must be two whole numbers of at least 1, not [0,120]"},
+         "mapSize must be two whole numbers from [41, 23] to [1024, 1024], not [0,120]"},
         {"camera showing nothing", [](json& s) { s["targetWidth"] = 0; },
-         "targetWidth must be above 0, not 0"},
+         "targetWidth must be from 0.1 to 10000, not 0"},
         {"switch as text", [](json& s) { s["createMode"] = "no"; },
          R"(createMode must be true or false, not "no")"},
         {"unknown slot kind",

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -100,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Countdowns, DeviceCountdownTest,
                          ::testing::Values(CountdownCase{"OneRound", 1, CardStatus::Front, 1},
                                            CountdownCase{"ThreeRounds", 3, CardStatus::Front, 3},
                                            CountdownCase{"FiveRounds", 5, CardStatus::Front, 5},
-                                           CountdownCase{"FaceDownNever", 1, CardStatus::Back, 0}),
+                                           CountdownCase{"FaceDownNever", 1, CardStatus::Back, 0},
+                                           // Counting below the smallest int stays there.
+                                           CountdownCase{"LongOverdue",
+                                                         std::numeric_limits<int>::min(),
+                                                         CardStatus::Front, 1}),
                          CaseName{});
 
 struct ShapeCase {

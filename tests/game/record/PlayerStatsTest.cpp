@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/record/ObjectCard.h"
 #include "game/record/PlayerCard.h"
 
 namespace game {
 namespace {
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
 
 struct StatusCounter {
     int raises = 0;
@@ -25,6 +30,13 @@ TEST(PlayerStats, ChangeFuel) {
         {0, 100, 4, -5, 0, -6},        // hit points are not bounded here
         {120, 100, 100, 0, 100, 100},  // any refill pulls fuel down to the limit
         {1, 100, 100, -5, -4, 100},    // above 0, however little, pays from fuel
+        // The ends of the int range: held there, never wrapped round.
+        {0, 100, 100, kMin, 0, kMin + 100},
+        {0, 100, -100, kMin, 0, kMin},
+        {0, 100, kMin, -1, 0, kMin},
+        {50, 100, 100, kMax, 100, 100},
+        {kMax, kMax, 100, 7, kMax, 100},
+        {1, 100, 100, kMin, kMin + 1, 100},
     };
     for (const Case& c : cases) {
         PlayerCard player;

@@ -11,7 +11,6 @@
 #include "engine/fx/EffectPlayer.h"
 #include "engine/fx/feedbacks/AnchoredPositionFeedback.h"
 #include "engine/fx/feedbacks/MoveFeedback.h"
-#include "engine/fx/feedbacks/PositionFeedback.h"
 #include "engine/fx/feedbacks/RotationFeedback.h"
 #include "engine/fx/feedbacks/SetActiveFeedback.h"
 #include "engine/fx/feedbacks/ShakeFeedback.h"
@@ -166,7 +165,7 @@ std::vector<TemplateCase> Cases() {
          [](CardManager&, CarriageManager& c) { return c.cardInfoPrefab.Get(); },
          {{"Name", Has<engine::Text>()},
           {"Description", Has<engine::Text>()},
-          {"Show", Plays<engine::PositionFeedback>()}}},
+          {"Show", Plays<engine::AnchoredPositionFeedback>()}}},
     };
 }
 

@@ -37,7 +37,7 @@ constexpr int kEffectFrames = 40;
 
 class TrainScene : public scenetest::BuiltScene {
 protected:
-    TrainScene() {
+    explicit TrainScene(GameScene::Switches switches = {}) : scenetest::BuiltScene(switches) {
         scene.Step(kFrame);
         const Vector2 size = board().mapSize;
         board().cardGrid = CardGrid(static_cast<int>(size.x), static_cast<int>(size.y));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -124,6 +125,27 @@ TEST_P(StatusBarTest, FullAndEmptyAndAboveTheLimit) {
         Set(c.value, c.limit);
         Update();
         Run(1.6f);
+        EXPECT_FLOAT_EQ(Fill("Image"), c.shown);
+        EXPECT_FLOAT_EQ(Fill("ImageLater"), c.shown);
+    }
+}
+
+TEST_P(StatusBarTest, AFrameStopsAtTheScreensRoomAndAnEmptyLimitFillsNothing) {
+    struct Case {
+        int value;
+        int limit;
+        float width;
+        float shown;
+    };
+    const float widest = panel().widestBar;
+    for (const Case c :
+         {Case{0, std::numeric_limits<int>::max(), widest, 0.0f}, Case{400, 400, widest, 1.0f},
+          Case{0, 0, 0.0f, 0.0f}, Case{7, 0, 0.0f, 1.0f}, Case{3, -50, 0.0f, 1.0f}}) {
+        SCOPED_TRACE(c.limit);
+        Set(c.value, c.limit);
+        Update();
+        Run(1.6f);
+        EXPECT_FLOAT_EQ(FrameWidth(), c.width);
         EXPECT_FLOAT_EQ(Fill("Image"), c.shown);
         EXPECT_FLOAT_EQ(Fill("ImageLater"), c.shown);
     }

@@ -3,7 +3,29 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ui/RectTransform.h"
+
 namespace engine {
+
+namespace {
+
+/// Interface objects are placed by their anchored position and ignore their Transform's.
+Vector3 PlaceOf(GameObject& object) {
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        return Vector3(rect->anchoredPosition(), 0.0f);
+    }
+    return object.transform().localPosition();
+}
+
+void Place(GameObject& object, Vector3 position) {
+    if (auto* rect = object.GetComponent<RectTransform>()) {
+        rect->SetAnchoredPosition(position.xy());
+    } else {
+        object.transform().SetLocalPosition(position);
+    }
+}
+
+}  // namespace
 
 void ShakeFeedback::Begin(bool restarting) {
     // A restart mid-shake would otherwise take a displaced position for the rest.
@@ -11,7 +33,7 @@ void ShakeFeedback::Begin(bool restarting) {
         return;
     }
     if (GameObject* object = target.Get()) {
-        rest_ = object->transform().localPosition();
+        rest_ = PlaceOf(*object);
     }
 }
 
@@ -23,12 +45,12 @@ void ShakeFeedback::Apply(const FeedbackMoment& moment) {
     constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
     const float wave = std::sin(kTurn * frequency * moment.seconds);
     const float offset = amplitude * wave * (1.0f - moment.eased);
-    object->transform().SetLocalPosition(rest_ + direction * offset);
+    Place(*object, rest_ + direction * offset);
 }
 
 void ShakeFeedback::ApplyEnd() {
     if (GameObject* object = target.Get()) {
-        object->transform().SetLocalPosition(rest_);
+        Place(*object, rest_);
     }
 }
 

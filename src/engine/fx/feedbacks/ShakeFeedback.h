@@ -3,6 +3,7 @@
 // to `amplitude`, `frequency` times a second, fading out along the curve (Linear: evenly),
 // and puts it back exactly on its rest position at the end. The rest position is where
 // the target is when the feedback starts; a play that restarts a running shake keeps it.
+// An interface object shakes its anchored position, which is what places it.
 
 #include "engine/core/Math.h"
 #include "engine/fx/Feedback.h"

@@ -1,0 +1,54 @@
+#pragma once
+// What an interface card asks of the rooms above it while it is pressed, dragged and
+// released. The panels' manager and the board stand above the interface cards and set
+// these when they wake; while one is unset, the card goes without it.
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "game/record/Card.h"
+
+namespace game {
+
+class CarriageDisplay;
+class UICardDisplay;
+
+class UICardCues final : public engine::SceneService {
+public:
+    explicit UICardCues(engine::Scene&) {}
+
+    // --- set by the panels' manager ---------------------------------------------------
+    /// Shows the info popup of a tapped card.
+    std::function<void(UICardDisplay& card)> showInfo;
+    /// A free interface card for `record` at `pos` under `parent`, made for `panel`.
+    std::function<UICardDisplay*(const CardPtr& record, engine::Vector2 pos,
+                                 engine::GameObject& parent, CarriageDisplay* panel)>
+        createUICard;
+    /// Takes a free card into the backpack panel `backpack`: onto a stack or into a free
+    /// slot. False when it has room for neither.
+    std::function<bool(CarriageDisplay& backpack, UICardDisplay& card)> cardIntoBackpack;
+
+    // --- set by the board ----------------------------------------------------------------
+    /// Whether the player has the upgrade `id` fitted.
+    std::function<bool(std::string_view id)> playerHasUpgrade;
+    /// Lays drop slots around every member of the train, or around its last member.
+    std::function<void(engine::GameObject& checkTarget, int num)> createCardSlot;
+    std::function<void(engine::GameObject& checkTarget, int num)> createCarrigeCardSlot;
+    std::function<void()> delectCardSlot;
+    /// The cell of the first highlighted drop slot, in the order they were laid.
+    std::function<std::optional<engine::Vector2>()> selectedDropSlot;
+    /// The front-most board object under the world point `at` that a drag can reach (a
+    /// card or a drop slot; the board's own background is not one), or null.
+    std::function<engine::GameObject*(engine::Vector2 at)> dragHit;
+    /// Puts `record` on the board at its `pos`: its view, and a carriage joins the train.
+    std::function<void(const CardPtr& record)> putOnBoard;
+    /// Puts a free card into the first free slot of any backpack of the train; false when
+    /// every backpack is full.
+    std::function<bool(UICardDisplay& card)> intoTrainBackpack;
+};
+
+}  // namespace game

@@ -1,0 +1,318 @@
+// An interface card under the pointer: a tap shows its info, a long press takes the whole
+// stack, a drag splits one card off and carries it to the board, a carriage or a slot.
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/fx/EffectPlayer.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/world/Camera.h"
+#include "game/record/CardIds.h"
+#include "game/record/CarriageCard.h"
+#include "game/ui/CarriageDisplay.h"
+#include "game/ui/UICardCues.h"
+#include "game/ui/UICardDisplay.h"
+#include "game/ui/UICardSlot.h"
+
+namespace game {
+
+namespace {
+
+/// Drop slots reach this far from the train, and with the long-reach claw one further.
+constexpr int kDropReach = 1;
+constexpr int kLongDropReach = 2;
+
+}  // namespace
+
+UICardCues* UICardDisplay::cues() const {
+    engine::Scene* s = scene();
+    return s != nullptr ? &s->Service<UICardCues>() : nullptr;
+}
+
+void UICardDisplay::Update() {
+    if (!isPointerDown) {
+        return;
+    }
+    pointerDownTimer += scene()->deltaTime();
+    if (pointerDownTimer >= longPressDuration && !isLongPressTriggered) {
+        isLongPressTriggered = true;
+        if (shakeEffect) {
+            shakeEffect->Initialization();
+            shakeEffect->PlayFeedbacks();
+        }
+        _longPress = true;
+    }
+}
+
+void UICardDisplay::OnPointerDown(engine::PointerEventData&) {
+    isPointerDown = true;
+    pointerDownTimer = 0.0f;
+    isLongPressTriggered = false;
+    engine::RectTransform* rect = rectTransform.Get();
+    if (rect == nullptr) {
+        return;
+    }
+    originalPosition = engine::Vector3(rect->anchoredPosition(), 0.0f);
+    originalParent = gameObject().parent();
+    // Held above every panel, and letting rays through to what lies under it.
+    if (engine::Canvas* canvas = rect->canvas()) {
+        rect->SetParent(&canvas->gameObject(), true);
+    }
+    if (canvasGroup) {
+        canvasGroup->SetBlocksRaycasts(false);
+    }
+}
+
+void UICardDisplay::SplitOffStack() {
+    UICardCues* c = cues();
+    UICardSlot* slot = uiCardSlot.Get();
+    if (c == nullptr || !c->createUICard || slot == nullptr || gameObject().parent() == nullptr) {
+        return;
+    }
+    _copyCard = true;
+    slot->Remove(*this, false);
+    CardPtr rest = card->Clone();
+    rest->stackCount = card->stackCount - 1;
+    UICardDisplay* left =
+        c->createUICard(rest, originalPosition.xy(), *gameObject().parent(), backpackDisplay.Get());
+    if (left != nullptr) {
+        left->AddStack(0);
+        slot->Add(*left);
+    }
+    card->stackCount = 1;
+    AddStack(0);
+}
+
+void UICardDisplay::LayDropSlots() {
+    UICardCues* c = cues();
+    if (c == nullptr) {
+        return;
+    }
+    // A carriage joins the train at its tail, so it is offered only the cells there.
+    if (Is<CarriageCard>(card)) {
+        if (c->createCarrigeCardSlot) {
+            c->createCarrigeCardSlot(gameObject(), kDropReach);
+        }
+        return;
+    }
+    const bool longReach = c->playerHasUpgrade && c->playerHasUpgrade(ids::kChangJuLiZhuaGou);
+    if (c->createCardSlot) {
+        c->createCardSlot(gameObject(), longReach ? kLongDropReach : kDropReach);
+    }
+}
+
+void UICardDisplay::ClearDropSlots() {
+    if (UICardCues* c = cues(); c != nullptr && c->delectCardSlot) {
+        c->delectCardSlot();
+    }
+}
+
+void UICardDisplay::OnBeginDrag(engine::PointerEventData&) {
+    isDrage = true;
+    if (!isLongPressTriggered) {
+        isPointerDown = false;  // this press can no longer become a long press
+    }
+    if (!_longPress && card != nullptr && card->stackCount > 1) {
+        SplitOffStack();
+    }
+    LayDropSlots();
+    _longPress = false;
+}
+
+bool UICardDisplay::CheckPointOnUI() const {
+    engine::Scene* s = scene();
+    if (s == nullptr) {
+        return false;
+    }
+    const engine::EventSystem& events = s->Service<engine::EventSystem>();
+    std::vector<engine::RaycastResult> hits;
+    events.RaycastUI(events.pointerPosition(), hits);
+    for (const engine::RaycastResult& hit : hits) {
+        const engine::GameObject* object = hit.gameObject.Get();
+        if (object != nullptr && object->GetComponent<engine::ScrollRect>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UICardDisplay::OnDrag(engine::PointerEventData& eventData) {
+    if (engine::RectTransform* rect = rectTransform.Get()) {
+        rect->SetAnchoredPosition(rect->anchoredPosition() + eventData.delta / rect->scaleFactor());
+    }
+    // Over an open panel the board is not the target.
+    if (CheckPointOnUI()) {
+        return;
+    }
+    engine::Scene* s = scene();
+    UICardCues* c = cues();
+    const engine::Camera* camera = s != nullptr ? engine::Camera::main(*s) : nullptr;
+    if (camera == nullptr || c == nullptr || !c->dragHit) {
+        return;
+    }
+    const engine::Vector3 origin =
+        camera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0.0f});
+    engine::GameObject* hit = c->dragHit(origin.xy());
+    if (hit == nullptr) {
+        return;
+    }
+    if (CardDropPlace* before = _cardSlot.Get(); before != nullptr && _cardSlot.object() != hit) {
+        before->SetSelect(false);
+    }
+    if (CardOfferTaker* before = _useCarriage.Get();
+        before != nullptr && _useCarriage.object() != hit) {
+        before->SetUseCard(nullptr);
+    }
+    if (auto slot = InterfaceRef<CardDropPlace>::On(*hit)) {
+        _cardSlot = slot;
+        slot.Get()->SetSelect(true);
+    } else if (auto carriage = InterfaceRef<CardOfferTaker>::On(*hit)) {
+        _useCarriage = carriage;
+        carriage.Get()->SetUseCard(this);
+    }
+}
+
+void UICardDisplay::ReturnToPress() {
+    engine::RectTransform* rect = rectTransform.Get();
+    engine::GameObject* parent = originalParent.Get();
+    if (rect == nullptr || parent == nullptr) {
+        return;
+    }
+    rect->SetParent(parent, false);
+    rect->SetAnchoredPosition(originalPosition.xy());
+}
+
+bool UICardDisplay::PutOnBoard() {
+    UICardCues* c = cues();
+    if (c == nullptr || !c->selectedDropSlot || !c->putOnBoard || card == nullptr) {
+        return false;
+    }
+    const std::optional<engine::Vector2> cell = c->selectedDropSlot();
+    if (!cell) {
+        return false;
+    }
+    card->pos = *cell;
+    card->status = CardStatus::Front;
+    c->putOnBoard(card);
+    // A split copy left its slot when it was split off.
+    if (!_copyCard) {
+        if (UICardSlot* slot = uiCardSlot.Get()) {
+            slot->Remove(*this, false);
+        }
+    }
+    _copyCard = false;
+    scene()->Destroy(gameObject());
+    ClearDropSlots();
+    return true;
+}
+
+bool UICardDisplay::UseOnCarriage() {
+    CardOfferTaker* carriage = _useCarriage.Get();
+    if (carriage == nullptr || !carriage->UseCard()) {
+        return false;
+    }
+    ClearDropSlots();
+    return true;
+}
+
+void UICardDisplay::ReturnSplitCard() {
+    _copyCard = false;
+    UICardCues* c = cues();
+    UICardSlot* from = uiCardSlot.Get();
+    CarriageDisplay* backpack = backpackDisplay.Get();
+    // A card split off in another panel (the upgrade panel) goes back to its slot there.
+    const bool fromItsBackpack = from == nullptr || from->carriageDisplay.Get() == backpack;
+    // Into its backpack: onto a stack there, or into a free slot of it.
+    if (backpack != nullptr && fromItsBackpack && c != nullptr && c->cardIntoBackpack) {
+        if (c->cardIntoBackpack(*backpack, *this)) {
+            UICardSlot* slot = uiCardSlot.Get();
+            if (slot == nullptr || slot->cardDisplay.Get() != this) {
+                scene()->Destroy(gameObject());  // merged into a stack
+            }
+            return;
+        }
+        // Its backpack has no room: any backpack of the train that has.
+        if (c->intoTrainBackpack && c->intoTrainBackpack(*this)) {
+            return;
+        }
+    }
+    // Never lost: back onto the stack it came from, above its limit if need be. (A card
+    // split off in the upgrade panel has no backpack and always goes back there.)
+    UICardSlot* slot = uiCardSlot.Get();
+    if (slot == nullptr) {
+        ReturnToPress();
+        return;
+    }
+    UICardDisplay* stack = slot->cardDisplay.Get();
+    if (stack == nullptr) {
+        slot->Add(*this);
+        return;
+    }
+    if (stack != this && stack->card != nullptr && card != nullptr) {
+        stack->AddStack(card->stackCount);
+        scene()->Destroy(gameObject());
+    }
+}
+
+bool UICardDisplay::MoveIntoSlotUnderPointer() {
+    engine::Scene* s = scene();
+    if (s == nullptr) {
+        return false;
+    }
+    const engine::EventSystem& events = s->Service<engine::EventSystem>();
+    std::vector<engine::RaycastResult> hits;
+    events.RaycastUI(events.pointerPosition(), hits);
+    bool moved = false;
+    // Every hit is visited: a later slot that takes the card takes it from an earlier one.
+    for (const engine::RaycastResult& hit : hits) {
+        engine::GameObject* object = hit.gameObject.Get();
+        UICardSlot* target = object != nullptr ? object->GetComponent<UICardSlot>() : nullptr;
+        if (target == nullptr || !target->CanUseCardType(*this)) {
+            continue;
+        }
+        if (UICardSlot* from = uiCardSlot.Get()) {
+            from->Remove(*this, false);
+        }
+        target->Add(*this);
+        moved = true;
+    }
+    return moved;
+}
+
+void UICardDisplay::OnPointerUp(engine::PointerEventData&) {
+    isPointerDown = false;
+    // A shake still under way ends here, where it began: ended later, in whatever parent
+    // the release has put the card into, it would put the card back at a place of the old.
+    if (shakeEffect && shakeEffect->isPlaying()) {
+        shakeEffect->SkipToEnd();
+    }
+    if (canvasGroup) {
+        canvasGroup->SetBlocksRaycasts(true);
+    }
+    if (!isLongPressTriggered && !isDrage) {
+        if (UICardCues* c = cues(); c != nullptr && c->showInfo) {
+            c->showInfo(*this);
+        }
+        ReturnToPress();
+        return;
+    }
+    isDrage = false;
+    if (PutOnBoard() || UseOnCarriage()) {
+        return;
+    }
+    if (_copyCard) {
+        ReturnSplitCard();
+        ClearDropSlots();
+        return;
+    }
+    if (!MoveIntoSlotUnderPointer()) {
+        ReturnToPress();
+    }
+    ClearDropSlots();
+}
+
+}  // namespace game

@@ -1,0 +1,149 @@
+// Crafting in the whole game: a tap on a station opens its panel over the board, the page
+// buttons and entries choose a card, confirm makes it and cancel closes the panel, all
+// through the same pointer a finger uses.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScenarioSupport.h"
+
+namespace {
+
+using nlohmann::json;
+using scenario::Dumps;
+using scenario::RunScript;
+
+const std::string kPanel = "Canvas/Panels/CraftingPanel[0]";
+
+bool Logged(const json& dump, const std::string& line) {
+    for (const json& text : dump.at("log")) {
+        if (text == line) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> Held(const json& backpack) {
+    std::vector<std::string> held;
+    for (const json& slot : backpack.at("slots")) {
+        held.push_back(slot.contains("id") ? slot["id"].get<std::string>() + "x" +
+                                                 std::to_string(slot["stack"].get<int>())
+                                           : "");
+    }
+    return held;
+}
+
+TEST(CraftingScenario, AStationMakesADrillFromTheTrainsBackpacksAndTheFirstMakeTells) {
+    // A station, and a hold behind the player; 5 gravel are needed: the player's 3 go
+    // whole, the hold's 4 keep 2.
+    const auto board = scenario::TempFile("crafting-board.json", R"({
+        "origin": [23, 4], "rows": ["C...", "..HP"],
+        "legend": {"C": "Crafting", "H": "HuCang"},
+        "player": {"backpack": [["SuiShi", 3], ["YuanTie", 3]]},
+        "train": [{"at": [25, 5], "backpack": [["SuiShi", 4]]}]})");
+    const std::string panel = "Canvas/Panels/CraftingPanel";
+    const std::string script =
+        "start\nwait 2\ntap 23 4\nframes 2\ndump\n"
+        "tap-ui " +
+        panel + "/ConfirmButton\nframes 2\ndump\n";
+    const auto r = RunScript("crafting-board", script,
+                             {"--seed", "7", "--skip-story", "--board", board.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+
+    const json& open = dumps[0].at("crafting").at(0);
+    EXPECT_TRUE(open["shown"].get<bool>());
+    EXPECT_EQ(open["needs"], json::parse(R"([{"id": "YuanTie", "text": "3/3"},
+                                             {"id": "SuiShi", "text": "7/5"}])"));
+    EXPECT_TRUE(open["confirm"]["interactable"].get<bool>());
+
+    const json& after = dumps[1];
+    EXPECT_EQ(Held(after.at("backpacks").at(0)),
+              (std::vector<std::string>{"YuanTieZuanx1", "", "", "", ""}));
+    EXPECT_EQ(Held(after.at("backpacks").at(1)),
+              (std::vector<std::string>{"SuiShix2", "", "", "", ""}));
+    EXPECT_FALSE(after.at("crafting").at(0)["shown"].get<bool>()) << "a make closes the panel";
+    EXPECT_TRUE(Logged(after, "制作了:原铁钻头"));
+    EXPECT_TRUE(Logged(after, "MakeDrill"));
+    EXPECT_TRUE(after["story"]["isMakeDill"].get<bool>());
+    EXPECT_FALSE(after["story"]["isMakeCarriage"].get<bool>());
+}
+
+TEST(CraftingScenario, InCreativeModeAStationMakesACarriageIntoThePlayersBackpack) {
+    const std::string script =
+        "start\nwait 2\ntap 23 7\nframes 2\ndump\n"
+        "tap-ui " +
+        kPanel +
+        "/LeftPageButton\n"
+        "tap-ui " +
+        kPanel +
+        "/CraftingView/Viewport/Content/Entry[2]\n"
+        "tap-ui " +
+        kPanel +
+        "/ConfirmButton\nframes 2\ndump\n"
+        "tap-ui " +
+        kPanel + "/CancelButton\nframes 2\ndump\n";
+    const auto r =
+        RunScript("crafting-creative", script, {"--seed", "7", "--skip-story", "--create-mode"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+
+    const json& opened = dumps[0].at("crafting").at(0);
+    EXPECT_EQ(opened["pos"], json::array({23, 7}));
+    EXPECT_EQ(opened["panel"], kPanel);
+    EXPECT_TRUE(opened["shown"].get<bool>());
+    EXPECT_EQ(opened["page"], 1);
+    EXPECT_EQ(opened["title"], "钻头");
+    EXPECT_EQ(opened["chosen"], "YuanTieZuan");
+    EXPECT_EQ(opened["needs"], json::parse(R"([{"id": "YuanTie", "text": "0/3"},
+                                               {"id": "SuiShi", "text": "0/5"}])"));
+    EXPECT_TRUE(opened["confirm"]["interactable"].get<bool>()) << "creative mode";
+    EXPECT_EQ(opened["cancel"], kPanel + "/CancelButton");
+
+    const json& made = dumps[1].at("crafting").at(0);
+    EXPECT_EQ(made["page"], 6);
+    EXPECT_EQ(made["title"], "车厢");
+    EXPECT_EQ(made["entries"].at(1)["id"], "RanLiaoShi");
+    EXPECT_EQ(made["chosen"], "RanLiaoShi");
+    EXPECT_TRUE(made["shown"].get<bool>()) << "a creative make leaves the panel open";
+    const json& slots = dumps[1].at("backpacks").at(0).at("slots");
+    EXPECT_EQ(slots.at(0).value("id", ""), "RanLiaoShi");
+    EXPECT_FALSE(slots.at(1).contains("id"));
+    EXPECT_TRUE(Logged(dumps[1], "创造模式下，制作了:燃料室"));
+    EXPECT_FALSE(dumps[1]["story"]["isMakeDill"].get<bool>());
+    EXPECT_FALSE(dumps[1]["story"]["isMakeCarriage"].get<bool>());
+
+    EXPECT_FALSE(dumps[2].at("crafting").at(0)["shown"].get<bool>());
+}
+
+TEST(CraftingScenario, WithoutMaterialsConfirmCannotBePressedAndCancelStillCloses) {
+    // The open panel covers the player's card: only its own cancel button frees it.
+    const std::string script =
+        "start\nwait 2\ntap 23 7\nframes 2\n"
+        "tap-ui " +
+        kPanel +
+        "/ConfirmButton\ntap 25 16\nframes 2\ndump\n"
+        "tap-ui " +
+        kPanel + "/CancelButton\ntap 25 16\nframes 2\ndump\n";
+    const auto r = RunScript("crafting-nothing", script, {"--seed", "7", "--skip-story"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const json& open = dumps[0].at("crafting").at(0);
+    EXPECT_TRUE(open["shown"].get<bool>());
+    EXPECT_FALSE(open["confirm"]["interactable"].get<bool>());
+    for (const json& slot : dumps[0].at("backpacks").at(0).at("slots")) {
+        EXPECT_FALSE(slot.contains("id")) << slot;
+    }
+    EXPECT_FALSE(dumps[0].at("backpacks").at(0)["shown"].get<bool>()) << "covered";
+    EXPECT_FALSE(dumps[1].at("crafting").at(0)["shown"].get<bool>());
+    EXPECT_TRUE(dumps[1].at("backpacks").at(0)["shown"].get<bool>())
+        << "with the panel closed the player's card answers a tap again";
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// What must hold whenever the game is at rest, whatever was played: the board, the train,
+// the backpacks, the statistics, the stacks and the panels.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameLook.h"
+
+namespace soak {
+
+struct InvariantOptions {
+    /// The kinds of panel ("backpack", "upgrade", "crafting") for which a missing, covered
+    /// or powerless close control is reported as a finding rather than a failure.
+    std::vector<std::string> stuckPanelsAllowed;
+
+    bool AllowsStuck(const std::string& kind) const {
+        return std::find(stuckPanelsAllowed.begin(), stuckPanelsAllowed.end(), kind) !=
+               stuckPanelsAllowed.end();
+    }
+};
+
+class Invariants {
+public:
+    Invariants(const GameLook& look, const app::GameSession& session, InvariantOptions options)
+        : look_(look), session_(session), options_(options) {}
+
+    /// The first broken invariant, or empty. `finding` gets what is worth reporting but
+    /// allowed (a panel without a close control, when so configured).
+    std::string Check(std::string& finding);
+
+private:
+    std::string CheckGrid() const;
+    std::string CheckTrain() const;
+    std::string CheckBackpacks() const;
+    std::string CheckStatistics();
+    std::string CheckStacks() const;
+    std::string CheckPanels(std::string& finding) const;
+
+    const GameLook& look_;
+    const app::GameSession& session_;
+    InvariantOptions options_;
+    int highestFuelLimit_ = 0;
+};
+
+}  // namespace soak
