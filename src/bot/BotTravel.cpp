@@ -74,6 +74,9 @@ bool Bot::Head(const std::vector<Pos>& goals, int depth) {
         return false;
     }
     ++visits_[s_.player.pos];
+    Say(std::string(choice->first.kind == Move::Kind::DigStep ? "dig-step " : "step ") +
+        std::to_string(choice->first.dir.x) + "," + std::to_string(choice->first.dir.y) +
+        " score " + std::to_string(choice->score));
     return Perform(choice->first);
 }
 

@@ -422,6 +422,7 @@ void Bot::Work() {
         return;
     }
     if (Mine()) {
+        Say("mined");
         return;
     }
     if (Deepen()) {

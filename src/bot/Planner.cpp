@@ -45,6 +45,11 @@ CostField::CostField(const Terrain& terrain, const std::vector<Pos>& goals, int 
         int enter = 1;
         switch (terrain.At(p)) {
             case Terrain::Kind::Open:
+                // In the gravity zone open air with nothing under it holds no one: a way
+                // through it is a way to fall home.
+                if (!openOnly && InGravity(p.y) && terrain.Open({p.x, p.y - 1})) {
+                    enter += kAirCost;
+                }
                 break;
             case Terrain::Kind::Rock:
                 if (openOnly && !isGoal) {

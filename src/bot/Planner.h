@@ -15,6 +15,8 @@
 namespace bot {
 
 inline constexpr int kUnreachable = 1 << 29;
+/// What the field adds for an open cell of the gravity zone with open air under it.
+inline constexpr int kAirCost = 40;
 
 /// Cost to reach the nearest goal from every cell: one per open cell, more per card to dig
 /// (`digWeight` per expected dig), walls never. Gravity and the train are left out.

@@ -22,7 +22,12 @@ struct Train {
     void Step(Pos dir);
     /// The game's fall test: deeper than the gravity bound, no member rests on a card.
     bool MustFall(const Holds& holds) const;
-    /// Falls row by row while it must; returns the number of fall rounds.
+    /// One round's gravity: the board is swept row by row from home, and each member with
+    /// nothing under it drops a row, a carriage alone, the player pulling the train after
+    /// it as in a step.
+    void RoundGravity(const Holds& holds);
+    /// What follows a step or a dig: a round's gravity, then falls row by row (each a
+    /// round) while the train must fall; returns the number of falls.
     int Settle(const Holds& holds);
     /// A key that tells train layouts apart (for searches).
     std::size_t Hash() const;

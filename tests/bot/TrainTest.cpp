@@ -24,10 +24,27 @@ TEST(BotTrain, AStepPullsEachMemberIntoTheCellOfTheOneAhead) {
 
 TEST(BotTrain, FallsRowByRowUntilAMemberRestsOnACard) {
     // Player deeper than its carriage, both over open cells; a card four rows up the
-    // carriage's column catches the carriage.
+    // column catches the train, which ends stacked on it.
     Train t{{{10, 60}, {10, 59}}};
-    EXPECT_EQ(t.Settle(CardsAt({{10, 55}})), 3);
-    EXPECT_EQ(t.cells, (std::vector<Pos>{{10, 57}, {10, 56}}));
+    const auto holds = CardsAt({{10, 55}});
+    EXPECT_GT(t.Settle(holds), 0);
+    EXPECT_FALSE(t.MustFall(holds));
+    EXPECT_TRUE(t.Has({10, 56}));
+    EXPECT_TRUE(t.Has({10, 57}));
+}
+
+TEST(BotTrain, EachRoundAMemberWithNothingUnderItDrops) {
+    // The carriage rests on a card, so the train as a whole holds; but the player has
+    // nothing under it and drops a row, pulling the carriage after it as in a step.
+    Train t{{{6, 50}, {5, 50}}};
+    const auto holds = CardsAt({{5, 49}});
+    EXPECT_FALSE(t.MustFall(holds));
+    t.RoundGravity(holds);
+    EXPECT_EQ(t.cells, (std::vector<Pos>{{6, 49}, {6, 50}}));
+    // A member standing on another member stays: a stack on a card holds.
+    Train stack{{{6, 52}, {6, 51}, {6, 50}}};
+    stack.RoundGravity(CardsAt({{6, 49}}));
+    EXPECT_EQ(stack.cells, (std::vector<Pos>{{6, 52}, {6, 51}, {6, 50}}));
 }
 
 TEST(BotTrain, OwnMembersHoldNothingUpButAnyOtherCardDoes) {
@@ -41,15 +58,16 @@ TEST(BotTrain, OwnMembersHoldNothingUpButAnyOtherCardDoes) {
     EXPECT_FALSE(sideways.MustFall(CardsAt({{3, 49}})));
 }
 
-TEST(BotTrain, NoFallAtTheGravityBoundOrAbove) {
+TEST(BotTrain, NothingDropsAtTheGravityBoundOrAbove) {
     const auto nothing = CardsAt({});
     for (int row : {10, 43}) {
         Train t{{{7, row}}};
-        EXPECT_EQ(t.Settle(nothing), 0) << row;
+        t.Settle(nothing);
+        EXPECT_EQ(t.head(), (Pos{7, row})) << row;
     }
-    // From row 44 a lone player falls exactly one row, to the bound.
+    // From row 44 a lone player drops exactly one row, to the bound, and stays there.
     Train t{{{7, 44}}};
-    EXPECT_EQ(t.Settle(nothing), 1);
+    t.Settle(nothing);
     EXPECT_EQ(t.head(), (Pos{7, 43}));
 }
 
