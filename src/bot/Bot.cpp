@@ -191,8 +191,8 @@ void Bot::Tick() {
     if (mark > progressMark_) {
         progressMark_ = mark;
         progressRound_ = s_.rounds;
-    } else if (s_.rounds - progressRound_ > 3000) {
-        Stop("no progress for 3000 rounds at row " + std::to_string(s_.player.pos.y));
+    } else if (s_.rounds - progressRound_ > 5000) {
+        Stop("no progress for 5000 rounds at row " + std::to_string(s_.player.pos.y));
         return;
     }
     if (s_.chatting && !s_.chatClick.empty()) {
@@ -208,6 +208,7 @@ void Bot::Tick() {
         chores_ = 0;
     } else {
         returning_ = false;
+        visits_.clear();  // each trip plans afresh
     }
     if (!sensed_ && s_.sensingShown) {
         // The first look around also lets the opening story go on.

@@ -116,8 +116,10 @@ private:
     bool Discard(bool force = false);
     std::optional<SlotView> FindJunk(bool force = false) const;
     bool HasFurnace() const;
+    bool NeedsRoom() const;
     bool DumpAtHome();
     bool WalkToDump();
+    bool SpentRow(int y) const;
     std::optional<Pos> DumpCell() const;
     bool Burn();
     bool Protected(Pos cell) const;

@@ -98,7 +98,13 @@ bool Bot::DigAt(Pos cell) {
             memory_.Dug(cell);
             freeDigs = 0;
         } else if (!s_.At(cell).empty() && ++freeDigs >= 1) {
-            memory_.TooHard(cell, s_.player.excavationDepth);
+            // Free and still there: too hard for the drill, or broken with no room to take it
+            // up (then it waits for room; a hard card waits for a better drill).
+            if (memory_.DigsSpent(cell) == 0) {
+                memory_.TooHard(cell, s_.player.excavationDepth);
+            } else {
+                memory_.Left(cell, "");
+            }
             return false;
         }
         if (s_.At(cell).empty()) {

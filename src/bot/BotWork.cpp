@@ -83,8 +83,9 @@ std::optional<Pos> Bot::Pocket(bool anyCell) const {
                 openSides += train.Has(n) ? 1 : 0;
             }
             if (c.y >= kSurfaceRows && !anyCell &&
-                (openSides > 1 || home.At(c) < here || pockets_.count(Key(c)) == 0)) {
-                continue;  // only side pockets the bot dug and never stood in
+                (openSides > 1 || home.At(c) < here ||
+                 (pockets_.count(Key(c)) == 0 && !SpentRow(c.y)))) {
+                continue;  // side pockets the bot dug, or dead ends of rows mined out
             }
             if (std::find(way.begin(), way.end(), c) != way.end()) {
                 continue;
@@ -130,7 +131,11 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
             if (IsLightStone(slot.id) && want == 0 && HasFurnace()) {
                 continue;  // fuel for the furnace
             }
-            if (s_.Carried(slot.id) - slot.stack >= want && (!junk || slot.stack > junk->stack)) {
+            // A full stack of ballast stays unless room is needed: it fills a slot, so that the
+            // same card dug again stays broken in its pocket instead of coming up.
+            const bool plug = slot.stack >= 10 && !force;
+            if (s_.Carried(slot.id) - slot.stack >= want && !plug &&
+                (!junk || slot.stack > junk->stack)) {
                 junk = slot;
             }
         }
@@ -231,10 +236,42 @@ std::optional<Pos> Bot::DumpCell() const {
     return std::nullopt;
 }
 
+bool Bot::SpentRow(int y) const {
+    // Rows of the bands above the one being mined: nothing is dug there any more.
+    const Band band = MiningBand();
+    return y >= kSurfaceRows && band.known() && y < band.top - 1 && !InGravity(y);
+}
+
 bool Bot::WalkToDump() {
     const auto target = DumpCell();
     if (!target) {
-        return false;
+        // The home rows are full: to a dead end of the rows mined out below.
+        const Terrain terrain = memory_.Plan(s_);
+        std::vector<Pos> ends;
+        for (int y = kSurfaceRows; y < kGravityAbove && SpentRow(y); ++y) {
+            for (int x = 0; x < s_.width; ++x) {
+                const Pos c{x, y};
+                int open = 0;
+                for (Pos d : kSteps) {
+                    open += terrain.Open(c + d) ? 1 : 0;
+                }
+                if (terrain.Open(c) && open == 1 && s_.MemberAt(c) < 0) {
+                    for (Pos d : kSteps) {
+                        if (terrain.Open(c + d)) {
+                            ends.push_back(c + d);
+                        }
+                    }
+                }
+            }
+        }
+        if (ends.empty()) {
+            return false;
+        }
+        const CostField guide(terrain, ends, 1, true);
+        const auto walk = FindWalk(
+            terrain, CurrentTrain(), [&guide](const Train& t) { return guide.At(t.head()) == 0; },
+            guide);
+        return walk && !walk->steps.empty() && FollowWalk(*walk);
     }
     const Terrain terrain = memory_.Plan(s_);
     const Pos below = *target + Pos{0, 1};
@@ -341,7 +378,9 @@ bool Bot::Mine() {
             const Pos n = side + e;
             openSides += n != at && (terrain.Open(n) || train.Has(n)) ? 1 : 0;
         }
-        if (openSides == 0 && WorthMining(terrain, side) && Tappable(side) && s_.FreeSlots() > 0) {
+        // Even with every slot taken: a card that stacks onto what is carried comes up, and
+        // any other stays broken in its pocket, where it is in no one's way.
+        if (openSides == 0 && WorthMining(terrain, side) && Tappable(side)) {
             if (DigAt(side)) {
                 pockets_.insert(Key(side));
             }
@@ -402,15 +441,34 @@ bool Bot::Deepen() {
     return Head(goals, 4);
 }
 
+bool Bot::NeedsRoom() const {
+    // Every slot taken and a wanted card not carried at all: it would find no slot.
+    if (s_.FreeSlots() > 0) {
+        return false;
+    }
+    for (const auto& [id, n] : stock_.Wanted(s_, Stock::Horizon(s_))) {
+        if (s_.Carried(id) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Bot::Work() {
     // Ballast goes into side pockets as they come; with no slot left the bot goes home.
-    if (s_.player.pos.y >= kSurfaceRows && Discard()) {
+    const bool roomToMake = s_.FreeSlots() == 0 && CanMakeSomething();
+    if (s_.player.pos.y >= kSurfaceRows &&
+        (Discard() || ((NeedsRoom() || roomToMake) && Discard(true)))) {
         return;
     }
     // A train keeps a slot spare: full, it could neither dig nor turn where it stands. A
     // lone car can always walk back.
+    // A lone car with every slot holding a wanted stack mines on: only cards that stack
+    // come up then.
     const int spare = s_.train.size() > 1 ? 1 : 0;
-    if (s_.FreeSlots() <= spare && s_.player.pos.y >= kSurfaceRows) {
+    const bool allWanted = !FindJunk().has_value();
+    if (s_.FreeSlots() <= spare && s_.player.pos.y >= kSurfaceRows &&
+        (spare > 0 || !allWanted || CanMakeSomething() || NeedsRoom())) {
         std::string held;
         for (const BackpackView& b : s_.backpacks) {
             for (const SlotView& slot : b.slots) {
