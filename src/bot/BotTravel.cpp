@@ -73,11 +73,24 @@ bool Bot::Head(const std::vector<Pos>& goals, int depth) {
     if (!choice) {
         return false;
     }
-    ++visits_[s_.player.pos];
-    Say(std::string(choice->first.kind == Move::Kind::DigStep ? "dig-step " : "step ") +
-        std::to_string(choice->first.dir.x) + "," + std::to_string(choice->first.dir.y) +
-        " score " + std::to_string(choice->score));
-    return Perform(choice->first);
+    // The whole sequence goes through unless a move does not come out as planned: planning
+    // again after every move lets two nearly equal plans take turns.
+    Say("plan of " + std::to_string(choice->moves.size()) + ", score " +
+        std::to_string(choice->score));
+    Train expected = CurrentTrain();
+    bool any = false;
+    for (const Move& move : choice->moves) {
+        ++visits_[s_.player.pos];
+        if (!Perform(move)) {
+            return any;
+        }
+        any = true;
+        expected.Step(move.dir);
+        if (CurrentTrain().head() != expected.head() || done_) {
+            break;
+        }
+    }
+    return any;
 }
 
 void Bot::Refill() {

@@ -364,6 +364,7 @@ bool Bot::Mine() {
     if (at.y != corridor_.row) {
         // To the corridor: down the shaft to its row.
         const Pos entry{kShaftColumn, corridor_.row};
+        Say("to corridor " + std::to_string(corridor_.row));
         if (terrain.At(entry) == Terrain::Kind::Wall) {
             corridor_.row += 3;
             return true;
@@ -416,6 +417,7 @@ bool Bot::Gather(const Terrain& terrain, const Band& band) {
     // The corridors are done: the nearest card of the band worth digging, or a wanted card
     // the bot left somewhere, wherever it lies.
     const Pos at = s_.player.pos;
+    Say("gather");
     std::vector<Pos> goals;
     for (int y = 0; y < s_.height; ++y) {
         for (int x = 0; x < s_.width; ++x) {

@@ -160,6 +160,8 @@ struct Search {
         return it == visits.end() ? 0 : 3 * it->second;
     }
 
+    std::vector<Move> path;
+
     void Consider(const Move& first, int cost, const Train& train, int startField) {
         const int f = field.At(train.head());
         if (f >= kUnreachable) {
@@ -167,7 +169,7 @@ struct Search {
         }
         const int score = cost + f;
         if (!best || score < best->score) {
-            best = MoveChoice{first, score, startField - f};
+            best = MoveChoice{first, path, score, startField - f};
         }
     }
 
@@ -201,8 +203,10 @@ struct Search {
             next.Step(d);
             stepCost += next.Settle(holds) + Penalty(next.head());
             const Move move{open ? Move::Kind::Step : Move::Kind::DigStep, d};
+            path.push_back(move);
             Run(next, depth - 1, cost + stepCost, first ? first : std::optional<Move>(move),
                 startField);
+            path.pop_back();
             if (!open) {
                 dug.cells.pop_back();
             }
@@ -215,7 +219,7 @@ struct Search {
 std::optional<MoveChoice> ChooseMove(const Terrain& terrain, const Train& start,
                                      const CostField& field, int digWeight, int depth,
                                      const std::unordered_map<Pos, int>& visits) {
-    Search search{terrain, field, digWeight, visits, {}, std::nullopt};
+    Search search{terrain, field, digWeight, visits, {}, std::nullopt, {}};
     search.Run(start, depth, 0, std::nullopt, field.At(start.head()));
     return search.best;
 }

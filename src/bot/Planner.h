@@ -51,6 +51,7 @@ struct Move {
 
 struct MoveChoice {
     Move first;
+    std::vector<Move> moves;   ///< the whole best sequence, `first` at its front
     int score = kUnreachable;  ///< cost of the sequence plus the field where it ends
     int progress = 0;          ///< field at the start minus field where it ends
 };
