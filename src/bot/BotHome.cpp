@@ -171,7 +171,8 @@ const Recipe* Bot::NextCraftable() const {
         }
         bool enough = true;
         for (const auto& [id, n] : r->needs) {
-            enough = enough && s_.Carried(id) - reserved[id] >= n;
+            const auto kept = reserved.find(id);
+            enough = enough && s_.Carried(id) - (kept == reserved.end() ? 0 : kept->second) >= n;
         }
         // Carriages wait their turn: a lone car turns round anywhere, a train does not.
         if (enough && (r->kind != "Carriage" || reserved.empty())) {
@@ -193,6 +194,7 @@ bool Bot::Craft() {
     if (recipe == nullptr || s_.crafting.empty()) {
         return false;
     }
+    Say("to make " + recipe->id);
     // The nearest station, walked up to until a finger reaches it.
     const CraftingView* station = &s_.crafting.front();
     for (const CraftingView& c : s_.crafting) {

@@ -432,6 +432,10 @@ bool Bot::Gather(const Terrain& terrain, const Band& band) {
             }
         }
     }
+    Say("gather: " + std::to_string(goals.size()) + " goals" +
+        (goals.empty()
+             ? ""
+             : ", first " + std::to_string(goals[0].x) + "," + std::to_string(goals[0].y)));
     return !goals.empty() && Head(goals, 3);
 }
 

@@ -11,7 +11,7 @@ const std::vector<Stock::Goal>& BuildOrder() {
     // Until then the player goes alone: a lone car turns round in any tunnel.
     static const std::vector<Stock::Goal> order{
         {"YuanTieZuan"}, {"WenDingTanCeQi"},     {"Nie2XingFaDongJi"}, {"NieHeZuan"},
-        {"DanJinZuan"},  {"ChenShiZuan"},        {"JinGangFaDongJi"},  {"HuCang", 2},
+        {"HuCang", 2},   {"DanJinZuan"},         {"ChenShiZuan"},      {"JinGangFaDongJi"},
         {"RanLiaoShi"},  {"LightFurnaceCard_1"}, {"AnBingZuan"},       {"HaiShaZuan"},
     };
     return order;
