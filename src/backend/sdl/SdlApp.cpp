@@ -266,8 +266,10 @@ bool SdlApp::RunFrame() {
         impl_->scene->Step(dt);
     }
     impl_->FeedAudio(dt);
-    impl_->Draw();
-    SDL_RenderPresent(impl_->renderer.get());
+    if (impl_->options.drawEveryFrame) {
+        impl_->Draw();
+        SDL_RenderPresent(impl_->renderer.get());
+    }
     if (!impl_->options.vsync && !impl_->options.offscreen) {
         // Without vsync the loop keeps to about 60 frames a second.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /

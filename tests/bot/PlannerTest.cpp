@@ -1,0 +1,125 @@
+// The bot's plans: walks that respect the train and gravity, and the look-ahead that picks
+// steps and digs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bot/Planner.h"
+
+namespace {
+
+using bot::CostField;
+using bot::Pos;
+using bot::Terrain;
+using bot::Train;
+
+/// A terrain from text rows: '.' open, '#' a card to dig, 'X' a wall; `top` is the row of
+/// the first line, columns start at 0.
+Terrain Board(const std::vector<std::string>& rows, int top, int height = 120) {
+    const int width = static_cast<int>(rows.front().size());
+    Terrain t(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            t.Set({x, y}, Terrain::Kind::Wall);
+        }
+    }
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int x = 0; x < width; ++x) {
+            const char c = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)];
+            t.Set({x, top + r},
+                  c == '.'   ? Terrain::Kind::Open
+                  : c == '#' ? Terrain::Kind::Rock
+                             : Terrain::Kind::Wall,
+                  1);
+        }
+    }
+    return t;
+}
+
+bool HeadAt(const Train& t, Pos p) {
+    return t.head() == p;
+}
+
+TEST(BotWalk, ALoneCarTurnsRoundInADeadEnd) {
+    const Terrain t = Board({"XXXXX", "X...X", "XXXXX"}, 20);
+    const Train start{{{3, 21}}};
+    const CostField guide(t, {{1, 21}}, 1, true);
+    const auto walk = bot::FindWalk(
+        t, start,
+        [](const Train& tr) {
+            return HeadAt(tr, {1, 21});
+        },
+        guide);
+    ASSERT_TRUE(walk.has_value());
+    EXPECT_EQ(walk->steps.size(), 2u);
+}
+
+TEST(BotWalk, ATrainCannotPassItselfInAOneWideTunnelButTurnsInARoom) {
+    // The carriage trails behind the player, between it and the goal.
+    const Train start{{{3, 21}, {2, 21}}};
+    const auto goal = [](const Train& tr) { return HeadAt(tr, {1, 21}); };
+    const Terrain tunnel = Board({"XXXXX", "X...X", "XXXXX"}, 20);
+    EXPECT_FALSE(bot::FindWalk(tunnel, start, goal, CostField(tunnel, {{1, 21}}, 1, true)));
+    // A room of two by two at the end is a loop to turn the train round in.
+    const Terrain room = Board({"XXXXX", "X...X", "XX..X", "XXXXX"}, 20);
+    EXPECT_TRUE(bot::FindWalk(room, start, goal, CostField(room, {{1, 21}}, 1, true)));
+}
+
+TEST(BotWalk, InTheGravityZoneAWalkCountsTheFallAfterIt) {
+    // A shaft below the ledge: stepping over it drops the lone car two rows towards home.
+    const Terrain t = Board({"X.XX", "X.XX", "X..X", "XXXX"}, 50);
+    const Train start{{{2, 52}}};
+    const CostField guide(t, {{1, 50}}, 1, true);
+    const auto walk = bot::FindWalk(
+        t, start,
+        [](const Train& tr) {
+            return HeadAt(tr, {1, 50});
+        },
+        guide);
+    ASSERT_TRUE(walk.has_value());
+    EXPECT_EQ(walk->steps, (std::vector<Pos>{{-1, 0}}));
+    EXPECT_EQ(walk->end.head(), (Pos{1, 50}));
+}
+
+TEST(BotLookAhead, InTheGravityZoneATrainClimbsAwayFromHomeByStepsNotAShaft) {
+    // Solid rock from row 50 on, the train of two standing in a pocket at row 50; the goal
+    // lies five rows deeper. Digging straight on would drop the train back, so the chosen
+    // moves must leave it deeper after each pair.
+    std::vector<std::string> rows(12, std::string(12, '#'));
+    rows[0][5] = '.';
+    rows[0][4] = '.';
+    Terrain t = Board(rows, 50);
+    Train train{{{5, 50}, {4, 50}}};
+    std::vector<Pos> goals;
+    for (int x = 0; x < 12; ++x) {
+        goals.push_back({x, 55});
+    }
+    const std::unordered_map<Pos, int> visits;
+    for (int move = 0; move < 6; ++move) {
+        const CostField field(t, goals, 4);
+        const auto choice = bot::ChooseMove(t, train, field, 4, 4, visits);
+        ASSERT_TRUE(choice.has_value()) << move;
+        const Pos target = train.head() + choice->first.dir;
+        t.Set(target, Terrain::Kind::Open);
+        train.Step(choice->first.dir);
+        const bot::Holds holds = [&t](Pos p) { return !t.Open(p); };
+        EXPECT_EQ(train.Settle(holds), 0) << "move " << move << " fell";
+    }
+    EXPECT_GE(train.head().y, 53);
+}
+
+TEST(BotCostField, WallsAreGoneRoundAndCardsCostTheirDigs) {
+    const Terrain open = Board({"......", ".XXXX.", ".#....", "......"}, 20);
+    const CostField round(open, {{0, 21}}, 4);
+    EXPECT_EQ(round.At({0, 22}), 1);
+    // Round the card at (1,22) by the open row below, never through the wall above.
+    EXPECT_EQ(round.At({2, 22}), 5);
+    // The only way crosses a card: digging costs 1 + 4 for it, walking cannot get there.
+    const Terrain narrow = Board({"X.XX", "X#XX", "X.XX"}, 20);
+    EXPECT_EQ(CostField(narrow, {{1, 20}}, 4).At({1, 22}), 6);
+    EXPECT_EQ(CostField(narrow, {{1, 20}}, 4, true).At({1, 22}), bot::kUnreachable);
+}
+
+}  // namespace
