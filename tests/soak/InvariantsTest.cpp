@@ -47,10 +47,13 @@ struct StartedGame {
 
     game::CardManager& board() { return *look->board(); }
     game::PlayerCard& player() { return *board().player; }
+    /// One checker for the whole game: some checks compare with what the last one saw.
     std::string Check() {
-        Invariants invariants(*look, *session, {});
+        if (!invariants) {
+            invariants = std::make_unique<Invariants>(*look, *session, InvariantOptions{});
+        }
         std::string finding;
-        return invariants.Check(finding);
+        return invariants->Check(finding);
     }
 
     backend::HeadlessPlatform platform;
@@ -58,6 +61,7 @@ struct StartedGame {
     std::unique_ptr<app::HeadlessFrontend> frontend;
     std::unique_ptr<app::Driver> driver;
     std::unique_ptr<GameLook> look;
+    std::unique_ptr<Invariants> invariants;
 };
 
 TEST(SoakInvariants, AHealthyGamePassesEveryCheck) {
@@ -109,13 +113,21 @@ TEST(SoakInvariants, EachInvariantBrokenOnPurposeIsReported) {
          "fuel 101 is outside"},
         {"a dead player at rest", [](StartedGame& g) { g.player().hp = 0; },
          "hit points 0 are outside"},
-        {"a stack far above its limit",
+        {"a full stack that grows",
          [](StartedGame& g) {
-             for (const HeldCard& held : g.look->HeldCards()) {
-                 held.card->card->stackCount = 2 * held.card->card->stackLimit;
-             }
+             const HeldCard held = g.look->HeldCards().front();
+             held.card->card->stackCount = held.card->card->stackLimit;
+             ASSERT_EQ(g.Check(), "") << "full is allowed";
+             held.card->card->stackCount += 3;
          },
-         "(limit 10)"},
+         "is 13 (limit 10), grown from 10 although it was full"},
+        {"a card that does not stack holding two",
+         [](StartedGame& g) {
+             const HeldCard held = g.look->HeldCards().front();
+             held.card->card->canStack = false;
+             held.card->card->stackCount = 2;
+         },
+         "is 2 (limit 10)"},
         {"an open panel with no close control",
          [](StartedGame&) {
              game::BackpackDisplay& panel =

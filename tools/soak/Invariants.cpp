@@ -203,19 +203,38 @@ std::string Invariants::CheckStatistics() {
     return {};
 }
 
-std::string Invariants::CheckStacks() const {
+std::string Invariants::CheckStacks() {
+    // The documented overflow: the limit is tested before a card is added and the addition
+    // is not capped, so a stack below its limit may take a whole stack and end above it.
+    // What never happens is a stack at or above its limit taking more, or a card that does
+    // not stack holding more than one.
+    std::map<const game::Card*, std::pair<std::weak_ptr<game::Card>, int>> now;
+    std::string problem;
     for (const HeldCard& held : look_.HeldCards()) {
-        const game::Card& card = *held.card->card;
-        // Documented overflow: the limit is tested before adding, so a stack one short of
-        // it may take a whole stack more.
-        const int most = card.canStack ? 2 * card.stackLimit - 1 : 1;
-        if (card.stackCount < 1 || card.stackCount > most) {
-            return "the stack of " + card.id + " in " + held.slotPath + " is " +
-                   std::to_string(card.stackCount) + " (limit " + std::to_string(card.stackLimit) +
-                   ")";
+        const game::CardPtr& card = held.card->card;
+        const auto describe = [&] {
+            return "the stack of " + card->id + " in " + held.slotPath + " is " +
+                   std::to_string(card->stackCount) + " (limit " +
+                   std::to_string(card->stackLimit) + ")";
+        };
+        now[card.get()] = {card, card->stackCount};
+        if (!problem.empty()) {
+            continue;
+        }
+        if (card->stackCount < 1 || (!card->canStack && card->stackCount > 1)) {
+            problem = describe();
+            continue;
+        }
+        const auto before = stacks_.find(card.get());
+        // The same record (not a new one at a freed address) grown from a full stack.
+        if (before != stacks_.end() && before->second.first.lock() == card &&
+            card->stackCount > before->second.second && before->second.second >= card->stackLimit) {
+            problem = describe() + ", grown from " + std::to_string(before->second.second) +
+                      " although it was full";
         }
     }
-    return {};
+    stacks_ = std::move(now);
+    return problem;
 }
 
 std::string Invariants::CheckPanels(std::string& finding) const {

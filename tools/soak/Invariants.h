@@ -3,7 +3,10 @@
 // the backpacks, the statistics, the stacks and the panels.
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameLook.h"
@@ -35,13 +38,15 @@ private:
     std::string CheckTrain() const;
     std::string CheckBackpacks() const;
     std::string CheckStatistics();
-    std::string CheckStacks() const;
+    std::string CheckStacks();
     std::string CheckPanels(std::string& finding) const;
 
     const GameLook& look_;
     const app::GameSession& session_;
     InvariantOptions options_;
     int highestFuelLimit_ = 0;
+    /// Each held record's stack count at the last check, to see how it grew.
+    std::map<const game::Card*, std::pair<std::weak_ptr<game::Card>, int>> stacks_;
 };
 
 }  // namespace soak
