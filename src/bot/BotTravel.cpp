@@ -40,6 +40,11 @@ bool Bot::ShouldGoHome() {
     if (WalkHome()) {
         return p.fuel < 2 * dig;
     }
+    if (stock_.Open(s_).empty() && InGravity(p.pos.y)) {
+        // Everything is made and the way home is no walk: on down. Should the tank run dry,
+        // a death carries the train home, and nothing it carries is wanted any more.
+        return false;
+    }
     const Terrain terrain = memory_.Plan(s_);
     const CostField home(terrain, Row(s_, kSurfaceRows - 1), kDigWeight);
     const int cost = home.At(p.pos);

@@ -175,7 +175,9 @@ bool Bot::HasFurnace() const {
 
 bool Bot::Discard(bool force) {
     // With every slot taken any free cell will do: a full train can neither dig nor turn.
-    const bool anyCell = false;
+    // On the last way down nothing needs to come home: ballast may lie anywhere beside the
+    // train that is no way on.
+    const bool anyCell = s_.player.pos.y >= kSurfaceRows && stock_.Open(s_).empty();
     const auto junk = FindJunk(force);
     if (!junk || !Pocket(anyCell)) {
         return false;
@@ -462,7 +464,8 @@ bool Bot::NeedsRoom() const {
 
 void Bot::Work() {
     // Ballast goes into side pockets as they come; with no slot left the bot goes home.
-    const bool roomToMake = s_.FreeSlots() == 0 && CanMakeSomething();
+    const bool roomToMake = (s_.FreeSlots() == 0 && CanMakeSomething()) ||
+                            (s_.FreeSlots() <= 1 && stock_.Open(s_).empty());
     if (s_.player.pos.y >= kSurfaceRows &&
         (Discard() || ((NeedsRoom() || roomToMake) && Discard(true)))) {
         return;
@@ -474,7 +477,8 @@ void Bot::Work() {
     const int spare = s_.train.size() > 1 ? 1 : 0;
     const bool allWanted = !FindJunk().has_value();
     if (s_.FreeSlots() <= spare && s_.player.pos.y >= kSurfaceRows &&
-        (spare > 0 || !allWanted || CanMakeSomething() || NeedsRoom())) {
+        (spare > 0 || !allWanted || CanMakeSomething() || NeedsRoom()) &&
+        !stock_.Open(s_).empty()) {
         std::string held;
         for (const BackpackView& b : s_.backpacks) {
             for (const SlotView& slot : b.slots) {
