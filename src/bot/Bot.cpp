@@ -224,6 +224,10 @@ void Bot::Tick() {
         // room first: a full train can neither dig nor take anything up
     } else if (Burn()) {
         // fuel from the furnace
+    } else if ((returning_ || s_.FreeSlots() == 0) && s_.FreeSlots() <= 1 && !WalkHome() &&
+               Discard(true)) {
+        // On the way home with no walk there, room first: the way is dug, and a full
+        // train leaves every card it breaks where it lay.
     } else if (returning_ || ShouldGoHome()) {
         // Once on the way home the bot keeps to it: its reasons change with every cell.
         returning_ = true;

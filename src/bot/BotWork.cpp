@@ -177,7 +177,8 @@ bool Bot::Discard(bool force) {
     // With every slot taken any free cell will do: a full train can neither dig nor turn.
     // On the last way down nothing needs to come home: ballast may lie anywhere beside the
     // train that is no way on.
-    const bool anyCell = s_.player.pos.y >= kSurfaceRows && stock_.Open(s_).empty();
+    const bool anyCell = s_.player.pos.y >= kSurfaceRows &&
+                         (stock_.Open(s_).empty() || (force && !WalkHome().has_value()));
     const auto junk = FindJunk(force);
     if (!junk || !Pocket(anyCell)) {
         return false;
@@ -486,6 +487,10 @@ void Bot::Work() {
             }
         }
         Say("full, home:" + held);
+        if (Discard(true)) {
+            return;
+        }
+        returning_ = true;
         GoHome();
         return;
     }
