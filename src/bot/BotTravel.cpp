@@ -74,6 +74,20 @@ bool Bot::Head(const std::vector<Pos>& goals, int depth) {
         }
     }
     const CostField field(terrain, goals, kDigWeight);
+    // Far off, the open ways come first: a walk that gets much nearer, turning the train
+    // round where the ways allow; the look-ahead digs only where walking ends.
+    const int here = field.At(s_.player.pos);
+    if (here < kUnreachable && here > 12 && !InGravity(s_.player.pos.y)) {
+        const auto walk = FindWalk(
+            terrain, CurrentTrain(),
+            [&field, here](const Train& t) {
+                return field.At(t.head()) <= here - 8 && !InGravity(t.head().y);
+            },
+            field, 20000);
+        if (walk && !walk->steps.empty() && FollowWalk(*walk)) {
+            return true;
+        }
+    }
     const auto choice = ChooseMove(terrain, CurrentTrain(), field, kDigWeight, depth, visits_);
     if (!choice) {
         return false;
