@@ -4,21 +4,10 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/NumberText.h"
+
 namespace app {
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 std::string Decode(std::string_view text) {
     std::string out;
@@ -27,9 +16,10 @@ std::string Decode(std::string_view text) {
         const char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-                   HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (c == '%' && i + 2 < text.size() && engine::HexDigitValue(text[i + 1]) >= 0 &&
+                   engine::HexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(engine::HexDigitValue(text[i + 1]) * 16 +
+                                     engine::HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += c;  // a stray '%' stands for itself, as browsers read it

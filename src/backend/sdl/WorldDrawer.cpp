@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "backend/common/QuadCorners.h"
 #include "backend/common/TextPlacement.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
@@ -11,20 +12,6 @@
 namespace backend {
 namespace {
 
-// Quad corners in the sprite's local plane (units of its size), with the texture
-// coordinates that keep the picture upright: texture rows run top first.
-struct Corner {
-    float x;
-    float y;
-    float u;
-    float v;
-};
-constexpr std::array<Corner, 4> kCorners{{
-    {-0.5f, 0.5f, 0.0f, 0.0f},   // top-left
-    {0.5f, 0.5f, 1.0f, 0.0f},    // top-right
-    {0.5f, -0.5f, 1.0f, 1.0f},   // bottom-right
-    {-0.5f, -0.5f, 0.0f, 1.0f},  // bottom-left
-}};
 constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 /// Cuts an unrotated quad down to the screen, moving its texture coordinates with it. The
@@ -114,8 +101,8 @@ void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affin
     }
     const engine::Affine toScreen = worldToScreen * *draw.localToWorld;
     std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < kCorners.size(); ++i) {
-        const Corner& c = kCorners[i];
+    for (std::size_t i = 0; i < kQuadCorners.size(); ++i) {
+        const QuadCorner& c = kQuadCorners[i];
         const engine::Vector3 p = toScreen.TransformPoint({c.x * draw.size.x, c.y * draw.size.y});
         vertices[i].position = target.ToSdl(engine::Vector2{p.x, p.y});
         vertices[i].color = tint;

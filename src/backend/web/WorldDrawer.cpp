@@ -3,30 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "backend/common/QuadCorners.h"
 #include "backend/common/TextPlacement.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 
 namespace backend {
-namespace {
-
-// Quad corners in the sprite's local plane (units of its size), with the texture
-// coordinates that keep the picture upright: texture rows run top first.
-struct Corner {
-    float x;
-    float y;
-    float u;
-    float v;
-};
-constexpr std::array<Corner, 4> kCorners{{
-    {-0.5f, 0.5f, 0.0f, 0.0f},   // top-left
-    {0.5f, 0.5f, 1.0f, 0.0f},    // top-right
-    {0.5f, -0.5f, 1.0f, 1.0f},   // bottom-right
-    {-0.5f, -0.5f, 0.0f, 1.0f},  // bottom-left
-}};
-
-}  // namespace
 
 engine::Color WorldDrawer::Background(engine::Scene& scene, engine::Color fallback) {
     const engine::Camera* camera = engine::Camera::main(scene);
@@ -59,8 +42,8 @@ void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affin
     }
     const engine::Affine toScreen = worldToScreen * *draw.localToWorld;
     Quad quad;
-    for (std::size_t i = 0; i < kCorners.size(); ++i) {
-        const Corner& c = kCorners[i];
+    for (std::size_t i = 0; i < kQuadCorners.size(); ++i) {
+        const QuadCorner& c = kQuadCorners[i];
         const engine::Vector3 p = toScreen.TransformPoint({c.x * draw.size.x, c.y * draw.size.y});
         // Without a picture the quad is a plain patch of its colour.
         quad[i] = {p.x,

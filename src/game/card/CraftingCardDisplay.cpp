@@ -21,6 +21,7 @@ void CraftingCardDisplay::SwitchPanelStatus(engine::GameObject& targetView) {
     }
     if (CarriageManager* carriages = CarriageManager::Instance) {
         carriages->CloseAllUpgradeView();
+        carriages->CloseAllCraftingView();
     }
     if (CraftingDisplay* panel = craftingDisplay.Get()) {
         panel->RefreshShop();

@@ -111,6 +111,14 @@ void CarriageManager::CloseAllUpgradeView() {
     }
 }
 
+void CarriageManager::CloseAllCraftingView() {
+    for (const auto& panel : craftingDisplays) {
+        if (panel) {
+            panel->SetCarriageActive(false);
+        }
+    }
+}
+
 engine::Vector2 CarriageManager::WorldPosToUIPos(engine::Vector2 worldPos) const {
     engine::Scene* s = scene();
     engine::Camera* camera = s != nullptr ? engine::Camera::main(*s) : nullptr;

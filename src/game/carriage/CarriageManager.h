@@ -39,6 +39,8 @@ public:
     CraftingDisplay* CreateCrafting(const std::shared_ptr<CraftingCard>& craftingCard);
     void CloseAllBackpack();
     void CloseAllUpgradeView();
+    /// The stations' panels share one place on screen: one open at a time.
+    void CloseAllCraftingView();
     /// The info popup of a tapped interface card, made anew under the canvas.
     void ShowInfo(UICardDisplay& uICardDisplay);
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;

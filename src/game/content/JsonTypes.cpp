@@ -3,27 +3,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/NumberText.h"
 #include "game/content/TextCheck.h"
 
 namespace game {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 bool ReadChannel(const std::string& text, std::size_t at, std::uint8_t& out) {
-    const int high = HexDigit(text[at]);
-    const int low = HexDigit(text[at + 1]);
+    const int high = engine::HexDigitValue(text[at]);
+    const int low = engine::HexDigitValue(text[at + 1]);
     if (high < 0 || low < 0) {
         return false;
     }

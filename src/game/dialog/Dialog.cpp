@@ -123,6 +123,10 @@ void Dialog::MoveUp() {
     if (moveEffect == nullptr || group == nullptr) {
         return;
     }
+    if (auto* rise = moveEffect->GetFeedback<engine::AnchoredPositionFeedback>()) {
+        restPosition_ = restPosition_ + moveUpStep;
+        rise->FromCurrent().To(restPosition_);
+    }
     // A step down from where the last push left it, not from where its fade has got to:
     // quick clicks still fade each older bubble a full step per newer line.
     restAlpha_ = engine::Clamp01(restAlpha_ - kAlphaStep);
@@ -131,9 +135,14 @@ void Dialog::MoveUp() {
         fade->end = restAlpha_;
     }
     group->SetAlpha(restAlpha_);
-    if (auto* rise = moveEffect->GetFeedback<engine::AnchoredPositionFeedback>()) {
-        restPosition_ = restPosition_ + moveUpStep;
-        rise->FromCurrent().To(restPosition_);
+    if (ceiling && rect_ &&
+        rect_->CanvasRect().yMax() + (restPosition_ - rect_->anchoredPosition()).y > *ceiling) {
+        // Where the push leaves its top (the area is a child of the canvas, so anchored
+        // units are canvas units) it would cover the bars: it fades out as it rises.
+        restAlpha_ = 0.0f;
+        if (auto* fade = moveEffect->GetFeedback<engine::CanvasGroupAlphaFeedback>()) {
+            fade->end = 0.0f;
+        }
     }
     moveEffect->Initialization();
     moveEffect->PlayFeedbacks();

@@ -2,6 +2,7 @@
 // One speech bubble: its line typed out a character at a time, and a line drawn from its
 // lower corner to where the speaker stood when the bubble was made.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -30,7 +31,8 @@ public:
     void SetLine(engine::Vector2 worldPos);
     /// Starts the appearance and the typing.
     void ShowContent();
-    /// Pushes the bubble up a step and fades it a step, when a newer line is shown.
+    /// Pushes the bubble up a step and fades it a step, when a newer line is shown; a bubble
+    /// that would rise over the ceiling fades out instead of covering what lies there.
     void MoveUp();
 
     /// Seconds between two characters.
@@ -43,6 +45,9 @@ public:
     engine::Ref<engine::EffectPlayer> showEffect;
     engine::Ref<engine::EffectPlayer> moveEffect;
     engine::Ref<engine::Image> line;
+    /// The lowest canvas y the bubble's top edge may rise to (the status bars' lower
+    /// edge); none lets it rise off the screen.
+    std::optional<float> ceiling;
 
     /// True while the text is still being typed.
     bool isTyping() const { return typing_; }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/dialog/Dialog.h"
 
 namespace game {
@@ -88,8 +89,13 @@ void DialogManager::CreateDialog(const std::string& content) {
     if (s == nullptr || !dialogPrefab || !dialogArea) {
         return;
     }
+    std::optional<float> ceilingY;
+    if (const engine::RectTransform* bars = ceiling.Get()) {
+        ceilingY = bars->CanvasRect().y;
+    }
     for (const auto& older : dialogs) {
         if (Dialog* bubble = older.Get()) {
+            bubble->ceiling = ceilingY;
             bubble->MoveUp();
         }
     }

@@ -15,6 +15,7 @@
 namespace engine {
 class Button;
 class Component;
+class RectTransform;
 }  // namespace engine
 
 namespace game {
@@ -49,6 +50,8 @@ public:
     engine::Ref<engine::GameObject> dialogArea;
     /// The template of a bubble, with a Dialog component on its root.
     engine::Ref<engine::GameObject> dialogPrefab;
+    /// What older bubbles must not rise over (the status bars); may be unset.
+    engine::Ref<engine::RectTransform> ceiling;
     /// Shown for the length of a chat; each click advances it.
     engine::Ref<engine::Button> clickPanel;
     std::vector<Chat> chats;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PhysicsRaycaster.h"
 #include "game/GameManager.h"
@@ -15,6 +16,7 @@
 #include "game/carriage/CarriageManager.h"
 #include "game/dialog/DialogManager.h"
 #include "game/scene/SceneParts.h"
+#include "game/ui/PropertylPanel.h"
 
 namespace game {
 
@@ -86,6 +88,9 @@ void SetUpDialogs(DialogManager& dialogs, const Content& content, const scene::C
     dialogs.dialogArea = canvas.dialogArea;
     dialogs.dialogPrefab = bubble.get();
     dialogs.clickPanel = canvas.clickPanel;
+    if (const PropertylPanel* bars = canvas.propertylPanel.Get()) {
+        dialogs.ceiling = bars->gameObject().GetComponent<engine::RectTransform>();
+    }
     dialogs.chats = content.chats;
 }
 

@@ -244,6 +244,27 @@ TEST_F(CraftingMakeTest, NoOtherPanelCoversTheCancelButton) {
     EXPECT_TRUE(hold.IsShown()) << "the tap closed only the crafting panel";
 }
 
+TEST_F(CraftingMakeTest, OpeningAStationsPanelClosesAnotherStationsPanel) {
+    // The panels of the five stations lie in one place; two open would cover each other.
+    std::vector<CraftingCardDisplay*> stations;
+    for (const auto& root : scene.roots()) {
+        if (auto* view = root->GetComponent<CraftingCardDisplay>()) {
+            stations.push_back(view);
+        }
+    }
+    ASSERT_GE(stations.size(), 2u);
+    CraftingDisplay& first = *stations[0]->craftingDisplay.Get();
+    CraftingDisplay& second = *stations[1]->craftingDisplay.Get();
+
+    stations[0]->OnClick();
+    stations[1]->OnClick();
+    EXPECT_FALSE(first.IsShown());
+    EXPECT_TRUE(second.IsShown());
+
+    stations[1]->OnClick();
+    EXPECT_FALSE(second.IsShown()) << "a second click still closes the panel";
+}
+
 struct StoryCase {
     const char* name;
     std::vector<std::string> makes;  ///< in order

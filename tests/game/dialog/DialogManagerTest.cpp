@@ -40,7 +40,11 @@ TEST_P(DialogManagerTest, AChatOfNLinesTakesNClicksOneBubbleALineAndTheLastClick
 
 INSTANTIATE_TEST_SUITE_P(Lengths, DialogManagerTest, ::testing::Values(1, 2, 4));
 
-using DialogAlphaTest = DialogFixture;
+class DialogAlphaTest : public DialogFixture {
+protected:
+    // Room above for every bubble: the fade rule alone, not the status bars' ceiling.
+    DialogAlphaTest() { dialogs().ceiling = {}; }
+};
 
 TEST_F(DialogAlphaTest, OlderBubblesAreATenthFainterPerNewerLineAndOnlyTheNewestShowsItsLine) {
     dialogs().StartChat(MakeChat("Three", {"一", "二", "三", "四"}), speaker);
@@ -88,6 +92,37 @@ TEST_F(DialogAlphaTest, StartingAChatDuringAnotherReplacesItAndKeepsTheOlderBubb
     Tap();  // the second chat had one line: this closes it, and every bubble goes
     EXPECT_FALSE(dialogs().GetChatStatus());
     EXPECT_EQ(BubblesInScene(), 0u);
+}
+
+using DialogCeilingTest = DialogFixture;
+
+TEST_F(DialogCeilingTest, OlderBubblesFadeOutRatherThanRiseOverTheStatusBars) {
+    dialogs().StartChat(MakeChat("Long", {"一", "二", "三", "四"}), speaker);
+    Tap();
+    Tap();
+    Tap();
+    Run(0.5f);
+    const std::vector<Dialog*> bubbles = Bubbles();
+    ASSERT_EQ(bubbles.size(), 4u);
+    ASSERT_TRUE(dialogs().ceiling) << "the scene names the status bars as the ceiling";
+    const float barsBottom = dialogs().ceiling->CanvasRect().y;
+    int faded = 0;
+    for (std::size_t i = 0; i < bubbles.size(); ++i) {
+        const auto* group = bubbles[i]->gameObject().GetComponent<engine::CanvasGroup>();
+        const float top =
+            bubbles[i]->gameObject().GetComponent<engine::RectTransform>()->CanvasRect().yMax();
+        if (top > barsBottom) {
+            EXPECT_EQ(group->alpha(), 0.0f) << "bubble " << i << " would cover the bars";
+            ++faded;
+        } else {
+            EXPECT_NEAR(group->alpha(), 1.0f - 0.1f * static_cast<float>(3 - i), 1e-5f)
+                << "bubble " << i;
+        }
+    }
+    // On this 9:16 screen the oldest bubbles reach the bars; the newest two never do.
+    EXPECT_GE(faded, 1);
+    EXPECT_GT(bubbles[2]->gameObject().GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+    EXPECT_GT(bubbles[3]->gameObject().GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
 }
 
 struct BrokenChat {
