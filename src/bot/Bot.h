@@ -102,9 +102,11 @@ private:
     // Panels (BotPanels.cpp).
     bool AnyPanelShown() const;
     void ClosePanels();
-    /// Opens the backpack panel that holds the slot at `slotPath`.
-    bool OpenBackpackOf(std::string slotPath);
-    bool BackpackShown(const std::string& slotPath) const;
+    /// Opens the backpack panel that holds the slot at `slotPath`; gives the slot as the
+    /// open panel shows it.
+    std::optional<SlotView> OpenBackpackOf(const std::string& slotPath);
+    /// Slot `index` of the shown backpack of the train member at `owner`.
+    std::optional<SlotView> ShownSlot(Pos owner, std::size_t index) const;
     const SlotView* FreeBackpackSlot() const;
 
     // Work below (BotWork.cpp).
@@ -116,6 +118,8 @@ private:
     bool Discard(bool force = false);
     std::optional<SlotView> FindJunk(bool force = false) const;
     bool HasFurnace() const;
+    /// Whether a full stack of `id` is worth keeping as a plug in the band being mined.
+    bool Plugs(const std::string& id) const;
     bool NeedsRoom() const;
     bool DumpAtHome();
     bool WalkToDump();

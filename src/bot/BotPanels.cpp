@@ -40,37 +40,37 @@ void Bot::ClosePanels() {
     Look();
 }
 
-bool Bot::OpenBackpackOf(std::string slotPath) {
+std::optional<SlotView> Bot::OpenBackpackOf(const std::string& slotPath) {
+    // An opened panel moves in front of the others, and the paths of every backpack panel
+    // change with it: the slot is found again by its backpack's owner and its place there.
     for (const BackpackView& b : s_.backpacks) {
-        for (const SlotView& slot : b.slots) {
-            if (slot.path != slotPath) {
+        for (std::size_t i = 0; i < b.slots.size(); ++i) {
+            if (b.slots[i].path != slotPath) {
                 continue;
             }
             if (b.shown) {
-                return true;
+                return b.slots[i];
             }
             const Pos owner = b.pos;
             if (!Tappable(owner)) {
-                return false;
+                return std::nullopt;
             }
             Do("tap " + std::to_string(owner.x) + " " + std::to_string(owner.y));
             Do("frames 3");
             Look();
-            return BackpackShown(slotPath);
+            return ShownSlot(owner, i);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
-bool Bot::BackpackShown(const std::string& slotPath) const {
+std::optional<SlotView> Bot::ShownSlot(Pos owner, std::size_t index) const {
     for (const BackpackView& b : s_.backpacks) {
-        for (const SlotView& slot : b.slots) {
-            if (slot.path == slotPath) {
-                return b.shown;
-            }
+        if (b.pos == owner && b.shown && index < b.slots.size()) {
+            return b.slots[index];
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace bot

@@ -133,7 +133,8 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
             }
             // A full stack of ballast stays unless room is needed: it fills a slot, so that the
             // same card dug again stays broken in its pocket instead of coming up.
-            const bool plug = slot.stack >= 10 && !force;
+            // Below the dark ice only the cards of the band being mined are dug again.
+            const bool plug = slot.stack >= 10 && !force && Plugs(slot.id);
             if (s_.Carried(slot.id) - slot.stack >= want && !plug &&
                 (!junk || slot.stack > junk->stack)) {
                 junk = slot;
@@ -164,6 +165,15 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
     return junk;
 }
 
+bool Bot::Plugs(const std::string& id) const {
+    const Band mining = MiningBand();
+    if (!mining.known() || mining.top < kDeepBandsFrom) {
+        return true;
+    }
+    const Band band = BandOf(id);
+    return band.known() && band.bottom >= mining.top - 1 && band.top <= mining.bottom;
+}
+
 bool Bot::HasFurnace() const {
     for (const Member& m : s_.train) {
         if (m.id == "LightFurnaceCard_1") {
@@ -183,7 +193,8 @@ bool Bot::Discard(bool force) {
     if (!junk || !Pocket(anyCell)) {
         return false;
     }
-    if (!OpenBackpackOf(junk->path)) {
+    const auto shown = OpenBackpackOf(junk->path);
+    if (!shown || shown->id != junk->id) {
         ClosePanels();
         return false;
     }
@@ -193,8 +204,8 @@ bool Bot::Discard(bool force) {
         return false;
     }
     // A long press first, so that the whole stack goes.
-    Do("press-ui " + junk->card + " 0.4");
-    Do("drag-ui " + junk->card + " cell " + std::to_string(pocket->x) + " " +
+    Do("press-ui " + shown->card + " 0.4");
+    Do("drag-ui " + shown->card + " cell " + std::to_string(pocket->x) + " " +
        std::to_string(pocket->y));
     Do("frames 3");
     Look();
@@ -305,12 +316,13 @@ bool Bot::Burn() {
         if (stone == nullptr || stone->card.empty() || fuel > room) {
             continue;
         }
-        const std::string card = stone->card;
         const bool whole = stone->stack * fuel <= room;
-        if (!OpenBackpackOf(stone->path) || !Tappable(furnace)) {
+        const auto shown = OpenBackpackOf(stone->path);
+        if (!shown || shown->id != id || !Tappable(furnace)) {
             ClosePanels();
             return false;
         }
+        const std::string card = shown->card;
         const int before = s_.player.fuel;
         if (whole) {
             Do("press-ui " + card + " 0.4");
