@@ -103,10 +103,8 @@ private:
     bool AnyPanelShown() const;
     void ClosePanels();
     /// Opens the backpack panel that holds the slot at `slotPath`; gives the slot as the
-    /// open panel shows it.
+    /// open panel shows it (with paths of its own).
     std::optional<SlotView> OpenBackpackOf(const std::string& slotPath);
-    /// Slot `index` of the shown backpack of the train member at `owner`.
-    std::optional<SlotView> ShownSlot(Pos owner, std::size_t index) const;
     const SlotView* FreeBackpackSlot() const;
 
     // Work below (BotWork.cpp).
@@ -118,8 +116,6 @@ private:
     bool Discard(bool force = false);
     std::optional<SlotView> FindJunk(bool force = false) const;
     bool HasFurnace() const;
-    /// Whether a full stack of `id` is worth keeping as a plug in the band being mined.
-    bool Plugs(const std::string& id) const;
     bool NeedsRoom() const;
     bool DumpAtHome();
     bool WalkToDump();

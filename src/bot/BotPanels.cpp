@@ -41,8 +41,6 @@ void Bot::ClosePanels() {
 }
 
 std::optional<SlotView> Bot::OpenBackpackOf(const std::string& slotPath) {
-    // An opened panel moves in front of the others, and the paths of every backpack panel
-    // change with it: the slot is found again by its backpack's owner and its place there.
     for (const BackpackView& b : s_.backpacks) {
         for (std::size_t i = 0; i < b.slots.size(); ++i) {
             if (b.slots[i].path != slotPath) {
@@ -58,16 +56,7 @@ std::optional<SlotView> Bot::OpenBackpackOf(const std::string& slotPath) {
             Do("tap " + std::to_string(owner.x) + " " + std::to_string(owner.y));
             Do("frames 3");
             Look();
-            return ShownSlot(owner, i);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<SlotView> Bot::ShownSlot(Pos owner, std::size_t index) const {
-    for (const BackpackView& b : s_.backpacks) {
-        if (b.pos == owner && b.shown && index < b.slots.size()) {
-            return b.slots[index];
+            return s_.ShownSlot(owner, i);
         }
     }
     return std::nullopt;

@@ -106,6 +106,7 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
     // Whole stacks the next goals do not need, the biggest first, and upgrades a better one
     // has replaced. Common cards for later goals are dug again when their turn comes.
     const auto wanted = stock_.Wanted(s_, Stock::Horizon(s_));
+    const Band mining = MiningBand();
     std::optional<SlotView> junk;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
@@ -133,8 +134,7 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
             }
             // A full stack of ballast stays unless room is needed: it fills a slot, so that the
             // same card dug again stays broken in its pocket instead of coming up.
-            // Below the dark ice only the cards of the band being mined are dug again.
-            const bool plug = slot.stack >= 10 && !force && Plugs(slot.id);
+            const bool plug = slot.stack >= 10 && !force && Plugs(slot.id, mining);
             if (s_.Carried(slot.id) - slot.stack >= want && !plug &&
                 (!junk || slot.stack > junk->stack)) {
                 junk = slot;
@@ -163,15 +163,6 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
         }
     }
     return junk;
-}
-
-bool Bot::Plugs(const std::string& id) const {
-    const Band mining = MiningBand();
-    if (!mining.known() || mining.top < kDeepBandsFrom) {
-        return true;
-    }
-    const Band band = BandOf(id);
-    return band.known() && band.bottom >= mining.top - 1 && band.top <= mining.bottom;
 }
 
 bool Bot::HasFurnace() const {
