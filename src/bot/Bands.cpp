@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "bot/Pos.h"
+
 namespace bot {
 
 Band BandOf(const std::string& id) {
@@ -19,6 +21,14 @@ Band BandOf(const std::string& id) {
     };
     const auto it = bands.find(id);
     return it == bands.end() ? Band{} : it->second;
+}
+
+bool Plugs(const std::string& id, const Band& mining) {
+    if (!mining.known() || mining.top < kDeepBandsFrom) {
+        return true;
+    }
+    const Band band = BandOf(id);
+    return band.known() && band.bottom >= mining.top - 1 && band.top <= mining.bottom;
 }
 
 bool IsLightStone(const std::string& id) {

@@ -15,6 +15,12 @@ struct Band {
 /// The rows where `id` is common enough to dig for; unknown cards give no band.
 Band BandOf(const std::string& id);
 
+/// Whether a full stack of `id` is worth carrying while mining `mining`: it takes the same
+/// card dug again, which then stays broken in its pocket instead of filling a slot. Below
+/// the dark ice only the cards of the band being mined (or of the row above it) are dug
+/// there again; above it any full stack may be.
+bool Plugs(const std::string& id, const Band& mining);
+
 /// Light stones, which a furnace burns into fuel.
 bool IsLightStone(const std::string& id);
 

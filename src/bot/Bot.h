@@ -102,9 +102,9 @@ private:
     // Panels (BotPanels.cpp).
     bool AnyPanelShown() const;
     void ClosePanels();
-    /// Opens the backpack panel that holds the slot at `slotPath`.
-    bool OpenBackpackOf(std::string slotPath);
-    bool BackpackShown(const std::string& slotPath) const;
+    /// Opens the backpack panel that holds the slot at `slotPath`; gives the slot as the
+    /// open panel shows it (with paths of its own).
+    std::optional<SlotView> OpenBackpackOf(const std::string& slotPath);
     const SlotView* FreeBackpackSlot() const;
 
     // Work below (BotWork.cpp).

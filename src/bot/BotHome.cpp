@@ -99,10 +99,12 @@ bool Bot::FitUpgrades() {
         // The worse one is left on a top home row: walk up there first.
         return WalkToDump();
     }
-    if (!OpenBackpackOf(slotPath) || !OpenUpgradePanel(true)) {
+    const auto shown = OpenBackpackOf(slotPath);
+    if (!shown || shown->id != id || !OpenUpgradePanel(true)) {
         ClosePanels();
         return false;
     }
+    card = shown->card;
     if (!occupant.empty()) {
         const auto cell = Pocket();
         if (!cell) {
@@ -138,10 +140,12 @@ bool Bot::AddCarriages() {
             }
         }
     }
-    if (card.empty() || !OpenBackpackOf(slotPath)) {
+    const auto shown = card.empty() ? std::nullopt : OpenBackpackOf(slotPath);
+    if (!shown || shown->card.empty()) {
         ClosePanels();
         return false;
     }
+    card = shown->card;
     const Train train = CurrentTrain();
     const Pos tail = train.cells.back();
     for (Pos d : kSteps) {

@@ -40,37 +40,26 @@ void Bot::ClosePanels() {
     Look();
 }
 
-bool Bot::OpenBackpackOf(std::string slotPath) {
+std::optional<SlotView> Bot::OpenBackpackOf(const std::string& slotPath) {
     for (const BackpackView& b : s_.backpacks) {
-        for (const SlotView& slot : b.slots) {
-            if (slot.path != slotPath) {
+        for (std::size_t i = 0; i < b.slots.size(); ++i) {
+            if (b.slots[i].path != slotPath) {
                 continue;
             }
             if (b.shown) {
-                return true;
+                return b.slots[i];
             }
             const Pos owner = b.pos;
             if (!Tappable(owner)) {
-                return false;
+                return std::nullopt;
             }
             Do("tap " + std::to_string(owner.x) + " " + std::to_string(owner.y));
             Do("frames 3");
             Look();
-            return BackpackShown(slotPath);
+            return s_.ShownSlot(owner, i);
         }
     }
-    return false;
-}
-
-bool Bot::BackpackShown(const std::string& slotPath) const {
-    for (const BackpackView& b : s_.backpacks) {
-        for (const SlotView& slot : b.slots) {
-            if (slot.path == slotPath) {
-                return b.shown;
-            }
-        }
-    }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace bot

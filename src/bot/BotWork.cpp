@@ -106,6 +106,7 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
     // Whole stacks the next goals do not need, the biggest first, and upgrades a better one
     // has replaced. Common cards for later goals are dug again when their turn comes.
     const auto wanted = stock_.Wanted(s_, Stock::Horizon(s_));
+    const Band mining = MiningBand();
     std::optional<SlotView> junk;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
@@ -133,7 +134,7 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
             }
             // A full stack of ballast stays unless room is needed: it fills a slot, so that the
             // same card dug again stays broken in its pocket instead of coming up.
-            const bool plug = slot.stack >= 10 && !force;
+            const bool plug = slot.stack >= 10 && !force && Plugs(slot.id, mining);
             if (s_.Carried(slot.id) - slot.stack >= want && !plug &&
                 (!junk || slot.stack > junk->stack)) {
                 junk = slot;
@@ -183,7 +184,8 @@ bool Bot::Discard(bool force) {
     if (!junk || !Pocket(anyCell)) {
         return false;
     }
-    if (!OpenBackpackOf(junk->path)) {
+    const auto shown = OpenBackpackOf(junk->path);
+    if (!shown || shown->id != junk->id) {
         ClosePanels();
         return false;
     }
@@ -193,8 +195,8 @@ bool Bot::Discard(bool force) {
         return false;
     }
     // A long press first, so that the whole stack goes.
-    Do("press-ui " + junk->card + " 0.4");
-    Do("drag-ui " + junk->card + " cell " + std::to_string(pocket->x) + " " +
+    Do("press-ui " + shown->card + " 0.4");
+    Do("drag-ui " + shown->card + " cell " + std::to_string(pocket->x) + " " +
        std::to_string(pocket->y));
     Do("frames 3");
     Look();
@@ -305,12 +307,13 @@ bool Bot::Burn() {
         if (stone == nullptr || stone->card.empty() || fuel > room) {
             continue;
         }
-        const std::string card = stone->card;
         const bool whole = stone->stack * fuel <= room;
-        if (!OpenBackpackOf(stone->path) || !Tappable(furnace)) {
+        const auto shown = OpenBackpackOf(stone->path);
+        if (!shown || shown->id != id || !Tappable(furnace)) {
             ClosePanels();
             return false;
         }
+        const std::string card = shown->card;
         const int before = s_.player.fuel;
         if (whole) {
             Do("press-ui " + card + " 0.4");

@@ -30,11 +30,12 @@ inline std::uint32_t Key(Pos p) {
 }
 
 // Rows with a meaning in the game's rules.
-inline constexpr int kSurfaceRows = 10;   ///< rows 0 to 9 are home
-inline constexpr int kGravityAbove = 43;  ///< rows deeper than this pull towards home
-inline constexpr int kLastRow = 99;       ///< standing here starts the ending
-inline constexpr int kDumpRows = 6;       ///< home rows 0 to 6 take the bot's ballast
-inline constexpr int kShaftColumn = 25;   ///< the way down: the column of the start cell
+inline constexpr int kSurfaceRows = 10;    ///< rows 0 to 9 are home
+inline constexpr int kGravityAbove = 43;   ///< rows deeper than this pull towards home
+inline constexpr int kLastRow = 99;        ///< standing here starts the ending
+inline constexpr int kDumpRows = 6;        ///< home rows 0 to 6 take the bot's ballast
+inline constexpr int kShaftColumn = 25;    ///< the way down: the column of the start cell
+inline constexpr int kDeepBandsFrom = 60;  ///< the bands below the dark ice
 
 inline bool InGravity(int y) {
     return y > kGravityAbove;

@@ -168,6 +168,15 @@ int Sight::Carried(const std::string& id) const {
     return n;
 }
 
+std::optional<SlotView> Sight::ShownSlot(Pos owner, std::size_t index) const {
+    for (const BackpackView& b : backpacks) {
+        if (b.pos == owner && b.shown && index < b.slots.size()) {
+            return b.slots[index];
+        }
+    }
+    return std::nullopt;
+}
+
 int Sight::FreeSlots() const {
     int n = 0;
     for (const BackpackView& b : backpacks) {

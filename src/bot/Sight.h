@@ -117,6 +117,10 @@ struct Sight {
     const SlotView* FindCard(const std::string& id) const;
     int Carried(const std::string& id) const;
     int FreeSlots() const;
+    /// Slot `index` of the backpack of the train member at `owner`, while its panel is
+    /// shown. An opened panel moves in front of the others and every backpack panel's path
+    /// changes with it, so a slot is found again by its owner and its place.
+    std::optional<SlotView> ShownSlot(Pos owner, std::size_t index) const;
 };
 
 /// Reads the driver's dump. Keys of parts not built yet may be missing; a dump without a
