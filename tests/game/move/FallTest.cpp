@@ -200,5 +200,29 @@ TEST_F(FallTest, WithRoundGravityAFallStillEndsOnTheCardThatHoldsIt) {
     }
 }
 
+TEST_F(FallTest, ALongFallSwitchesOnTheViewsWhereItEndsSoTheCardsBesideCanBeDug) {
+    PlacePlayer(25.0f, 70.0f);
+    Put("SuiShi", 26.0f, 55.0f);  // holds the player after fourteen rows
+    const CardPtr beside = b().GetCardSO("SuiShi")->Clone();
+    beside->pos = {27.0f, 56.0f};
+    CardDisplay* view = b().CreateCard(beside);
+    ASSERT_NE(view, nullptr);
+    view->Init();
+    scene.Step(kFrame);
+    ASSERT_FALSE(view->gameObject().activeSelf()) << "fourteen rows away, it switched off";
+    NoRoundGravity();
+
+    Tap(26.0f, 70.0f);
+    Idle();
+    ASSERT_EQ(record().pos, (Vector2{26.0f, 56.0f}));
+    EXPECT_TRUE(beside->cardAction);
+    EXPECT_TRUE(view->gameObject().activeSelf());
+
+    const int before = rounds;
+    Tap(27.0f, 56.0f);
+    Idle();
+    EXPECT_GT(rounds, before) << "the card beside the player took the dig";
+}
+
 }  // namespace
 }  // namespace game::movetest
