@@ -73,6 +73,8 @@ private:
     void FinishEnding();
     void NoteDeath(const Sight& before);
     void Say(const std::string& what);
+    /// Says `what` with what the backpacks hold.
+    void SayHeld(const std::string& what);
 
     // Hands on the board (BotActions.cpp).
     bool Tappable(Pos cell) const;
@@ -102,8 +104,8 @@ private:
     // Panels (BotPanels.cpp).
     bool AnyPanelShown() const;
     void ClosePanels();
-    /// Opens the backpack panel that holds the slot at `slotPath`.
-    bool OpenBackpackOf(std::string slotPath);
+    /// Opens the backpack panel that holds the slot at `slotPath`; the slot as it now reads.
+    std::optional<SlotView> OpenBackpackOf(const std::string& slotPath);
     bool BackpackShown(const std::string& slotPath) const;
     const SlotView* FreeBackpackSlot() const;
 

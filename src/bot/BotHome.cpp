@@ -26,13 +26,14 @@ bool Bot::HomeChores() {
         return false;  // something keeps failing; the chores wait for the next visit
     }
     ++chores_;
-    if (FitUpgrades() || AddCarriages()) {
-        return true;
+    const std::size_t made = result_.made.size();
+    const std::size_t members = s_.train.size();
+    const auto fitted = s_.player.upgrades;
+    const bool busy = FitUpgrades() || AddCarriages() || DumpAtHome() || Craft();
+    if (result_.made.size() != made || s_.train.size() != members || s_.player.upgrades != fitted) {
+        chores_ = 0;  // a card made, fitted or joined: what follows gets a fresh allowance
     }
-    if (DumpAtHome()) {
-        return true;
-    }
-    return Craft();
+    return busy;
 }
 
 const SlotView* Bot::FreeBackpackSlot() const {
@@ -99,10 +100,12 @@ bool Bot::FitUpgrades() {
         // The worse one is left on a top home row: walk up there first.
         return WalkToDump();
     }
-    if (!OpenBackpackOf(slotPath) || !OpenUpgradePanel(true)) {
+    const auto opened = OpenBackpackOf(slotPath);
+    if (!opened || !OpenUpgradePanel(true)) {
         ClosePanels();
         return false;
     }
+    card = opened->card;
     if (!occupant.empty()) {
         const auto cell = Pocket();
         if (!cell) {
@@ -138,10 +141,12 @@ bool Bot::AddCarriages() {
             }
         }
     }
-    if (card.empty() || !OpenBackpackOf(slotPath)) {
+    const auto opened = card.empty() ? std::nullopt : OpenBackpackOf(slotPath);
+    if (!opened) {
         ClosePanels();
         return false;
     }
+    card = opened->card;
     const Train train = CurrentTrain();
     const Pos tail = train.cells.back();
     for (Pos d : kSteps) {

@@ -40,26 +40,35 @@ void Bot::ClosePanels() {
     Look();
 }
 
-bool Bot::OpenBackpackOf(std::string slotPath) {
+std::optional<SlotView> Bot::OpenBackpackOf(const std::string& slotPath) {
+    // An opened panel comes to the front, and the panels' paths follow their order on the
+    // screen: the slot is found again by its owner's cell and its place in the panel.
     for (const BackpackView& b : s_.backpacks) {
-        for (const SlotView& slot : b.slots) {
-            if (slot.path != slotPath) {
+        for (std::size_t i = 0; i < b.slots.size(); ++i) {
+            if (b.slots[i].path != slotPath) {
                 continue;
             }
             if (b.shown) {
-                return true;
+                return b.slots[i];
             }
             const Pos owner = b.pos;
+            const std::string id = b.slots[i].id;
             if (!Tappable(owner)) {
-                return false;
+                return std::nullopt;
             }
             Do("tap " + std::to_string(owner.x) + " " + std::to_string(owner.y));
             Do("frames 3");
             Look();
-            return BackpackShown(slotPath);
+            for (const BackpackView& now : s_.backpacks) {
+                if (now.pos == owner && now.shown && i < now.slots.size() &&
+                    now.slots[i].id == id) {
+                    return now.slots[i];
+                }
+            }
+            return std::nullopt;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 bool Bot::BackpackShown(const std::string& slotPath) const {

@@ -183,7 +183,8 @@ bool Bot::Discard(bool force) {
     if (!junk || !Pocket(anyCell)) {
         return false;
     }
-    if (!OpenBackpackOf(junk->path)) {
+    const auto opened = OpenBackpackOf(junk->path);
+    if (!opened) {
         ClosePanels();
         return false;
     }
@@ -193,8 +194,8 @@ bool Bot::Discard(bool force) {
         return false;
     }
     // A long press first, so that the whole stack goes.
-    Do("press-ui " + junk->card + " 0.4");
-    Do("drag-ui " + junk->card + " cell " + std::to_string(pocket->x) + " " +
+    Do("press-ui " + opened->card + " 0.4");
+    Do("drag-ui " + opened->card + " cell " + std::to_string(pocket->x) + " " +
        std::to_string(pocket->y));
     Do("frames 3");
     Look();
@@ -305,12 +306,13 @@ bool Bot::Burn() {
         if (stone == nullptr || stone->card.empty() || fuel > room) {
             continue;
         }
-        const std::string card = stone->card;
         const bool whole = stone->stack * fuel <= room;
-        if (!OpenBackpackOf(stone->path) || !Tappable(furnace)) {
+        const auto opened = OpenBackpackOf(stone->path);
+        if (!opened || !Tappable(furnace)) {
             ClosePanels();
             return false;
         }
+        const std::string card = opened->card;
         const int before = s_.player.fuel;
         if (whole) {
             Do("press-ui " + card + " 0.4");
@@ -480,13 +482,7 @@ void Bot::Work() {
     if (s_.FreeSlots() <= spare && s_.player.pos.y >= kSurfaceRows &&
         (spare > 0 || !allWanted || CanMakeSomething() || NeedsRoom()) &&
         !stock_.Open(s_).empty()) {
-        std::string held;
-        for (const BackpackView& b : s_.backpacks) {
-            for (const SlotView& slot : b.slots) {
-                held += " " + slot.id + "x" + std::to_string(slot.stack);
-            }
-        }
-        Say("full, home:" + held);
+        SayHeld("full, home");
         if (Discard(true)) {
             return;
         }
@@ -500,8 +496,11 @@ void Bot::Work() {
     }
     if (Deepen()) {
         noWay_ = 0;
-    } else if (++noWay_ > 8) {
-        Stop("no way on from row " + std::to_string(s_.player.pos.y));
+    } else {
+        SayHeld("no way on");
+        if (++noWay_ > 8) {
+            Stop("no way on from row " + std::to_string(s_.player.pos.y));
+        }
     }
 }
 
