@@ -148,7 +148,8 @@ private:
         int row = -1;
         int dir = 1;
         int turns = 0;
-        int band = -1;  ///< the top row of the band it was laid out for
+        int band = -1;              ///< the top row of the band it was laid out for
+        int startX = kShaftColumn;  ///< where the way down meets it
     } corridor_;
     /// Side pockets: cells dug from beside them and never stood in, where ballast can lie.
     std::unordered_set<std::uint32_t> pockets_;
