@@ -89,6 +89,16 @@ void Bot::Say(const std::string& what) {
     }
 }
 
+void Bot::SayHeld(const std::string& what) {
+    std::string held;
+    for (const BackpackView& b : s_.backpacks) {
+        for (const SlotView& slot : b.slots) {
+            held += " " + slot.id + "x" + std::to_string(slot.stack);
+        }
+    }
+    Say(what + ":" + held);
+}
+
 void Bot::Stop(const std::string& reason) {
     if (!done_) {
         done_ = true;

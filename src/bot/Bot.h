@@ -73,6 +73,8 @@ private:
     void FinishEnding();
     void NoteDeath(const Sight& before);
     void Say(const std::string& what);
+    /// Says `what` with what the backpacks hold.
+    void SayHeld(const std::string& what);
 
     // Hands on the board (BotActions.cpp).
     bool Tappable(Pos cell) const;
@@ -146,7 +148,8 @@ private:
         int row = -1;
         int dir = 1;
         int turns = 0;
-        int band = -1;  ///< the top row of the band it was laid out for
+        int band = -1;              ///< the top row of the band it was laid out for
+        int startX = kShaftColumn;  ///< where the way down meets it
     } corridor_;
     /// Side pockets: cells dug from beside them and never stood in, where ballast can lie.
     std::unordered_set<std::uint32_t> pockets_;

@@ -26,13 +26,14 @@ bool Bot::HomeChores() {
         return false;  // something keeps failing; the chores wait for the next visit
     }
     ++chores_;
-    if (FitUpgrades() || AddCarriages()) {
-        return true;
+    const std::size_t made = result_.made.size();
+    const std::size_t members = s_.train.size();
+    const auto fitted = s_.player.upgrades;
+    const bool busy = FitUpgrades() || AddCarriages() || DumpAtHome() || Craft();
+    if (result_.made.size() != made || s_.train.size() != members || s_.player.upgrades != fitted) {
+        chores_ = 0;  // a card made, fitted or joined: what follows gets a fresh allowance
     }
-    if (DumpAtHome()) {
-        return true;
-    }
-    return Craft();
+    return busy;
 }
 
 const SlotView* Bot::FreeBackpackSlot() const {

@@ -50,6 +50,7 @@ std::optional<SlotView> Bot::OpenBackpackOf(const std::string& slotPath) {
                 return b.slots[i];
             }
             const Pos owner = b.pos;
+            const std::string id = b.slots[i].id;
             if (!Tappable(owner)) {
                 return std::nullopt;
             }

@@ -360,24 +360,33 @@ bool Bot::Mine() {
         return false;
     }
     if (corridor_.band != band.top) {
-        corridor_ = {band.top + std::min(1, band.bottom - band.top), 1, 0, band.top};
+        corridor_ = {band.top + std::min(1, band.bottom - band.top), 1, 0, band.top, kShaftColumn};
     }
     const Terrain terrain = memory_.Plan(s_);
     const Pos at = s_.player.pos;
+    const Train train = CurrentTrain();
     if (corridor_.row > band.bottom) {
         return Gather(terrain, band);
     }
     if (at.y != corridor_.row) {
         // To the corridor: down the shaft to its row.
-        const Pos entry{kShaftColumn, corridor_.row};
-        Say("to corridor " + std::to_string(corridor_.row));
+        const Pos entry{corridor_.startX, corridor_.row};
+        Say("to corridor " + std::to_string(corridor_.row) + " at " + std::to_string(entry.x));
         if (terrain.At(entry) == Terrain::Kind::Wall) {
             corridor_.row += 3;
             return true;
         }
+        if (entry.x != kShaftColumn) {
+            // Down the corridors above and their short drops, which hold the train.
+            const CostField guide(terrain, {entry}, 1, true);
+            const auto walk = FindWalk(
+                terrain, train, [entry](const Train& t) { return t.head() == entry; }, guide);
+            if (walk && FollowWalk(*walk)) {
+                return true;
+            }
+        }
         return Head({entry}, 3);
     }
-    const Train train = CurrentTrain();
     for (Pos d : {Pos{0, 1}, Pos{0, -1}}) {
         const Pos side = at + d;
         int openSides = 0;
@@ -394,16 +403,48 @@ bool Bot::Mine() {
             return true;
         }
     }
-    // On along the corridor; at its end the other way, then the next corridor.
+    // On along the corridor; at its end the other way, then the next corridor. In the
+    // gravity zone a step that would drop the player (air under it, or nothing holding the
+    // train) is no way on.
+    const auto keeps = [&terrain](Train& t, Pos dir) {
+        const Pos cell = t.head() + dir;
+        t.Step(dir);
+        t.Settle([&terrain, cell](Pos p) { return p != cell && !terrain.Open(p); });
+        return t.head() == cell;
+    };
+    const auto holds = [&keeps, &train](Pos dir) {
+        Train t = train;
+        return keeps(t, dir);
+    };
     const Pos ahead = at + Pos{corridor_.dir, 0};
-    const Terrain::Kind kind = terrain.At(ahead);
+    const Pos down = at + Pos{0, 1};
+    const bool aheadHolds = holds({corridor_.dir, 0});
+    if (!aheadHolds && InGravity(down.y) && down.y <= band.bottom && !train.Has(down) &&
+        memory_.LeftAt(down) == nullptr && holds({0, 1})) {
+        // A hole under the way on: the corridor goes on a row deeper, from here, where the
+        // corridor's own cards hold the player.
+        if (terrain.Open(down)) {
+            if (StepTo({0, 1}) && s_.player.pos == down) {
+                corridor_.row = down.y;
+                corridor_.startX = down.x;
+            }
+            return true;
+        }
+        if (terrain.At(down) == Terrain::Kind::Rock && s_.FreeSlots() > 0) {
+            DigAt(down);
+            return true;
+        }
+    }
+    const Terrain::Kind kind = aheadHolds ? terrain.At(ahead) : Terrain::Kind::Wall;
     if (kind == Terrain::Kind::Open && !train.Has(ahead)) {
         // Along the open part in one tap, up to the next card beside or ahead.
         Pos target = ahead;
+        Train walked = train;
+        keeps(walked, {corridor_.dir, 0});
         for (Pos next = ahead + Pos{corridor_.dir, 0};
              Tappable(next) && terrain.Open(next) && !train.Has(next) &&
              !WorthMining(terrain, target + Pos{0, 1}) &&
-             !WorthMining(terrain, target + Pos{0, -1});
+             !WorthMining(terrain, target + Pos{0, -1}) && keeps(walked, {corridor_.dir, 0});
              next = next + Pos{corridor_.dir, 0}) {
             target = next;
         }
@@ -412,9 +453,19 @@ bool Bot::Mine() {
     if (kind == Terrain::Kind::Rock && s_.FreeSlots() > 0 && memory_.LeftAt(ahead) == nullptr) {
         return DigAt(ahead) ? StepTo({corridor_.dir, 0}) : true;
     }
+    // Where the way down from a corridor crosses the gravity zone, a shaft would drop the
+    // train back: the next corridor starts straight below this one's end, reached by a short
+    // drop while the train still rests on the corridor, and runs back the other way.
+    const bool zigzag = InGravity(corridor_.row + 1);
+    const int back = at.x < s_.width / 2 ? 1 : -1;
+    if (zigzag && !train.Has(ahead)) {
+        corridor_ = {corridor_.row + 3, back, 0, corridor_.band, at.x};
+        return true;
+    }
     corridor_.dir = -corridor_.dir;
     if (++corridor_.turns >= 2) {
-        corridor_ = {corridor_.row + 3, 1, 0, corridor_.band};
+        corridor_ = zigzag ? Corridor{corridor_.row + 3, back, 0, corridor_.band, at.x}
+                           : Corridor{corridor_.row + 3, 1, 0, corridor_.band, kShaftColumn};
     }
     return true;
 }
@@ -483,13 +534,7 @@ void Bot::Work() {
     if (s_.FreeSlots() <= spare && s_.player.pos.y >= kSurfaceRows &&
         (spare > 0 || !allWanted || CanMakeSomething() || NeedsRoom()) &&
         !stock_.Open(s_).empty()) {
-        std::string held;
-        for (const BackpackView& b : s_.backpacks) {
-            for (const SlotView& slot : b.slots) {
-                held += " " + slot.id + "x" + std::to_string(slot.stack);
-            }
-        }
-        Say("full, home:" + held);
+        SayHeld("full, home");
         if (Discard(true)) {
             return;
         }
@@ -503,8 +548,11 @@ void Bot::Work() {
     }
     if (Deepen()) {
         noWay_ = 0;
-    } else if (++noWay_ > 8) {
-        Stop("no way on from row " + std::to_string(s_.player.pos.y));
+    } else {
+        SayHeld("no way on");
+        if (++noWay_ > 8) {
+            Stop("no way on from row " + std::to_string(s_.player.pos.y));
+        }
     }
 }
 
