@@ -109,6 +109,39 @@ void Bot::Stop(const std::string& reason) {
     }
 }
 
+void Bot::StartOver(const std::string& reason) {
+    constexpr int kMostStartsOver = 3;
+    if (done_ || startsOver_ >= kMostStartsOver || s_.player.pos.y < kSurfaceRows) {
+        Stop(reason);
+        return;
+    }
+    ++startsOver_;
+    Say("stuck (" + reason + "): breaking down to start over from home");
+    ClosePanels();
+    // Sensing costs fuel, and once the tank is dry twice as much of the hit points.
+    for (int i = 0; i < 200 && !done_ && s_.player.pos.y >= kSurfaceRows; ++i) {
+        if (!Sense()) {
+            break;
+        }
+        Look();
+        if (s_.player.hp <= 0) {
+            Do("idle");
+            Look();
+        }
+    }
+    if (s_.player.pos.y >= kSurfaceRows) {
+        Stop(reason);
+        return;
+    }
+    ++result_.deaths;
+    diedOnPurpose_ = true;
+    progressRound_ = s_.rounds;
+    stuck_ = 0;
+    noWay_ = 0;
+    returning_ = false;
+    visits_.clear();
+}
+
 bool Bot::Look() {
     s_ = hands_.Look();
     if (s_.phase != "play") {
@@ -173,6 +206,10 @@ void Bot::FinishEnding() {
 
 void Bot::NoteDeath(const Sight& before) {
     // A death carries the train home to column 25, row 8, and fills both bars.
+    if (diedOnPurpose_) {
+        diedOnPurpose_ = false;  // counted where it was chosen
+        return;
+    }
     const bool couldDie = before.player.fuel <= 0 || before.player.hp <= 0;
     if (couldDie && before.player.pos.y >= kSurfaceRows && s_.player.pos == Pos{25, 8}) {
         ++result_.deaths;
@@ -202,7 +239,7 @@ void Bot::Tick() {
         progressMark_ = mark;
         progressRound_ = s_.rounds;
     } else if (s_.rounds - progressRound_ > 5000) {
-        Stop("no progress for 5000 rounds at row " + std::to_string(s_.player.pos.y));
+        StartOver("no progress for 5000 rounds at row " + std::to_string(s_.player.pos.y));
         return;
     }
     if (s_.chatting && !s_.chatClick.empty()) {
@@ -262,7 +299,7 @@ void Bot::Tick() {
                            s_.train.size() != before.train.size();
         stuck_ = moved ? 0 : stuck_ + 1;
         if (stuck_ > 40) {
-            Stop("no move helps any more at row " + std::to_string(s_.player.pos.y));
+            StartOver("no move helps any more at row " + std::to_string(s_.player.pos.y));
         }
     }
 }

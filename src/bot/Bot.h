@@ -68,6 +68,10 @@ private:
     bool Look();
     void Tick();
     void Stop(const std::string& reason);
+    /// Stuck below: breaks the car down on purpose, which carries the train home with the
+    /// map and the fitted upgrades kept, and plays on from there. After a few such starts
+    /// over, stops for `reason` instead.
+    void StartOver(const std::string& reason);
     bool Do(const std::string& command);
     void Start();
     void FinishEnding();
@@ -154,6 +158,8 @@ private:
     /// Side pockets: cells dug from beside them and never stood in, where ballast can lie.
     std::unordered_set<std::uint32_t> pockets_;
     int noWay_ = 0;
+    int startsOver_ = 0;
+    bool diedOnPurpose_ = false;
     long progressRound_ = 0;
     int progressMark_ = 0;
     /// Cells stood on in the gravity zone: the cards they rest on hold the way home.

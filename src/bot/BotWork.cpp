@@ -107,6 +107,7 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
     // has replaced. Common cards for later goals are dug again when their turn comes.
     const auto wanted = stock_.Wanted(s_, Stock::Horizon(s_));
     const Band mining = MiningBand();
+    const bool lastWay = stock_.Open(s_).empty();
     std::optional<SlotView> junk;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
@@ -133,8 +134,9 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
                 continue;  // fuel for the furnace
             }
             // A full stack of ballast stays unless room is needed: it fills a slot, so that the
-            // same card dug again stays broken in its pocket instead of coming up.
-            const bool plug = slot.stack >= 10 && !force && Plugs(slot.id, mining);
+            // same card dug again stays broken in its pocket instead of coming up. On the last
+            // way down every card dug must come up, or it would stand in the way.
+            const bool plug = slot.stack >= 10 && !force && !lastWay && Plugs(slot.id, mining);
             if (s_.Carried(slot.id) - slot.stack >= want && !plug &&
                 (!junk || slot.stack > junk->stack)) {
                 junk = slot;
@@ -551,7 +553,7 @@ void Bot::Work() {
     } else {
         SayHeld("no way on");
         if (++noWay_ > 8) {
-            Stop("no way on from row " + std::to_string(s_.player.pos.y));
+            StartOver("no way on from row " + std::to_string(s_.player.pos.y));
         }
     }
 }
