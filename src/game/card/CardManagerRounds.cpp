@@ -75,6 +75,9 @@ void CardManager::NextRound() {
             }
         }
     }
+    // A card that a round moved near the player, from where its view had switched itself
+    // off, would otherwise stay unseen and untouchable until the player's next step.
+    SetCardVisable();
 }
 
 void CardManager::SetCardVisable() {

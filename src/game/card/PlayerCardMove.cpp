@@ -181,11 +181,6 @@ engine::Routine PlayerCardDisplay::Fall() {
             co_await engine::WaitFrame{};
         }
     } while (FallCheck());
-    // The views around where the fall ended switched themselves off while the player was
-    // far away; without switching them on again no card beside the player could be dug.
-    if (board != nullptr) {
-        board->SetCardVisable();
-    }
     _isMoving = false;
     _isFalling = false;
 }

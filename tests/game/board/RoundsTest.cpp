@@ -63,6 +63,23 @@ TEST_F(RoundsTest, TheCardsAroundThePlayerAreSwitchedOnThenTheWindowKeepsThem) {
     EXPECT_FALSE(far->gameObject().activeSelf());
 }
 
+TEST_F(RoundsTest, ACardThatFallsIntoTheWindowIsSwitchedOnByTheRound) {
+    SpawnPlayer(25.0f, 60.0f);
+    board->SetCardVisable();
+    Put("SuiShi", 25.0f, 59.0f);  // holds the player
+    Put("SuiShi", 26.0f, 61.0f);  // stops the fall at row 62
+    CardDisplay* loose = Spawn("SuiShi", 26.0f, 68.0f, false, CardStatus::Front);
+    Step();
+    ASSERT_FALSE(loose->gameObject().activeSelf()) << "eight rows away, it switched off";
+    for (int round = 0; round < 8; ++round) {
+        board->NextRound();
+        Step(30);
+    }
+    ASSERT_EQ(loose->card->pos, (Vector2{26.0f, 62.0f}));
+    EXPECT_TRUE(loose->card->cardAction);
+    EXPECT_TRUE(loose->gameObject().activeSelf()) << "beside the player, it is shown";
+}
+
 TEST_F(RoundsTest, ARoundGivesEveryCardOneActionEdgesIncluded) {
     MakeBoard(4, 3);
     std::vector<CardPtr> cards;
