@@ -34,16 +34,21 @@ def load(out, seed):
 
 
 def plot_depth(out, runs):
-    fig, ax = plt.subplots(figsize=(10, 6))
-    for seed, (_, trace) in runs.items():
+    fig, ax = plt.subplots(figsize=(11, 6))
+    # Twenty distinct colours, so that no two boards of a usual run share one.
+    colours = plt.get_cmap("tab20").colors
+    for k, (seed, (_, trace)) in enumerate(runs.items()):
         if trace:
-            ax.plot([t[0] for t in trace], [t[2] for t in trace], linewidth=0.8, label=str(seed))
+            ax.plot([t[0] for t in trace], [t[2] for t in trace], linewidth=0.8, label=str(seed),
+                    color=colours[k % len(colours)])
     ax.invert_yaxis()
     ax.axhline(99, color="black", linewidth=0.6, linestyle="--")
     ax.set_xlabel("rounds")
     ax.set_ylabel("row of the player (home at the top)")
     ax.set_title("Depth over rounds, every board")
-    ax.legend(ncol=10, fontsize="x-small", title="seed")
+    # Beside the plot, where it hides no line.
+    ax.legend(ncol=1 if len(runs) <= 20 else 2, fontsize="x-small", title="seed",
+              loc="upper left", bbox_to_anchor=(1.01, 1.0))
     fig.tight_layout()
     fig.savefig(os.path.join(out, "depth.png"), dpi=110)
     plt.close(fig)
