@@ -95,6 +95,18 @@ void Bot::Stop(const std::string& reason) {
         result_.reason = reason;
         if (config_.log != nullptr) {
             *config_.log << DrawMap(s_, memory_, 12, 9);
+            std::string held = "held:";
+            for (const BackpackView& b : s_.backpacks) {
+                for (const SlotView& slot : b.slots) {
+                    held += " " + (slot.id.empty() ? std::string("-") : slot.id) + "x" +
+                            std::to_string(slot.stack);
+                }
+            }
+            held += " train:";
+            for (const Member& m : s_.train) {
+                held += " " + std::to_string(m.pos.x) + "," + std::to_string(m.pos.y);
+            }
+            *config_.log << held << '\n';
         }
     }
 }

@@ -102,9 +102,9 @@ private:
     // Panels (BotPanels.cpp).
     bool AnyPanelShown() const;
     void ClosePanels();
-    /// Opens the backpack panel that holds the slot at `slotPath`.
-    bool OpenBackpackOf(std::string slotPath);
-    bool BackpackShown(const std::string& slotPath) const;
+    /// Opens the backpack panel that holds `slot` and reads the slot again: an opened panel
+    /// is drawn above the others, which renumbers the panels' paths.
+    std::optional<SlotView> OpenBackpackOf(const SlotView& slot);
     const SlotView* FreeBackpackSlot() const;
 
     // Work below (BotWork.cpp).

@@ -61,7 +61,8 @@ bool Bot::OpenUpgradePanel(bool open) {
 
 bool Bot::FitUpgrades() {
     // The first carried upgrade that beats what its slot holds (or fills a free slot).
-    std::string id, card, slotPath, upgradeSlot, occupant, occupantId;
+    std::string id, upgradeSlot, occupant, occupantId;
+    SlotView held;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             const Recipe* r = stock_.Find(slot.id);
@@ -84,8 +85,7 @@ bool Bot::FitUpgrades() {
             }
             if (target != nullptr) {
                 id = slot.id;
-                card = slot.card;
-                slotPath = slot.path;
+                held = slot;
                 upgradeSlot = target->path;
                 occupant = target->id.empty() ? std::string() : target->card;
                 occupantId = target->id;
@@ -99,7 +99,8 @@ bool Bot::FitUpgrades() {
         // The worse one is left on a top home row: walk up there first.
         return WalkToDump();
     }
-    if (!OpenBackpackOf(slotPath) || !OpenUpgradePanel(true)) {
+    const auto opened = OpenBackpackOf(held);
+    if (!opened || !OpenUpgradePanel(true)) {
         ClosePanels();
         return false;
     }
@@ -115,7 +116,7 @@ bool Bot::FitUpgrades() {
         Look();
         memory_.Left(*cell, occupantId);
     }
-    Do("drag-ui " + card + " ui " + upgradeSlot);
+    Do("drag-ui " + opened->card + " ui " + upgradeSlot);
     Do("frames 5");
     Look();
     const bool fitted = std::find(s_.player.upgrades.begin(), s_.player.upgrades.end(), id) !=
@@ -127,21 +128,23 @@ bool Bot::FitUpgrades() {
 
 bool Bot::AddCarriages() {
     // A carriage card goes onto a free home cell next to the train's tail.
-    std::string card;
-    std::string slotPath;
+    std::optional<SlotView> carriage;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             const Recipe* r = stock_.Find(slot.id);
-            if (card.empty() && r != nullptr && r->kind == "Carriage" && !slot.card.empty()) {
-                card = slot.card;
-                slotPath = slot.path;
+            if (!carriage && r != nullptr && r->kind == "Carriage" && !slot.card.empty()) {
+                carriage = slot;
             }
         }
     }
-    if (card.empty() || !OpenBackpackOf(slotPath)) {
+    if (carriage) {
+        carriage = OpenBackpackOf(*carriage);
+    }
+    if (!carriage) {
         ClosePanels();
         return false;
     }
+    const std::string card = carriage->card;
     const Train train = CurrentTrain();
     const Pos tail = train.cells.back();
     for (Pos d : kSteps) {

@@ -40,37 +40,33 @@ void Bot::ClosePanels() {
     Look();
 }
 
-bool Bot::OpenBackpackOf(std::string slotPath) {
+std::optional<SlotView> Bot::OpenBackpackOf(const SlotView& wanted) {
     for (const BackpackView& b : s_.backpacks) {
-        for (const SlotView& slot : b.slots) {
-            if (slot.path != slotPath) {
+        for (std::size_t i = 0; i < b.slots.size(); ++i) {
+            if (b.slots[i].path != wanted.path) {
                 continue;
             }
             if (b.shown) {
-                return true;
+                return b.slots[i];
             }
             const Pos owner = b.pos;
             if (!Tappable(owner)) {
-                return false;
+                return std::nullopt;
             }
             Do("tap " + std::to_string(owner.x) + " " + std::to_string(owner.y));
             Do("frames 3");
             Look();
-            return BackpackShown(slotPath);
-        }
-    }
-    return false;
-}
-
-bool Bot::BackpackShown(const std::string& slotPath) const {
-    for (const BackpackView& b : s_.backpacks) {
-        for (const SlotView& slot : b.slots) {
-            if (slot.path == slotPath) {
-                return b.shown;
+            // The same backpack is known by where its carriage stands.
+            for (const BackpackView& opened : s_.backpacks) {
+                if (opened.pos == owner && opened.shown && i < opened.slots.size() &&
+                    opened.slots[i].id == wanted.id) {
+                    return opened.slots[i];
+                }
             }
+            return std::nullopt;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace bot

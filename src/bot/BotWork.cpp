@@ -183,7 +183,8 @@ bool Bot::Discard(bool force) {
     if (!junk || !Pocket(anyCell)) {
         return false;
     }
-    if (!OpenBackpackOf(junk->path)) {
+    const auto opened = OpenBackpackOf(*junk);
+    if (!opened) {
         ClosePanels();
         return false;
     }
@@ -193,8 +194,8 @@ bool Bot::Discard(bool force) {
         return false;
     }
     // A long press first, so that the whole stack goes.
-    Do("press-ui " + junk->card + " 0.4");
-    Do("drag-ui " + junk->card + " cell " + std::to_string(pocket->x) + " " +
+    Do("press-ui " + opened->card + " 0.4");
+    Do("drag-ui " + opened->card + " cell " + std::to_string(pocket->x) + " " +
        std::to_string(pocket->y));
     Do("frames 3");
     Look();
@@ -305,12 +306,13 @@ bool Bot::Burn() {
         if (stone == nullptr || stone->card.empty() || fuel > room) {
             continue;
         }
-        const std::string card = stone->card;
         const bool whole = stone->stack * fuel <= room;
-        if (!OpenBackpackOf(stone->path) || !Tappable(furnace)) {
+        const auto opened = OpenBackpackOf(*stone);
+        if (!opened || !Tappable(furnace)) {
             ClosePanels();
             return false;
         }
+        const std::string card = opened->card;
         const int before = s_.player.fuel;
         if (whole) {
             Do("press-ui " + card + " 0.4");
