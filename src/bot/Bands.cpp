@@ -21,6 +21,18 @@ Band BandOf(const std::string& id) {
     return it == bands.end() ? Band{} : it->second;
 }
 
+bool CaveRock(Pos p) {
+    // Column and the first row below its rock.
+    static const std::map<int, int> columns{{5, 76},  {9, 79},  {13, 72}, {16, 68}, {17, 66},
+                                            {22, 74}, {26, 79}, {27, 80}, {32, 77}, {35, 70},
+                                            {40, 75}, {41, 79}, {46, 81}, {47, 82}};
+    if (p.y < kCaveTop || p.y > kCaveBottom) {
+        return false;
+    }
+    const auto it = columns.find(p.x);
+    return it != columns.end() && p.y < it->second;
+}
+
 bool IsLightStone(const std::string& id) {
     return id == "DarkLightStone" || id == "LittleLightStone" || id == "WhiteLightStone" ||
            id == "SkullLightStone";

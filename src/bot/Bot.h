@@ -113,6 +113,10 @@ private:
     Band MiningBand() const;
     bool Gather(const Terrain& terrain, const Band& band);
     bool Deepen();
+    /// The last way down, once everything is made: across the cave to the column that
+    /// reaches deepest, down it, and on through the set earth in steps the train hangs in.
+    bool Descend();
+    Terrain DescentTerrain() const;
     bool Discard(bool force = false);
     std::optional<SlotView> FindJunk(bool force = false) const;
     bool HasFurnace() const;

@@ -106,6 +106,7 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
     // Whole stacks the next goals do not need, the biggest first, and upgrades a better one
     // has replaced. Common cards for later goals are dug again when their turn comes.
     const auto wanted = stock_.Wanted(s_, Stock::Horizon(s_));
+    const bool lastWay = stock_.Open(s_).empty();
     std::optional<SlotView> junk;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
@@ -132,8 +133,9 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
                 continue;  // fuel for the furnace
             }
             // A full stack of ballast stays unless room is needed: it fills a slot, so that the
-            // same card dug again stays broken in its pocket instead of coming up.
-            const bool plug = slot.stack >= 10 && !force;
+            // same card dug again stays broken in its pocket instead of coming up. On the last
+            // way down every card dug must come up, or it would stand in the way.
+            const bool plug = slot.stack >= 10 && !force && !lastWay;
             if (s_.Carried(slot.id) - slot.stack >= want && !plug &&
                 (!junk || slot.stack > junk->stack)) {
                 junk = slot;
@@ -452,6 +454,72 @@ bool Bot::Deepen() {
     return Head(goals, 4);
 }
 
+Terrain Bot::DescentTerrain() const {
+    // Fog in the cave is air unless the cave's layout puts rock there: air vanishes as soon
+    // as it is uncovered and holds no one. The first row below the cave is half air, so its
+    // fog is taken for air too, the safe guess for a train that must hang.
+    Terrain terrain = memory_.Plan(s_);
+    for (int y = kCaveTop; y <= kCaveBottom + 1; ++y) {
+        for (int x = 0; x < s_.width; ++x) {
+            const Pos p{x, y};
+            if (s_.At(p).kind == Seen::Kind::Covered && !CaveRock(p) &&
+                memory_.LeftAt(p) == nullptr) {
+                terrain.Set(p, Terrain::Kind::Open);
+            }
+        }
+    }
+    return terrain;
+}
+
+bool Bot::Descend() {
+    if (!stock_.Open(s_).empty() || !InGravity(s_.player.pos.y) || s_.FreeSlots() == 0) {
+        return false;
+    }
+    const Pos at = s_.player.pos;
+    int target = std::min(kLastRow, at.y + 4);
+    if (at.y <= kCaveBottom + 1) {
+        // Along the roof to the deep column, then down it and on below its foot.
+        if (std::abs(at.x - kDeepColumn) > 2 && at.y <= kCaveTop) {
+            Say("to the deep column");
+            return Head({{kDeepColumn - 1, kCaveTop}, {kDeepColumn, kCaveTop}}, 3);
+        }
+        target = std::min(kCaveBottom + 4, at.y + 5);
+    }
+    // Fog may be air, which holds no one: the cells around are looked at before planning.
+    bool fog = false;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const Pos p = at + Pos{dx, dy};
+            fog = fog || (std::abs(dx) + std::abs(dy) <= 3 && s_.OnBoard(p) &&
+                          s_.At(p).kind == Seen::Kind::Covered);
+        }
+    }
+    if (fog && s_.player.fuel > 20 && Sense()) {
+        Look();
+    }
+    const Train start = CurrentTrain();
+    const auto descent = FindDescent(DescentTerrain(), start, target, kDigWeight, 4);
+    if (!descent) {
+        Say("no descent to row " + std::to_string(target));
+        return false;
+    }
+    Say("descent of " + std::to_string(descent->moves.size()) + " to row " +
+        std::to_string(target));
+    bool any = false;
+    for (std::size_t i = 0; i < descent->moves.size() && !done_; ++i) {
+        if (!Perform(descent->moves[i])) {
+            break;
+        }
+        any = true;
+        Do("idle");
+        Look();
+        if (CurrentTrain().head() != descent->trains[i].head()) {
+            break;  // not as planned: plan again from here
+        }
+    }
+    return any;
+}
+
 bool Bot::NeedsRoom() const {
     // Every slot taken and a wanted card not carried at all: it would find no slot.
     if (s_.FreeSlots() > 0) {
@@ -500,7 +568,7 @@ void Bot::Work() {
         Say("mined");
         return;
     }
-    if (Deepen()) {
+    if (Descend() || Deepen()) {
         noWay_ = 0;
     } else if (++noWay_ > 8) {
         Stop("no way on from row " + std::to_string(s_.player.pos.y));
