@@ -479,7 +479,7 @@ bool Bot::Descend() {
     int target = std::min(kLastRow, at.y + 4);
     if (at.y <= kCaveBottom + 1) {
         // Along the roof to the deep column, then down it and on below its foot.
-        if (std::abs(at.x - kDeepColumn) > 2 && at.y <= kCaveTop) {
+        if (std::abs(at.x - kDeepColumn) > 2) {
             Say("to the deep column");
             return Head({{kDeepColumn - 1, kCaveTop}, {kDeepColumn, kCaveTop}}, 3);
         }
