@@ -303,6 +303,9 @@ bool Bot::Burn() {
                                                                  {"LittleLightStone", 20},
                                                                  {"DarkLightStone", 10}};
     const int room = s_.player.fuelLimit - s_.player.fuel;
+    if (!Tappable(furnace)) {
+        return false;  // off the screen: the stone waits until the furnace comes near
+    }
     for (const auto& [id, fuel] : stones) {
         const SlotView* stone = s_.FindCard(id);
         if (stone == nullptr || stone->card.empty() || fuel > room) {
@@ -513,6 +516,10 @@ bool Bot::Descend() {
         any = true;
         Do("idle");
         Look();
+        // Far from home the furnace is the only fuel: a stone goes in whenever it is near.
+        if (Burn()) {
+            Look();
+        }
         if (CurrentTrain().head() != descent->trains[i].head()) {
             break;  // not as planned: plan again from here
         }
