@@ -159,6 +159,9 @@ private:
     int progressMark_ = 0;
     /// Cells stood on in the gravity zone: the cards they rest on hold the way home.
     std::unordered_map<Pos, int> trail_;
+    /// How often a descent was planned from each train layout: one that keeps coming back
+    /// does not work out as planned.
+    std::unordered_map<std::size_t, int> descents_;
 };
 
 }  // namespace bot

@@ -482,7 +482,8 @@ bool Bot::Descend() {
     int target = std::min(kLastRow, at.y + 4);
     if (at.y <= kCaveBottom + 1) {
         // Along the roof to the deep column, then down it and on below its foot.
-        if (std::abs(at.x - kDeepColumn) > 2) {
+        const bool again = ++descents_[CurrentTrain().Hash()] > 2;
+        if (std::abs(at.x - kDeepColumn) > 2 || (again && at.y < kCaveTop - 1)) {
             Say("to the deep column");
             return Head({{kDeepColumn - 1, kCaveTop}, {kDeepColumn, kCaveTop}}, 3);
         }
