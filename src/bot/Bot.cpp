@@ -95,6 +95,7 @@ void Bot::Stop(const std::string& reason) {
         result_.reason = reason;
         if (config_.log != nullptr) {
             *config_.log << DrawMap(s_, memory_, 12, 9);
+            // What the backpacks held and where the train stood: the reason is often there.
             std::string held = "held:";
             for (const BackpackView& b : s_.backpacks) {
                 for (const SlotView& slot : b.slots) {
