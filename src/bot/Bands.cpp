@@ -31,6 +31,18 @@ bool Plugs(const std::string& id, const Band& mining) {
     return band.known() && band.bottom >= mining.top - 1 && band.top <= mining.bottom;
 }
 
+bool CaveRock(Pos p) {
+    // Column and the first row below its rock.
+    static const std::map<int, int> columns{{5, 76},  {9, 79},  {13, 72}, {16, 68}, {17, 66},
+                                            {22, 74}, {26, 79}, {27, 80}, {32, 77}, {35, 70},
+                                            {40, 75}, {41, 79}, {46, 81}, {47, 82}};
+    if (p.y < kCaveTop || p.y > kCaveBottom) {
+        return false;
+    }
+    const auto it = columns.find(p.x);
+    return it != columns.end() && p.y < it->second;
+}
+
 bool IsLightStone(const std::string& id) {
     return id == "DarkLightStone" || id == "LittleLightStone" || id == "WhiteLightStone" ||
            id == "SkullLightStone";

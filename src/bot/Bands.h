@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "bot/Pos.h"
+
 namespace bot {
 
 struct Band {
@@ -23,5 +25,16 @@ bool Plugs(const std::string& id, const Band& mining);
 
 /// Light stones, which a furnace burns into fuel.
 bool IsLightStone(const std::string& id);
+
+// The great cave: open air from row 64 to row 82, crossed by columns of rock that hang from
+// its roof and end at rows of their own; the set earth starts below it.
+inline constexpr int kCaveTop = 64;
+inline constexpr int kCaveBottom = 82;
+
+/// Whether the cave's layout puts rock at `p` (false outside the cave rows).
+bool CaveRock(Pos p);
+/// The column whose rock reaches deepest: the train can hang from its foot far enough to
+/// reach the set earth with room to step aside.
+inline constexpr int kDeepColumn = 47;
 
 }  // namespace bot

@@ -105,6 +105,19 @@ void Bot::Stop(const std::string& reason) {
         result_.reason = reason;
         if (config_.log != nullptr) {
             *config_.log << DrawMap(s_, memory_, 12, 9);
+            // What the backpacks held and where the train stood: the reason is often there.
+            std::string held = "held:";
+            for (const BackpackView& b : s_.backpacks) {
+                for (const SlotView& slot : b.slots) {
+                    held += " " + (slot.id.empty() ? std::string("-") : slot.id) + "x" +
+                            std::to_string(slot.stack);
+                }
+            }
+            held += " train:";
+            for (const Member& m : s_.train) {
+                held += " " + std::to_string(m.pos.x) + "," + std::to_string(m.pos.y);
+            }
+            *config_.log << held << '\n';
         }
     }
 }

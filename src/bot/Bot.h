@@ -108,9 +108,9 @@ private:
     // Panels (BotPanels.cpp).
     bool AnyPanelShown() const;
     void ClosePanels();
-    /// Opens the backpack panel that holds the slot at `slotPath`; gives the slot as the
-    /// open panel shows it (with paths of its own).
-    std::optional<SlotView> OpenBackpackOf(const std::string& slotPath);
+    /// Opens the backpack panel that holds `slot` and reads the slot again: an opened panel
+    /// is drawn above the others, which renumbers the panels' paths.
+    std::optional<SlotView> OpenBackpackOf(const SlotView& slot);
     const SlotView* FreeBackpackSlot() const;
 
     // Work below (BotWork.cpp).
@@ -119,6 +119,10 @@ private:
     Band MiningBand() const;
     bool Gather(const Terrain& terrain, const Band& band);
     bool Deepen();
+    /// The last way down, once everything is made: across the cave to the column that
+    /// reaches deepest, down it, and on through the set earth in steps the train hangs in.
+    bool Descend();
+    Terrain DescentTerrain() const;
     bool Discard(bool force = false);
     std::optional<SlotView> FindJunk(bool force = false) const;
     bool HasFurnace() const;
@@ -164,6 +168,9 @@ private:
     int progressMark_ = 0;
     /// Cells stood on in the gravity zone: the cards they rest on hold the way home.
     std::unordered_map<Pos, int> trail_;
+    /// How often a descent was planned from each train layout: one that keeps coming back
+    /// does not work out as planned.
+    std::unordered_map<std::size_t, int> descents_;
 };
 
 }  // namespace bot

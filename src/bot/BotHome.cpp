@@ -62,7 +62,8 @@ bool Bot::OpenUpgradePanel(bool open) {
 
 bool Bot::FitUpgrades() {
     // The first carried upgrade that beats what its slot holds (or fills a free slot).
-    std::string id, card, slotPath, upgradeSlot, occupant, occupantId;
+    std::string id, upgradeSlot, occupant, occupantId;
+    SlotView held;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             const Recipe* r = stock_.Find(slot.id);
@@ -85,8 +86,7 @@ bool Bot::FitUpgrades() {
             }
             if (target != nullptr) {
                 id = slot.id;
-                card = slot.card;
-                slotPath = slot.path;
+                held = slot;
                 upgradeSlot = target->path;
                 occupant = target->id.empty() ? std::string() : target->card;
                 occupantId = target->id;
@@ -100,12 +100,11 @@ bool Bot::FitUpgrades() {
         // The worse one is left on a top home row: walk up there first.
         return WalkToDump();
     }
-    const auto shown = OpenBackpackOf(slotPath);
-    if (!shown || shown->id != id || !OpenUpgradePanel(true)) {
+    const auto opened = OpenBackpackOf(held);
+    if (!opened || !OpenUpgradePanel(true)) {
         ClosePanels();
         return false;
     }
-    card = shown->card;
     if (!occupant.empty()) {
         const auto cell = Pocket();
         if (!cell) {
@@ -118,7 +117,7 @@ bool Bot::FitUpgrades() {
         Look();
         memory_.Left(*cell, occupantId);
     }
-    Do("drag-ui " + card + " ui " + upgradeSlot);
+    Do("drag-ui " + opened->card + " ui " + upgradeSlot);
     Do("frames 5");
     Look();
     const bool fitted = std::find(s_.player.upgrades.begin(), s_.player.upgrades.end(), id) !=
@@ -130,23 +129,23 @@ bool Bot::FitUpgrades() {
 
 bool Bot::AddCarriages() {
     // A carriage card goes onto a free home cell next to the train's tail.
-    std::string card;
-    std::string slotPath;
+    std::optional<SlotView> carriage;
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             const Recipe* r = stock_.Find(slot.id);
-            if (card.empty() && r != nullptr && r->kind == "Carriage" && !slot.card.empty()) {
-                card = slot.card;
-                slotPath = slot.path;
+            if (!carriage && r != nullptr && r->kind == "Carriage" && !slot.card.empty()) {
+                carriage = slot;
             }
         }
     }
-    const auto shown = card.empty() ? std::nullopt : OpenBackpackOf(slotPath);
-    if (!shown || shown->card.empty()) {
+    if (carriage) {
+        carriage = OpenBackpackOf(*carriage);
+    }
+    if (!carriage) {
         ClosePanels();
         return false;
     }
-    card = shown->card;
+    const std::string card = carriage->card;
     const Train train = CurrentTrain();
     const Pos tail = train.cells.back();
     for (Pos d : kSteps) {

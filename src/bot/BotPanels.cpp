@@ -40,24 +40,24 @@ void Bot::ClosePanels() {
     Look();
 }
 
-std::optional<SlotView> Bot::OpenBackpackOf(const std::string& slotPath) {
+std::optional<SlotView> Bot::OpenBackpackOf(const SlotView& wanted) {
     for (const BackpackView& b : s_.backpacks) {
         for (std::size_t i = 0; i < b.slots.size(); ++i) {
-            if (b.slots[i].path != slotPath) {
+            if (b.slots[i].path != wanted.path) {
                 continue;
             }
             if (b.shown) {
                 return b.slots[i];
             }
             const Pos owner = b.pos;
-            const std::string id = b.slots[i].id;
             if (!Tappable(owner)) {
                 return std::nullopt;
             }
             Do("tap " + std::to_string(owner.x) + " " + std::to_string(owner.y));
             Do("frames 3");
             Look();
-            return s_.ShownSlot(owner, i);
+            const auto shown = s_.ShownSlot(owner, i);
+            return shown && shown->id == wanted.id ? shown : std::nullopt;
         }
     }
     return std::nullopt;

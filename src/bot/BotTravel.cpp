@@ -7,9 +7,6 @@
 namespace bot {
 namespace {
 
-// Digs weigh more than steps: they burn fuel, steps only take rounds.
-constexpr int kDigWeight = 4;
-
 std::vector<Pos> Row(const Sight& s, int y) {
     std::vector<Pos> cells;
     for (int x = 0; x < s.width; ++x) {

@@ -186,8 +186,8 @@ bool Bot::Discard(bool force) {
     if (!junk || !Pocket(anyCell)) {
         return false;
     }
-    const auto shown = OpenBackpackOf(junk->path);
-    if (!shown || shown->id != junk->id) {
+    const auto opened = OpenBackpackOf(*junk);
+    if (!opened) {
         ClosePanels();
         return false;
     }
@@ -197,8 +197,8 @@ bool Bot::Discard(bool force) {
         return false;
     }
     // A long press first, so that the whole stack goes.
-    Do("press-ui " + shown->card + " 0.4");
-    Do("drag-ui " + shown->card + " cell " + std::to_string(pocket->x) + " " +
+    Do("press-ui " + opened->card + " 0.4");
+    Do("drag-ui " + opened->card + " cell " + std::to_string(pocket->x) + " " +
        std::to_string(pocket->y));
     Do("frames 3");
     Look();
@@ -304,18 +304,21 @@ bool Bot::Burn() {
                                                                  {"LittleLightStone", 20},
                                                                  {"DarkLightStone", 10}};
     const int room = s_.player.fuelLimit - s_.player.fuel;
+    if (!Tappable(furnace)) {
+        return false;  // off the screen: the stone waits until the furnace comes near
+    }
     for (const auto& [id, fuel] : stones) {
         const SlotView* stone = s_.FindCard(id);
         if (stone == nullptr || stone->card.empty() || fuel > room) {
             continue;
         }
         const bool whole = stone->stack * fuel <= room;
-        const auto shown = OpenBackpackOf(stone->path);
-        if (!shown || shown->id != id || !Tappable(furnace)) {
+        const auto opened = OpenBackpackOf(*stone);
+        if (!opened || !Tappable(furnace)) {
             ClosePanels();
             return false;
         }
-        const std::string card = shown->card;
+        const std::string card = opened->card;
         const int before = s_.player.fuel;
         if (whole) {
             Do("press-ui " + card + " 0.4");
@@ -506,6 +509,80 @@ bool Bot::Deepen() {
     return Head(goals, 4);
 }
 
+Terrain Bot::DescentTerrain() const {
+    // Fog in the cave is air unless the cave's layout puts rock there: air vanishes as soon
+    // as it is uncovered and holds no one. The first row below the cave is half air, so its
+    // fog is taken for air too, the safe guess for a train that must hang.
+    Terrain terrain = memory_.Plan(s_);
+    for (int y = kCaveTop; y <= kCaveBottom + 1; ++y) {
+        for (int x = 0; x < s_.width; ++x) {
+            const Pos p{x, y};
+            if (s_.At(p).kind == Seen::Kind::Covered && !CaveRock(p) &&
+                memory_.LeftAt(p) == nullptr) {
+                terrain.Set(p, Terrain::Kind::Open);
+            }
+        }
+    }
+    return terrain;
+}
+
+bool Bot::Descend() {
+    // The careful way down, planned with the train's fall, is for the great cave and below,
+    // on the first way down; after a start over the plain way gets another chance.
+    if (startsOver_ > 0 || s_.player.pos.y < kCaveTop || !stock_.Open(s_).empty() ||
+        s_.FreeSlots() == 0) {
+        return false;
+    }
+    const Pos at = s_.player.pos;
+    int target = std::min(kLastRow, at.y + 4);
+    if (at.y <= kCaveBottom + 1) {
+        // Along the roof to the deep column, then down it and on below its foot.
+        const bool again = ++descents_[CurrentTrain().Hash()] > 2;
+        if (std::abs(at.x - kDeepColumn) > 2 || (again && at.y < kCaveTop - 1)) {
+            Say("to the deep column");
+            return Head({{kDeepColumn - 1, kCaveTop}, {kDeepColumn, kCaveTop}}, 3);
+        }
+        target = std::min(kCaveBottom + 4, at.y + 5);
+    }
+    // Fog may be air, which holds no one: the cells around are looked at before planning.
+    bool fog = false;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const Pos p = at + Pos{dx, dy};
+            fog = fog || (std::abs(dx) + std::abs(dy) <= 3 && s_.OnBoard(p) &&
+                          s_.At(p).kind == Seen::Kind::Covered);
+        }
+    }
+    if (fog && s_.player.fuel > 20 && Sense()) {
+        Look();
+    }
+    const Train start = CurrentTrain();
+    const auto descent = FindDescent(DescentTerrain(), start, target, kDigWeight, 4);
+    if (!descent) {
+        Say("no descent to row " + std::to_string(target));
+        return false;
+    }
+    Say("descent of " + std::to_string(descent->moves.size()) + " to row " +
+        std::to_string(target));
+    bool any = false;
+    for (std::size_t i = 0; i < descent->moves.size() && !done_; ++i) {
+        if (!Perform(descent->moves[i])) {
+            break;
+        }
+        any = true;
+        Do("idle");
+        Look();
+        // Far from home the furnace is the only fuel: a stone goes in whenever it is near.
+        if (Burn()) {
+            Look();
+        }
+        if (CurrentTrain().head() != descent->trains[i].head()) {
+            break;  // not as planned: plan again from here
+        }
+    }
+    return any;
+}
+
 bool Bot::NeedsRoom() const {
     // Every slot taken and a wanted card not carried at all: it would find no slot.
     if (s_.FreeSlots() > 0) {
@@ -548,7 +625,7 @@ void Bot::Work() {
         Say("mined");
         return;
     }
-    if (Deepen()) {
+    if (Descend() || Deepen()) {
         noWay_ = 0;
     } else {
         SayHeld("no way on");

@@ -1,6 +1,7 @@
 #include "bot/Planner.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <queue>
 #include <unordered_set>
 
@@ -215,6 +216,83 @@ struct Search {
 };
 
 }  // namespace
+
+std::optional<Descent> FindDescent(const Terrain& terrain, const Train& start, int targetRow,
+                                   int digWeight, int halfWidth, int maxNodes) {
+    struct Node {
+        Train train;
+        Dug dug;
+        int parent;
+        Move move;
+        int cost;
+    };
+    const Pos from = start.head();
+    const int top = from.y - 16;
+    auto inWindow = [&](Pos p) {
+        return terrain.OnBoard(p) && std::abs(p.x - from.x) <= halfWidth && p.y >= top &&
+               p.y <= targetRow;
+    };
+    auto key = [](const Train& t, const Dug& d) {
+        std::size_t h = t.Hash();
+        for (Pos p : d.cells) {
+            h = h * 1000003u ^ (Key(p) * 2654435761u);
+        }
+        return h;
+    };
+    auto remaining = [targetRow](const Train& t) { return std::max(0, targetRow - t.head().y); };
+    std::vector<Node> nodes;
+    nodes.push_back({start, {}, -1, {}, 0});
+    std::unordered_set<std::size_t> seen{key(start, {})};
+    using Entry = std::pair<int, int>;  // (cost + rows still to go, node)
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    open.push({remaining(start), 0});
+    while (!open.empty() && static_cast<int>(nodes.size()) < maxNodes) {
+        const int at = open.top().second;
+        open.pop();
+        if (nodes[static_cast<std::size_t>(at)].train.head().y >= targetRow) {
+            Descent descent;
+            for (int n = at; nodes[static_cast<std::size_t>(n)].parent >= 0;
+                 n = nodes[static_cast<std::size_t>(n)].parent) {
+                descent.moves.push_back(nodes[static_cast<std::size_t>(n)].move);
+                descent.trains.push_back(nodes[static_cast<std::size_t>(n)].train);
+            }
+            std::reverse(descent.moves.begin(), descent.moves.end());
+            std::reverse(descent.trains.begin(), descent.trains.end());
+            return descent;
+        }
+        for (Pos d : kSteps) {
+            const Node& node = nodes[static_cast<std::size_t>(at)];
+            const Pos target = node.train.head() + d;
+            if (!inWindow(target) || node.train.Has(target)) {
+                continue;
+            }
+            const bool isOpen = terrain.Open(target) || node.dug.Has(target);
+            if (!isOpen && terrain.At(target) != Terrain::Kind::Rock) {
+                continue;
+            }
+            Dug dug = node.dug;
+            int cost = node.cost + 1;
+            if (!isOpen) {
+                cost += 1 + digWeight * std::max(1, terrain.Digs(target));
+                dug.cells.insert(std::upper_bound(dug.cells.begin(), dug.cells.end(), target,
+                                                  [](Pos a, Pos b) { return Key(a) < Key(b); }),
+                                 target);
+            }
+            Train next = node.train;
+            next.Step(d);
+            cost += next.Settle(HoldsOf(terrain, dug));
+            if (!seen.insert(key(next, dug)).second) {
+                continue;
+            }
+            const int parentCost = cost;
+            const Move move{isOpen ? Move::Kind::Step : Move::Kind::DigStep, d};
+            const int rest = remaining(next);
+            nodes.push_back({std::move(next), std::move(dug), at, move, parentCost});
+            open.push({parentCost + rest, static_cast<int>(nodes.size()) - 1});
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<MoveChoice> ChooseMove(const Terrain& terrain, const Train& start,
                                      const CostField& field, int digWeight, int depth,

@@ -15,6 +15,8 @@
 namespace bot {
 
 inline constexpr int kUnreachable = 1 << 29;
+/// Digs weigh more than steps: they burn fuel, steps only take rounds.
+inline constexpr int kDigWeight = 4;
 /// What the field adds for an open cell of the gravity zone with open air under it.
 inline constexpr int kAirCost = 40;
 
@@ -61,5 +63,19 @@ struct MoveChoice {
 std::optional<MoveChoice> ChooseMove(const Terrain& terrain, const Train& start,
                                      const CostField& field, int digWeight, int depth,
                                      const std::unordered_map<Pos, int>& visits);
+
+/// A way down through ground the train must hang in: the moves, and the train expected
+/// after each of them (falls included).
+struct Descent {
+    std::vector<Move> moves;
+    std::vector<Train> trains;
+};
+
+/// The cheapest steps and digs after which the player stands on `targetRow` or deeper,
+/// found by trying whole layouts with gravity, so that the way keeps a member of the train
+/// resting on a card. The search stays within `halfWidth` columns of the player and gives
+/// up after `maxNodes` layouts.
+std::optional<Descent> FindDescent(const Terrain& terrain, const Train& start, int targetRow,
+                                   int digWeight, int halfWidth = 8, int maxNodes = 60000);
 
 }  // namespace bot

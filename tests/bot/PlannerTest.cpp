@@ -122,4 +122,60 @@ TEST(BotCostField, WallsAreGoneRoundAndCardsCostTheirDigs) {
     EXPECT_EQ(CostField(narrow, {{1, 20}}, 4, true).At({1, 22}), bot::kUnreachable);
 }
 
+/// Plays `descent` on `terrain` as the game would and checks that no move ends in a fall:
+/// the player stands where each move leads, and the train as the plan expects it.
+void ExpectNoFall(Terrain terrain, Train train, const bot::Descent& descent) {
+    ASSERT_EQ(descent.moves.size(), descent.trains.size());
+    for (std::size_t i = 0; i < descent.moves.size(); ++i) {
+        const Pos target = train.head() + descent.moves[i].dir;
+        terrain.Set(target, Terrain::Kind::Open);
+        train.Step(descent.moves[i].dir);
+        const bot::Holds holds = [&terrain](Pos p) { return !terrain.Open(p); };
+        EXPECT_EQ(train.Settle(holds), 0) << "move " << i << " fell";
+        EXPECT_EQ(train.head(), target) << "move " << i;
+        EXPECT_EQ(train, descent.trains[i]) << "move " << i;
+    }
+}
+
+TEST(BotDescent, ThroughSolidGroundTheTrainGoesDownInStepsItHangsIn) {
+    // A train of three in a tunnel under a wall: a shaft of three rows would leave no
+    // member resting on a card, so the way down must turn aside.
+    std::vector<std::string> rows(14, std::string(12, '#'));
+    rows[0] = "XXXXXXXXXXXX";
+    rows[1] = "X...########";
+    const Terrain t = Board(rows, 59);
+    const Train train{{{3, 60}, {2, 60}, {1, 60}}};
+    const auto descent = bot::FindDescent(t, train, 67, 4, 8);
+    ASSERT_TRUE(descent.has_value());
+    EXPECT_GE(descent->trains.back().head().y, 67);
+    ExpectNoFall(t, train, *descent);
+}
+
+TEST(BotDescent, BelowAColumnTheTrainHangsFromItsFootIntoTheGroundBeneath) {
+    // Two columns of rock hang from the roof over open air, the right one a row deeper; the
+    // ground lies a row below its foot. Nothing holds a train in the air beside them, and a
+    // shaft down the deeper column takes its foot away: the train must come down through
+    // the pair and round the foot, and hang from it until it is deep in the ground.
+    std::vector<std::string> rows{
+        "XXXXXXXX",  // 60: the roof
+        "....##..",  // 61
+        "....##..",  // 62
+        "....##..",  // 63
+        "....##..",  // 64
+        ".....#..",  // 65: the deeper column's foot
+        "........",  // 66
+    };
+    rows.resize(16, "########");  // the ground, from row 67
+    const Terrain t = Board(rows, 60);
+    const Train train{{{3, 61}, {2, 61}, {1, 61}, {0, 61}}};
+    const auto descent = bot::FindDescent(t, train, 71, 4, 6);
+    ASSERT_TRUE(descent.has_value());
+    ExpectNoFall(t, train, *descent);
+    Pos at = train.head();
+    for (const bot::Move& m : descent->moves) {
+        at = at + m.dir;
+        EXPECT_NE(at, (Pos{5, 65})) << "the foot was dug";
+    }
+}
+
 }  // namespace
