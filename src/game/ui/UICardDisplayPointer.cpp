@@ -26,6 +26,16 @@ namespace {
 constexpr int kDropReach = 1;
 constexpr int kLongDropReach = 2;
 
+/// What the interface ray cast finds under the pointer, front first; nothing without a scene.
+std::vector<engine::RaycastResult> UiHitsUnderPointer(engine::Scene* scene) {
+    std::vector<engine::RaycastResult> hits;
+    if (scene != nullptr) {
+        const engine::EventSystem& events = scene->Service<engine::EventSystem>();
+        events.RaycastUI(events.pointerPosition(), hits);
+    }
+    return hits;
+}
+
 }  // namespace
 
 UICardCues* UICardDisplay::cues() const {
@@ -124,14 +134,7 @@ void UICardDisplay::OnBeginDrag(engine::PointerEventData&) {
 }
 
 bool UICardDisplay::CheckPointOnUI() const {
-    engine::Scene* s = scene();
-    if (s == nullptr) {
-        return false;
-    }
-    const engine::EventSystem& events = s->Service<engine::EventSystem>();
-    std::vector<engine::RaycastResult> hits;
-    events.RaycastUI(events.pointerPosition(), hits);
-    for (const engine::RaycastResult& hit : hits) {
+    for (const engine::RaycastResult& hit : UiHitsUnderPointer(scene())) {
         const engine::GameObject* object = hit.gameObject.Get();
         if (object != nullptr && object->GetComponent<engine::ScrollRect>() != nullptr) {
             return true;
@@ -259,16 +262,9 @@ void UICardDisplay::ReturnSplitCard() {
 }
 
 bool UICardDisplay::MoveIntoSlotUnderPointer() {
-    engine::Scene* s = scene();
-    if (s == nullptr) {
-        return false;
-    }
-    const engine::EventSystem& events = s->Service<engine::EventSystem>();
-    std::vector<engine::RaycastResult> hits;
-    events.RaycastUI(events.pointerPosition(), hits);
     bool moved = false;
     // Every hit is visited: a later slot that takes the card takes it from an earlier one.
-    for (const engine::RaycastResult& hit : hits) {
+    for (const engine::RaycastResult& hit : UiHitsUnderPointer(scene())) {
         engine::GameObject* object = hit.gameObject.Get();
         UICardSlot* target = object != nullptr ? object->GetComponent<UICardSlot>() : nullptr;
         if (target == nullptr || !target->CanUseCardType(*this)) {
