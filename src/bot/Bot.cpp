@@ -89,14 +89,24 @@ void Bot::Say(const std::string& what) {
     }
 }
 
-void Bot::SayHeld(const std::string& what) {
+namespace {
+
+/// Each backpack slot as "IDxN", "-x0" when free, for the log.
+std::string HeldText(const Sight& s) {
     std::string held;
-    for (const BackpackView& b : s_.backpacks) {
+    for (const BackpackView& b : s.backpacks) {
         for (const SlotView& slot : b.slots) {
-            held += " " + slot.id + "x" + std::to_string(slot.stack);
+            held += " " + (slot.id.empty() ? std::string("-") : slot.id) + "x" +
+                    std::to_string(slot.stack);
         }
     }
-    Say(what + ":" + held);
+    return held;
+}
+
+}  // namespace
+
+void Bot::SayHeld(const std::string& what) {
+    Say(what + ":" + HeldText(s_));
 }
 
 void Bot::Stop(const std::string& reason) {
@@ -106,18 +116,11 @@ void Bot::Stop(const std::string& reason) {
         if (config_.log != nullptr) {
             *config_.log << DrawMap(s_, memory_, 12, 9);
             // What the backpacks held and where the train stood: the reason is often there.
-            std::string held = "held:";
-            for (const BackpackView& b : s_.backpacks) {
-                for (const SlotView& slot : b.slots) {
-                    held += " " + (slot.id.empty() ? std::string("-") : slot.id) + "x" +
-                            std::to_string(slot.stack);
-                }
-            }
-            held += " train:";
+            std::string train;
             for (const Member& m : s_.train) {
-                held += " " + std::to_string(m.pos.x) + "," + std::to_string(m.pos.y);
+                train += " " + std::to_string(m.pos.x) + "," + std::to_string(m.pos.y);
             }
-            *config_.log << held << '\n';
+            *config_.log << "held:" << HeldText(s_) << " train:" << train << '\n';
         }
     }
 }
