@@ -557,7 +557,11 @@ bool Bot::Descend() {
         Look();
     }
     const Train start = CurrentTrain();
-    const auto descent = FindDescent(DescentTerrain(), start, target, kDigWeight, 4);
+    // Into the set earth the way must end with the player under a card of its own: hanging
+    // by the tail alone, the next step may find nothing to hold the train.
+    const bool anchored = target > kCaveBottom;
+    const auto descent =
+        FindDescent(DescentTerrain(), start, target, kDigWeight, 4, 60000, anchored);
     if (!descent) {
         Say("no descent to row " + std::to_string(target));
         return false;

@@ -218,7 +218,7 @@ struct Search {
 }  // namespace
 
 std::optional<Descent> FindDescent(const Terrain& terrain, const Train& start, int targetRow,
-                                   int digWeight, int halfWidth, int maxNodes) {
+                                   int digWeight, int halfWidth, int maxNodes, bool anchored) {
     struct Node {
         Train train;
         Dug dug;
@@ -228,9 +228,15 @@ std::optional<Descent> FindDescent(const Terrain& terrain, const Train& start, i
     };
     const Pos from = start.head();
     const int top = from.y - 16;
+    // An anchored way may reach a little deeper to find a card to hang under.
+    const int bottom = targetRow + (anchored ? 2 : 0);
     auto inWindow = [&](Pos p) {
         return terrain.OnBoard(p) && std::abs(p.x - from.x) <= halfWidth && p.y >= top &&
-               p.y <= targetRow;
+               p.y <= bottom;
+    };
+    auto reached = [&](const Node& node) {
+        const Pos head = node.train.head();
+        return head.y >= targetRow && (!anchored || HoldsOf(terrain, node.dug)(head + Pos{0, -1}));
     };
     auto key = [](const Train& t, const Dug& d) {
         std::size_t h = t.Hash();
@@ -249,7 +255,7 @@ std::optional<Descent> FindDescent(const Terrain& terrain, const Train& start, i
     while (!open.empty() && static_cast<int>(nodes.size()) < maxNodes) {
         const int at = open.top().second;
         open.pop();
-        if (nodes[static_cast<std::size_t>(at)].train.head().y >= targetRow) {
+        if (reached(nodes[static_cast<std::size_t>(at)])) {
             Descent descent;
             for (int n = at; nodes[static_cast<std::size_t>(n)].parent >= 0;
                  n = nodes[static_cast<std::size_t>(n)].parent) {

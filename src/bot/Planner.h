@@ -73,9 +73,12 @@ struct Descent {
 
 /// The cheapest steps and digs after which the player stands on `targetRow` or deeper,
 /// found by trying whole layouts with gravity, so that the way keeps a member of the train
-/// resting on a card. The search stays within `halfWidth` columns of the player and gives
-/// up after `maxNodes` layouts.
+/// resting on a card. With `anchored` the way must also end with the player itself under a
+/// card: a train hanging by its tail alone may have no move left that keeps it up. The
+/// search stays within `halfWidth` columns of the player and gives up after `maxNodes`
+/// layouts.
 std::optional<Descent> FindDescent(const Terrain& terrain, const Train& start, int targetRow,
-                                   int digWeight, int halfWidth = 8, int maxNodes = 60000);
+                                   int digWeight, int halfWidth = 8, int maxNodes = 60000,
+                                   bool anchored = false);
 
 }  // namespace bot

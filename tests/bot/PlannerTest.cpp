@@ -178,4 +178,32 @@ TEST(BotDescent, BelowAColumnTheTrainHangsFromItsFootIntoTheGroundBeneath) {
     }
 }
 
+TEST(BotDescent, AnAnchoredWayEndsWithThePlayerUnderACard) {
+    // A column's foot over two rows of air, the ground below: reaching the ground's first
+    // row leaves the train hanging by its tail with air over the player, and from there no
+    // step keeps it up. An anchored way goes on until the player has a card overhead.
+    std::vector<std::string> rows{
+        "XXXXXXXX",  // 60: the roof
+        "....##..",  // 61
+        "....##..",  // 62
+        "....##..",  // 63
+        ".....#..",  // 64: the column's foot
+        "........",  // 65
+        "........",  // 66
+    };
+    rows.resize(16, "########");  // the ground, from row 67
+    Terrain t = Board(rows, 60);
+    const Train train{{{3, 61}, {2, 61}, {1, 61}, {0, 61}}};
+    const auto descent = bot::FindDescent(t, train, 67, 4, 6, 60000, true);
+    ASSERT_TRUE(descent.has_value());
+    ExpectNoFall(t, train, *descent);
+    Pos at = train.head();
+    for (const bot::Move& m : descent->moves) {
+        at = at + m.dir;
+        t.Set(at, Terrain::Kind::Open);
+    }
+    EXPECT_GE(at.y, 67);
+    EXPECT_FALSE(t.Open(at + Pos{0, -1})) << "the player ends with air overhead";
+}
+
 }  // namespace
