@@ -166,7 +166,8 @@ bool Bot::Look() {
     const int row = s_.player.pos.y;
     if (row > result_.deepest) {
         result_.deepest = row;
-        if (!config_.shotPath.empty() && hands_.CanScreenshot()) {
+        // Once the ending has begun the board is cleared away: nothing left to show.
+        if (!config_.shotPath.empty() && hands_.CanScreenshot() && !s_.theEnd) {
             hands_.Do("screenshot " + config_.shotPath);
         }
     }
