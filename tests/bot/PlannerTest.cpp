@@ -123,9 +123,14 @@ TEST(BotCostField, WallsAreGoneRoundAndCardsCostTheirDigs) {
 }
 
 /// Plays `descent` on `terrain` as the game would and checks that no move ends in a fall:
-/// the player stands where each move leads, and the train as the plan expects it.
-void ExpectNoFall(Terrain terrain, Train train, const bot::Descent& descent) {
-    ASSERT_EQ(descent.moves.size(), descent.trains.size());
+/// the player stands where each move leads, and the train as the plan expects it. Returns
+/// the terrain with the way dug.
+Terrain ExpectNoFall(Terrain terrain, Train train, const bot::Descent& descent) {
+    if (descent.moves.size() != descent.trains.size()) {
+        ADD_FAILURE() << "a descent of " << descent.moves.size() << " moves and "
+                      << descent.trains.size() << " trains";
+        return terrain;
+    }
     for (std::size_t i = 0; i < descent.moves.size(); ++i) {
         const Pos target = train.head() + descent.moves[i].dir;
         terrain.Set(target, Terrain::Kind::Open);
@@ -135,6 +140,7 @@ void ExpectNoFall(Terrain terrain, Train train, const bot::Descent& descent) {
         EXPECT_EQ(train.head(), target) << "move " << i;
         EXPECT_EQ(train, descent.trains[i]) << "move " << i;
     }
+    return terrain;
 }
 
 TEST(BotDescent, ThroughSolidGroundTheTrainGoesDownInStepsItHangsIn) {
@@ -192,18 +198,14 @@ TEST(BotDescent, AnAnchoredWayEndsWithThePlayerUnderACard) {
         "........",  // 66
     };
     rows.resize(16, "########");  // the ground, from row 67
-    Terrain t = Board(rows, 60);
+    const Terrain t = Board(rows, 60);
     const Train train{{{3, 61}, {2, 61}, {1, 61}, {0, 61}}};
     const auto descent = bot::FindDescent(t, train, 67, 4, 6, 60000, true);
     ASSERT_TRUE(descent.has_value());
-    ExpectNoFall(t, train, *descent);
-    Pos at = train.head();
-    for (const bot::Move& m : descent->moves) {
-        at = at + m.dir;
-        t.Set(at, Terrain::Kind::Open);
-    }
+    const Terrain dug = ExpectNoFall(t, train, *descent);
+    const Pos at = descent->trains.back().head();
     EXPECT_GE(at.y, 67);
-    EXPECT_FALSE(t.Open(at + Pos{0, -1})) << "the player ends with air overhead";
+    EXPECT_FALSE(dug.Open(at + Pos{0, -1})) << "the player ends with air overhead";
 }
 
 }  // namespace
