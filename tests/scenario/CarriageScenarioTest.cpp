@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -78,6 +79,25 @@ TEST(CarriageScenario, StonesBurnInAFurnaceNextToTheTrainOneByOneOrAWholeStackAt
     EXPECT_FALSE(Slot(dumps[2], 0, 1).contains("id"));
     EXPECT_EQ(dumps[2]["bars"]["fuelText"], "90/100");
     EXPECT_EQ(dumps[2]["dropSlots"]["cells"], json::array());
+}
+
+TEST(CarriageScenario, AStoneBurningInTheFurnaceIsHeardAndGravelOfferedToItIsNot) {
+    const std::string script = "start\nwait 1\ntap 23 5\nframes 5\ndrag-ui " + kPanel +
+                               "UICardSlot[2]/UICard cell 22 5\nframes 2\ndump\nwait 1\n"
+                               "drag-ui " +
+                               kPanel + "UICardSlot[0]/UICard cell 22 5\nframes 2\ndump\n";
+    const auto r = OnBoard("furnace-sound", kFurnaceBoard, script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const auto burning = [](const json& dump) {
+        const json& playing = dump.at("audio").at("playing");
+        return std::find(playing.begin(), playing.end(), "Burn") != playing.end();
+    };
+    EXPECT_EQ(dumps[0]["player"]["fuel"], 30) << "gravel is not burnt";
+    EXPECT_FALSE(burning(dumps[0])) << dumps[0]["audio"];
+    EXPECT_EQ(dumps[1]["player"]["fuel"], 50);
+    EXPECT_TRUE(burning(dumps[1])) << dumps[1]["audio"];
 }
 
 TEST(CarriageScenario, ACardDraggedOutLiesOnTheCellItWasDroppedOn) {

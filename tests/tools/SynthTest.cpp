@@ -1,5 +1,6 @@
 // The synthesiser that makes the game's sounds: the committed files are its output, the
-// music loops without a seam, and the effects start and end in silence.
+// music loops without a seam, the effects start and end in silence at one loudness, and no
+// sound carries an offset.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,43 @@ TEST(Effects, StartAndEndInSilenceSoThatNoneClicks) {
         EXPECT_NEAR(made.samples().back(), 0.0f, 1e-6f) << sound.name;
         EXPECT_LE(static_cast<double>(made.size()) / kSampleRate, 1.5) << sound.name;
     }
+}
+
+TEST(Effects, AreMadeAtOneLoudness) {
+    double quietest = 0.0;
+    double loudest = -200.0;
+    for (const Sound& sound : AllSounds()) {
+        if (sound.name == "CoreBgm" || sound.name == "TheEndBgm") {
+            continue;
+        }
+        const Buffer made = sound.render();
+        const double loudness = made.MomentaryLoudness();
+        quietest = std::min(quietest, loudness);
+        loudest = std::max(loudest, loudness);
+        EXPECT_LE(loudness, kEffectLoudness + 0.01) << sound.name;
+        EXPECT_LE(made.Peak(), 0.9f) << sound.name;
+    }
+    EXPECT_LE(loudest - quietest, 3.0) << "effects within 3 dB of each other";
+}
+
+TEST(Sounds, AreCentredOnZero) {
+    for (const Sound& sound : AllSounds()) {
+        EXPECT_NEAR(sound.render().Mean(), 0.0, 0.005) << sound.name;
+    }
+}
+
+TEST(Buffer, LevelsToALoudnessUnlessThePeakWouldPassItsLimit) {
+    Buffer steady(0.2);
+    Tone(steady, Wave::Sine, 0.0, 0.2, 440.0, 0.1f, {0.0001, 0.0001, 1.0f, 0.0001});
+    steady.Level(-12.0, 0.9f);
+    EXPECT_NEAR(steady.MomentaryLoudness(), -12.0, 0.05);
+
+    // One spike in near silence: reaching the loudness would take it past the limit.
+    Buffer spike(0.2);
+    spike.at(100) = 0.5f;
+    spike.Level(-3.0, 0.9f);
+    EXPECT_FLOAT_EQ(spike.Peak(), 0.9f);
+    EXPECT_LT(spike.MomentaryLoudness(), -3.0);
 }
 
 TEST(Buffer, WritesPastTheEndWrapRoundToTheStart) {

@@ -14,6 +14,9 @@ struct Sound {
     std::function<Buffer()> render;
 };
 
+/// The momentary loudness every sound effect is made at, in dB of full scale.
+inline constexpr double kEffectLoudness = -11.0;
+
 /// The music ("CoreBgm", "TheEndBgm") and the sound effects.
 const std::vector<Sound>& AllSounds();
 
