@@ -44,7 +44,7 @@ protected:
     std::string path() const {
         return std::string(DRILLTRAIN_DATA_DIR) + "/sounds/" + sound().name + ".ogg";
     }
-    bool isMusic() const { return sound().name == "CoreBgm" || sound().name == "TheEndBgm"; }
+    bool isMusic() const { return IsMusic(sound()); }
 };
 
 TEST_P(SoundFileTest, TheCommittedFileIsWhatTheSynthesiserMakes) {
@@ -52,7 +52,8 @@ TEST_P(SoundFileTest, TheCommittedFileIsWhatTheSynthesiserMakes) {
     ASSERT_TRUE(file) << path() << " is missing (run scripts/make-sounds)";
     const std::vector<unsigned char> committed((std::istreambuf_iterator<char>(file)),
                                                std::istreambuf_iterator<char>());
-    const std::vector<unsigned char> made = EncodeOggVorbis(sound().render().ToPcm(), kSampleRate);
+    const std::vector<unsigned char> made =
+        EncodeOggVorbis(sound().render().ToPcm(), kSampleRate, VorbisQualityOf(sound()));
     ASSERT_FALSE(made.empty());
     EXPECT_EQ(committed.size(), made.size()) << "run scripts/make-sounds";
     EXPECT_TRUE(committed == made) << "run scripts/make-sounds";
@@ -92,7 +93,7 @@ TEST_P(SoundFileTest, TheCommittedFileDecodesToTheSynthesisersSound) {
     // As loud as made, and close in the waveform too: a lossy codec keeps tones closely,
     // noise only in its spectrum, so the effects (mostly noise) are held to less.
     EXPECT_NEAR(20.0 * std::log10(Rms(clip->samples()) / Rms(made)), 0.0, 1.0);
-    EXPECT_GE(SignalToError(made, clip->samples()), isMusic() ? 20.0 : 6.0);
+    EXPECT_GE(SignalToError(made, clip->samples()), isMusic() ? 20.0 : 8.0);
     // Files this small: the music at about 25 kbit/s.
     if (isMusic()) {
         std::ifstream file(path(), std::ios::binary | std::ios::ate);

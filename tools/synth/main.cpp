@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     for (const synth::Sound& sound : synth::AllSounds()) {
         const std::vector<std::int16_t> pcm = sound.render().ToPcm();
-        const std::vector<unsigned char> file = synth::EncodeOggVorbis(pcm, synth::kSampleRate);
+        const std::vector<unsigned char> file =
+            synth::EncodeOggVorbis(pcm, synth::kSampleRate, synth::VorbisQualityOf(sound));
         const std::filesystem::path path = dir / (sound.name + ".ogg");
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(file.data()),
