@@ -121,4 +121,12 @@ const std::vector<Sound>& AllSounds() {
     return sounds;
 }
 
+bool IsMusic(const Sound& sound) {
+    return sound.name == "CoreBgm" || sound.name == "TheEndBgm";
+}
+
+float VorbisQualityOf(const Sound& sound) {
+    return IsMusic(sound) ? 0.2f : 0.5f;
+}
+
 }  // namespace synth
