@@ -1,6 +1,6 @@
 // The way home worked out over the full generated board, as the way guide works it out
-// after each round: from the start, from row 60 and from the bottom row, where the search
-// spreads over most of the board.
+// after each round: from the start, from row 60 and from the bottom row with the starting
+// drill (where much of the board cannot be cut), and from the bottom row with the strongest.
 
 #include <benchmark/benchmark.h>
 
@@ -16,12 +16,12 @@ const bench::StartedGame& Game() {
     return game;
 }
 
-void WayHomeFrom(benchmark::State& state, game::GridCell from) {
+void WayHomeFrom(benchmark::State& state, game::GridCell from, int extraStrength = 0) {
     const bench::StartedGame& game = Game();
     const game::CardGrid& grid = game.board().cardGrid;
     const game::PlayerCard& player = *game.board().player;
     const std::vector<const game::Card*> train{game.board().player.get()};
-    const game::DiggingPower power{player.excavationDepth, player.fuelConsumption};
+    const game::DiggingPower power{player.excavationDepth + extraStrength, player.fuelConsumption};
     for (auto _ : state) {
         benchmark::DoNotOptimize(game::WayHomeFuel(grid, from, power, train));
     }
@@ -42,6 +42,12 @@ void BM_WayHomeFromTheBottomRow(benchmark::State& state) {
     WayHomeFrom(state, {25, 99});
 }
 BENCHMARK(BM_WayHomeFromTheBottomRow);
+
+// The strongest drill cuts every card: the search may spread over the whole board.
+void BM_WayHomeWithTheStrongestDrillFromTheBottomRow(benchmark::State& state) {
+    WayHomeFrom(state, {25, 99}, 7);
+}
+BENCHMARK(BM_WayHomeWithTheStrongestDrillFromTheBottomRow);
 
 }  // namespace
 

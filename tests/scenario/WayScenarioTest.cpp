@@ -221,12 +221,12 @@ std::vector<json> PlayToTheEndAndAgain(const std::string& name, const std::strin
     return Dumps(r.out);
 }
 
-std::optional<long> PlayedAgainWith(const json& dump) {
+std::optional<unsigned long long> PlayedAgainWith(const json& dump) {
     const std::string prefix = "Play again with seed ";
     for (const json& line : dump["log"]) {
         const std::string text = line.get<std::string>();
         if (text.rfind(prefix, 0) == 0) {
-            return std::stol(text.substr(prefix.size()));
+            return std::stoull(text.substr(prefix.size()));
         }
     }
     return std::nullopt;
@@ -260,7 +260,7 @@ TEST(WayScenario, TheEndScreenShowsTheFiguresAndBothButtonsStartTheRightGame) {
     EXPECT_EQ(ending["sameSeed"], "Canvas/EndScreen/SameSeed");
 
     // The same seed: a new game on the same board, from its start.
-    EXPECT_EQ(PlayedAgainWith(same[2]), 11);
+    EXPECT_EQ(PlayedAgainWith(same[2]), 11u);
     EXPECT_EQ(same[2]["phase"], "play");
     EXPECT_EQ(same[2]["ending"], nullptr);
     EXPECT_EQ(same[2]["rounds"], 0);
@@ -270,9 +270,9 @@ TEST(WayScenario, TheEndScreenShowsTheFiguresAndBothButtonsStartTheRightGame) {
     // A new board: another seed, another map.
     const auto fresh = PlayToTheEndAndAgain("way-new-board", "Canvas/EndScreen/NewBoard");
     ASSERT_EQ(fresh.size(), 3u);
-    const std::optional<long> seed = PlayedAgainWith(fresh[2]);
+    const std::optional<unsigned long long> seed = PlayedAgainWith(fresh[2]);
     ASSERT_TRUE(seed.has_value());
-    EXPECT_NE(*seed, 11);
+    EXPECT_NE(*seed, 11u);
     EXPECT_EQ(fresh[2]["phase"], "play");
     EXPECT_EQ(fresh[2]["rounds"], 0);
     EXPECT_NE(UpperBoard(fresh[2]), UpperBoard(fresh[0]));

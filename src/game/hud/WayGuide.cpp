@@ -79,14 +79,13 @@ void SetShown(engine::GameObject* object, bool shown) {
     }
 }
 
-std::vector<const Card*> TrainRecords(const PlayerCardDisplay& player) {
-    std::vector<const Card*> train;
+void FillTrainRecords(const PlayerCardDisplay& player, std::vector<const Card*>& train) {
+    train.clear();
     for (const auto& memberRef : player.carriageCardDisplays) {
         if (const CarriageCardDisplay* member = memberRef.Get(); member && member->card) {
             train.push_back(member->card.get());
         }
     }
-    return train;
 }
 
 }  // namespace
@@ -114,12 +113,17 @@ void WayGuide::Update() {
     const int y = static_cast<int>(player.pos.y);
     ShowDepth(y);
 
-    CostKey key{board->roundsPlayed(),    x, y, player.excavationDepth, player.fuelConsumption,
-                TrainRecords(*playerView)};
-    if (!(key == costKey_)) {
-        shown_.homeFuel = WayHomeFuel(board->cardGrid, {x, y},
-                                      {player.excavationDepth, player.fuelConsumption}, key.train);
-        costKey_ = std::move(key);
+    nowKey_.rounds = board->roundsPlayed();
+    nowKey_.x = x;
+    nowKey_.y = y;
+    nowKey_.strength = player.excavationDepth;
+    nowKey_.fuelPerDig = player.fuelConsumption;
+    FillTrainRecords(*playerView, nowKey_.train);
+    if (!(nowKey_ == costKey_)) {
+        shown_.homeFuel =
+            WayHomeFuel(board->cardGrid, {x, y}, {player.excavationDepth, player.fuelConsumption},
+                        nowKey_.train);
+        costKey_ = nowKey_;
     }
     ShowFuelMark(player.fuel, player.fuelLimit);
 
@@ -131,6 +135,8 @@ void WayGuide::Update() {
 void WayGuide::HideAll() {
     shown_ = Shown{};
     costKey_ = CostKey{};
+    shownRows_ = -1;
+    shownGlyph_ = nullptr;
     if (depthText) {
         depthText->SetText("");
     }
@@ -141,6 +147,9 @@ void WayGuide::HideAll() {
 }
 
 void WayGuide::ShowDepth(int row) {
+    if (shown_.depth == row) {
+        return;
+    }
     shown_.depth = row;
     if (depthText) {
         depthText->SetText(way_text::kDepth + std::to_string(row));
@@ -178,7 +187,9 @@ void WayGuide::ShowArrow(engine::Vector2 player, engine::Vector2 home, int rows)
 void WayGuide::ShowFuelMark(int fuel, int fuelLimit) {
     const std::optional<int>& cost = shown_.homeFuel;
     const bool low = cost.has_value() && *cost > 0 && *cost >= fuel;
-    shown_.warning = !cost.has_value() ? "none" : (low ? "low" : "");
+    const char* warning = !cost.has_value() ? "none" : (low ? "low" : "");
+    const bool warningChanged = shown_.warning != warning;
+    shown_.warning = warning;
     const bool marked = cost.has_value() && *cost > 0 && fuelLimit > 0;
     SetShown(fuelMark ? &fuelMark->gameObject() : nullptr, marked);
     if (marked && fuelMark) {
@@ -192,7 +203,7 @@ void WayGuide::ShowFuelMark(int fuel, int fuelLimit) {
         fuelMarkImage->SetColor(low ? kMarkLowColour : kMarkColour);
     }
     SetShown(fuelWarning ? &fuelWarning->gameObject() : nullptr, !shown_.warning.empty());
-    if (fuelWarning) {
+    if (fuelWarning && warningChanged) {
         fuelWarning->SetText(low ? way_text::kFuelLow : way_text::kNoWay);
     }
 }

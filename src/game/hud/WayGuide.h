@@ -76,6 +76,10 @@ private:
 
     Shown shown_;
     CostKey costKey_;
+    /// Filled in place every frame, so that a frame with nothing new allocates nothing.
+    CostKey nowKey_;
+    int shownRows_ = -1;
+    const char* shownGlyph_ = nullptr;
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr int kUnreached = std::numeric_limits<int>::max();
+constexpr int kUnknown = -2;
+constexpr int kBlocked = -1;
 constexpr int kFirstBoardRow = static_cast<int>(rules::kSurfaceRows);
 
 bool InTrain(const Card* card, const std::vector<const Card*>& train) {
@@ -70,9 +72,14 @@ std::optional<int> WayHomeFuel(const CardGrid& grid, GridCell from, DiggingPower
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                static_cast<std::size_t>(x);
     };
-    std::vector<int> best(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                          kUnreached);
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<int> best(cells, kUnreached);
+    // Each cell's cost of entering, worked out the first time a way reaches it.
+    std::vector<int> entering(cells, kUnknown);
+    std::vector<Entry> heap;
+    heap.reserve(cells);
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open(std::greater<>{},
+                                                                        std::move(heap));
     best[index(from.x, from.y)] = 0;
     open.push({0, index(from.x, from.y)});
     constexpr int kSteps[4][2] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
@@ -93,14 +100,17 @@ std::optional<int> WayHomeFuel(const CardGrid& grid, GridCell from, DiggingPower
             if (nx < 0 || nx >= width || ny < 0 || ny >= height) {
                 continue;
             }
-            const std::optional<int> entering = EnteringFuel(grid, nx, ny, power, train);
-            if (!entering) {
+            const std::size_t next = index(nx, ny);
+            if (entering[next] == kUnknown) {
+                entering[next] = EnteringFuel(grid, nx, ny, power, train).value_or(kBlocked);
+            }
+            if (entering[next] == kBlocked) {
                 continue;
             }
-            const int total = SaturatingAdd(fuel, *entering);
-            if (total < best[index(nx, ny)]) {
-                best[index(nx, ny)] = total;
-                open.push({total, index(nx, ny)});
+            const int total = SaturatingAdd(fuel, entering[next]);
+            if (total < best[next]) {
+                best[next] = total;
+                open.push({total, next});
             }
         }
     }
