@@ -28,7 +28,8 @@ constexpr float kBottom = 0.05f;
 constexpr float kTop = 0.80f;
 constexpr float kMarkWidth = 8.0f;
 
-constexpr engine::Color kMarkColour{1.0f, 1.0f, 1.0f, 0.95f};
+// Dark while the mark lies within the fuel left (on the fill), red once it lies beyond.
+constexpr engine::Color kMarkColour{0.10f, 0.08f, 0.16f, 1.0f};
 constexpr engine::Color kMarkLowColour{1.0f, 0.15f, 0.15f, 1.0f};
 
 struct Compass {

@@ -49,6 +49,10 @@ void AddFuelMark(engine::GameObject& statusPanel, WayGuide& guide) {
     engine::Image& image = AddImage(mark, engine::Color::White());
     image.SetRaycastTarget(false);
     mark.SetActive(false);
+    // The bar's numbers stay readable over the mark.
+    if (engine::GameObject* text = bar->Find("Text")) {
+        text->SetAsLastSibling();
+    }
     guide.fuelMark = mark.GetComponent<engine::RectTransform>();
     guide.fuelMarkImage = &image;
 }
