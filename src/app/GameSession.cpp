@@ -1,8 +1,23 @@
 #include "app/GameSession.h"
 
 #include "game/content/BoardFile.h"
+#include "game/content/KeptSettings.h"
 
 namespace app {
+
+void GameSession::StartSettings(const Config& config, GameSession& session,
+                                game::GameScene::Kept& kept) {
+    session.storage_ = config.storage;
+    if (engine::Storage* storage = session.storage_.get()) {
+        kept.settings = game::LoadKeptSettings(*storage);
+        kept.keep = [storage](const game::PlayerSettings& settings) {
+            game::KeepSettings(*storage, settings);
+        };
+    }
+    if (config.language) {
+        kept.settings.language = *config.language;
+    }
+}
 
 std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::Platform* platform,
                                                  std::string& error) {
@@ -41,7 +56,10 @@ std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::P
     switches.showAllMap = session->content_.settings.showAllMap;
     switches.createMode = session->content_.settings.createMode;
     switches.skipStory = session->content_.settings.skipStory;
-    session->gameScene_ = game::GameScene::Build(*session->scene_, session->content_, switches);
+    game::GameScene::Kept kept;
+    StartSettings(config, *session, kept);
+    session->gameScene_ =
+        game::GameScene::Build(*session->scene_, session->content_, switches, std::move(kept));
     return session;
 }
 

@@ -29,4 +29,9 @@ engine::SpritePtr MakeRoundedPanel(const std::string& name, int w, int h, engine
 /// An outlined square drawn in white, to be tinted, for interface and drop slots.
 engine::SpritePtr MakeSlotFrame();
 
+/// The title's picture: home, the seams and the train going down a shaft.
+inline constexpr int kTitlePictureWidth = 840;
+inline constexpr int kTitlePictureHeight = 660;
+engine::SpritePtr MakeTitlePicture();
+
 }  // namespace game

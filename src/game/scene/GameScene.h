@@ -2,6 +2,7 @@
 // Builds the game scene in code: canvas, title and loading screens, status bars, buttons,
 // cameras, the board layout, the single managers, and the templates views are cloned from.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "game/content/Content.h"
+#include "game/settings/PlayerSettings.h"
 
 namespace engine {
 class Camera;
@@ -22,8 +24,10 @@ class CardManager;
 class CarriageManager;
 class DialogManager;
 class GameManager;
+class Localizer;
 class PrivacyAgreement;
 class PropertylPanel;
+class SettingsPanel;
 class StoryManager;
 
 struct GameSceneRefs {
@@ -38,6 +42,8 @@ struct GameSceneRefs {
     engine::Ref<PropertylPanel> propertylPanel;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<SettingsPanel> settingsPanel;
+    engine::Ref<Localizer> localizer;
 };
 
 /// Owns the templates (kept outside the scene, never awake) for as long as the game runs.
@@ -49,9 +55,16 @@ public:
         /// Chats go to the debug log instead of the screen, and nothing waits on a tap.
         bool skipStory = false;
     };
+    /// What the player chose in the settings panel.
+    struct Kept {
+        /// The volumes and the language the game starts with.
+        PlayerSettings settings;
+        /// Stores the settings whenever the player changes them; unset keeps nothing.
+        std::function<void(const PlayerSettings&)> keep;
+    };
 
     static std::unique_ptr<GameScene> Build(engine::Scene& scene, const Content& content,
-                                            Switches switches);
+                                            Switches switches, Kept kept = {});
 
     const GameSceneRefs& refs() const { return refs_; }
 

@@ -26,6 +26,7 @@ class AudioManager;
 class CardLayout;
 class PrivacyAgreement;
 class PropertylPanel;
+class SettingsPanel;
 }  // namespace game
 
 namespace game::scene {
@@ -52,6 +53,7 @@ struct CanvasParts {
     engine::Ref<engine::Button> clickPanel;
     engine::Ref<PrivacyAgreement> privacyAgreement;
     engine::Ref<engine::EffectPlayer> theEndEffect;
+    engine::Ref<SettingsPanel> settingsPanel;
 };
 /// `privacyLink` is the address the consent screen's privacy button opens.
 CanvasParts BuildCanvas(std::string privacyLink);
