@@ -10,6 +10,7 @@
 #include "game/card/CardLayout.h"
 #include "game/card/CardManager.h"
 #include "game/ui/CarriageDisplay.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace app {
 namespace {
@@ -78,6 +79,12 @@ void DesktopKeys::OnKey(backend::KeyCode key) {
 }
 
 bool DesktopKeys::CloseTopmostPanel() {
+    // The settings open over everything else.
+    if (game::SettingsPanel* settings = session_.refs().settingsPanel.Get();
+        settings != nullptr && settings->isOpen()) {
+        settings->Close();
+        return true;
+    }
     engine::GameObject* canvas = session_.scene().Find("Canvas");
     if (canvas == nullptr) {
         return false;

@@ -16,6 +16,7 @@
 #include "game/card/CardManager.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace {
 
@@ -103,6 +104,17 @@ TEST_F(DesktopKeysTest, EscapeClosesAnOpenCraftingPanel) {
     keys->OnKey(KeyCode::Escape);
     EXPECT_FALSE(panel.IsShown());
     EXPECT_FALSE(platform.quitRequested());
+}
+
+TEST_F(DesktopKeysTest, EscapeClosesTheSettingsBeforeItQuits) {
+    Run("tap-ui Canvas/Settings/SettingsButton\n");
+    const game::SettingsPanel& settings = *session->refs().settingsPanel;
+    ASSERT_TRUE(settings.isOpen());
+    keys->OnKey(KeyCode::Escape);
+    EXPECT_FALSE(settings.isOpen());
+    EXPECT_FALSE(platform.quitRequested()) << "the first Escape only closes the panel";
+    keys->OnKey(KeyCode::Escape);
+    EXPECT_TRUE(platform.quitRequested());
 }
 
 }  // namespace

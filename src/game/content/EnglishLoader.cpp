@@ -57,7 +57,10 @@ void ReadCard(const Card& card, const nlohmann::json& value, const std::string& 
 
 void ReadCards(const nlohmann::json& section, const std::string& fileName,
                const EnglishSubjects& subjects, Translations& table, Problem& problem) {
-    for (const auto& [id, value] : section.items()) {
+    for (const auto& item : section.items()) {
+        // Named, not bound: a lambda of the web's toolchain cannot capture a binding.
+        const std::string id = item.key();
+        const nlohmann::json& value = item.value();
         const std::string where = fileName + ": cards " + Quoted(id);
         const auto card = std::find_if(subjects.cards.begin(), subjects.cards.end(),
                                        [&id](const CardPtr& c) { return c && c->id == id; });
@@ -98,7 +101,9 @@ void ReadChats(const nlohmann::json& section, const std::string& fileName,
                const EnglishSubjects& subjects, Translations& table, Problem& problem) {
     const std::vector<Chat> none;
     const std::vector<Chat>& chats = subjects.chats != nullptr ? *subjects.chats : none;
-    for (const auto& [id, value] : section.items()) {
+    for (const auto& item : section.items()) {
+        const std::string id = item.key();
+        const nlohmann::json& value = item.value();
         const std::string where = fileName + ": chats " + Quoted(id);
         const auto chat = std::find_if(chats.begin(), chats.end(),
                                        [&id](const Chat& c) { return c.chatID == id; });
