@@ -36,6 +36,9 @@ public:
     engine::Scene& scene() { return *scene_; }
     const game::GameSceneRefs& refs() const { return gameScene_->refs(); }
     const game::Content& content() const { return content_; }
+    /// Where this run keeps what outlives it (the settings; the save beside them); null
+    /// keeps nothing.
+    engine::Storage* storage() const { return storage_.get(); }
 
 private:
     GameSession() = default;

@@ -13,12 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/Painter.h"
-#include "game/dialog/Dialog.h"
 #include "game/scene/SceneLook.h"
 #include "game/scene/ScenePictures.h"
 #include "game/scene/UiParts.h"
-#include "game/settings/LocalText.h"
-#include "game/settings/Localizer.h"
 #include "game/ui/SettingsPanel.h"
 
 namespace game::scene {
@@ -123,15 +120,6 @@ engine::GameObject& AddPanel(engine::GameObject& holder, SettingsPanel& settings
     return panel;
 }
 
-bool InBubble(const engine::GameObject& object) {
-    for (const engine::GameObject* at = &object; at != nullptr; at = at->parent()) {
-        if (at->GetComponent<Dialog>() != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 SettingsPanel& AddSettings(engine::GameObject& canvas) {
@@ -140,16 +128,6 @@ SettingsPanel& AddSettings(engine::GameObject& canvas) {
     settings.openButton = &GearButton(holder);
     settings.panel = &AddPanel(holder, settings);
     return settings;
-}
-
-void AttachLocalTexts(engine::GameObject& root, Localizer& localizer) {
-    if (root.GetComponent<engine::Text>() != nullptr && root.GetComponent<LocalText>() == nullptr &&
-        !InBubble(root)) {
-        root.AddComponent<LocalText>().localizer = &localizer;
-    }
-    for (std::size_t i = 0; i < root.childCount(); ++i) {
-        AttachLocalTexts(*root.child(i), localizer);
-    }
 }
 
 }  // namespace game::scene

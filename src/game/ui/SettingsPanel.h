@@ -4,6 +4,7 @@
 // change takes effect at once and is handed to `keep`, which stores it.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
