@@ -11,6 +11,7 @@
 #include "game/card/CardManager.h"
 #include "game/hud/ChatLogPanel.h"
 #include "game/ui/CarriageDisplay.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace app {
 namespace {
@@ -79,6 +80,12 @@ void DesktopKeys::OnKey(backend::KeyCode key) {
 }
 
 bool DesktopKeys::CloseTopmostPanel() {
+    // The settings open over everything else.
+    if (game::SettingsPanel* settings = session_.refs().settingsPanel.Get();
+        settings != nullptr && settings->isOpen()) {
+        settings->Close();
+        return true;
+    }
     // The chat log stands in front of the carriages' panels.
     if (game::ChatLogPanel* log = session_.refs().chatLog.Get(); log && log->isOpen()) {
         log->Close();

@@ -5,10 +5,34 @@
 #include "engine/core/Log.h"
 #include "game/GameManager.h"
 #include "game/content/BoardFile.h"
+#include "game/content/KeptSettings.h"
 #include "game/hud/EndScreen.h"
 #include "game/screen/PrivacyAgreement.h"
 
 namespace app {
+
+void GameSession::StartSettings(const Config& config, GameSession& session) {
+    session.storage_ = config.storage;
+    if (engine::Storage* storage = session.storage_.get()) {
+        session.settings_ = game::LoadKeptSettings(*storage);
+    }
+    if (config.language) {
+        session.settings_.language = *config.language;
+    }
+}
+
+game::GameScene::Kept GameSession::KeptSettings() {
+    game::GameScene::Kept kept;
+    kept.settings = settings_;
+    // A game played again starts with the settings as the player left them.
+    kept.keep = [this](const game::PlayerSettings& settings) {
+        settings_ = settings;
+        if (engine::Storage* storage = storage_.get()) {
+            game::KeepSettings(*storage, settings);
+        }
+    };
+    return kept;
+}
 
 std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::Platform* platform,
                                                  std::string& error) {
@@ -47,6 +71,7 @@ std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::P
     switches.showAllMap = session->content_.settings.showAllMap;
     switches.createMode = session->content_.settings.createMode;
     switches.skipStory = session->content_.settings.skipStory;
+    StartSettings(config, *session);
     session->BuildGame(seed, false);
     return session;
 }
@@ -55,7 +80,7 @@ void GameSession::BuildGame(std::uint64_t seed, bool startAtOnce) {
     seed_ = seed;
     switches_.seed = seed;
     scene_->random().Seed(seed);
-    gameScene_ = game::GameScene::Build(*scene_, content_, switches_);
+    gameScene_ = game::GameScene::Build(*scene_, content_, switches_, KeptSettings());
     if (startAtOnce) {
         // The player has agreed already in this session; the title's start is pressed once
         // everything has had its first frame.

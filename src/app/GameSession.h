@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Storage.h"
 #include "game/content/Content.h"
 #include "game/scene/GameScene.h"
 
@@ -22,6 +23,10 @@ public:
         /// A hand-made board instead of a generated one; empty: none.
         std::filesystem::path boardFile;
         bool skipStory = false;
+        /// Where the settings are kept; null keeps nothing.
+        std::shared_ptr<engine::Storage> storage;
+        /// The language chosen at start, over the kept one; none keeps the kept one.
+        std::optional<game::Language> language;
     };
 
     /// Loads the data and builds the scene; nullptr with `error` set when the data is broken.
@@ -33,6 +38,9 @@ public:
     std::uint64_t seed() const { return seed_; }
     const game::GameSceneRefs& refs() const { return gameScene_->refs(); }
     const game::Content& content() const { return content_; }
+    /// Where this run keeps what outlives it (the settings; the save beside them); null
+    /// keeps nothing.
+    engine::Storage* storage() const { return storage_.get(); }
 
 private:
     GameSession() = default;
@@ -44,7 +52,16 @@ private:
 
     game::GameScene::Switches switches_;
     std::uint64_t seed_ = 0;
+    /// The settings the first game starts with: the kept ones, and the language chosen at
+    /// start.
+    static void StartSettings(const Config& config, GameSession& session);
+    /// The settings a game is built with, and the keeping of the player's changes to them.
+    game::GameScene::Kept KeptSettings();
 
+    game::PlayerSettings settings_;
+
+    /// Before the scene: the settings panel keeps its changes here to the end.
+    std::shared_ptr<engine::Storage> storage_;
     game::Content content_;
     // The scene goes before the templates it was cloned from.
     std::unique_ptr<game::GameScene> gameScene_;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/Script.h"
+#include "app/SettingsOptions.h"
 
 namespace app {
 namespace {
@@ -37,6 +38,9 @@ std::string UsageText() {
            "                    of how far it got when it stops\n"
            "  --bot-shot FILE   with --bot: a PNG of the deepest moment (needs drawing)\n"
            "  --bot-trace FILE  with --bot: rounds, time, row, fuel and hp, one line a round\n"
+           "  --lang zh|en      the language of the game's texts (default: the kept choice)\n"
+           "  --save FILE       keep the save in FILE and the settings beside it (headless\n"
+           "                    and offscreen runs keep nothing without it)\n"
            "  --verbose         echo the debug log to standard error\n"
            "  --help            show this text\n";
 }
@@ -58,7 +62,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (arg == "--help" || arg == "-h") {
+        if (ParseSettingsOption(args, i, o, v)) {
+            if (!v.empty()) {
+                return fail(v);
+            }
+        } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--headless") {
             o.mode = Mode::Headless;

@@ -26,6 +26,8 @@ struct Options {
     bool bot = false;
     std::string botShotPath;
     std::string botTracePath;
+    std::string language;  ///< --lang: "zh" or "en"; empty: the kept choice
+    std::string savePath;  ///< --save: the save file, with the settings beside it
     bool help = false;
     bool verbose = false;
 };

@@ -13,6 +13,7 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/SettingsOptions.h"
 #include "backend/headless/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 
@@ -112,6 +113,8 @@ GameSession::Config SessionConfig(const Options& options) {
     config.createMode = options.createMode;
     config.boardFile = options.boardPath;
     config.skipStory = options.skipStory;
+    config.storage = MakeUserStorage(options);
+    config.language = ChosenLanguage(options);
     return config;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/SettingsDump.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -479,6 +480,7 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
     if (const game::AudioManager* audio = refs.audioManager.Get()) {
         dump["audio"] = Audio(*audio);
     }
+    AddSettingsState(dump, refs);
     if (parts.log) {
         Json log = Json::array();
         for (const engine::LogLine& line : engine::Debug::Lines()) {

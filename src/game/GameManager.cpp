@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundNames.h"
 #include "game/card/CardManager.h"
 
 namespace game {
@@ -21,6 +23,10 @@ void GameManager::Start() {
     LoadViewEffect = LoadView ? LoadView->GetComponent<engine::EffectPlayer>() : nullptr;
     loadFillEffect =
         loadFill ? loadFill->gameObject().GetComponent<engine::EffectPlayer>() : nullptr;
+    // The tune plays from the first screen on; the story's start goes on with it.
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->PlayBGM(sound::kCoreBgm, true);
+    }
 }
 
 void GameManager::OnDestroy() {

@@ -1,5 +1,5 @@
 #pragma once
-// The title screen and the loading screen.
+// The title screen (and its music) and the loading screen.
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "game/StoryManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/fx/EffectPlayer.h"
 #include "engine/ui/Canvas.h"
@@ -90,7 +91,10 @@ void StoryManager::PlayStory(const std::string& storyName) {
 }
 
 void StoryManager::PlayMusic(const char* name) {
-    if (AudioManager* audio = AudioManager::instance) {
+    AudioManager* audio = AudioManager::instance;
+    const engine::AudioSource* playing = audio != nullptr ? audio->FindAudio(name, false) : nullptr;
+    // The title already plays it: the tune goes on rather than starting over.
+    if (audio != nullptr && (playing == nullptr || !playing->isPlaying())) {
         audio->PlayBGM(name, true);
     }
 }

@@ -50,8 +50,9 @@ TEST(PageOptionsTest, TheParserReadsWhatTheAddressSays) {
 }
 
 TEST(PageOptionsTest, RefusesWhatOnlyTheDesktopProgramCanUse) {
-    for (const char* query : {"headless", "offscreen", "script=walk.txt", "max-frames=9",
-                              "screenshot=a.png", "frames=3", "font=x.ttf", "data=/etc"}) {
+    for (const char* query :
+         {"headless", "offscreen", "script=walk.txt", "max-frames=9", "screenshot=a.png",
+          "frames=3", "font=x.ttf", "data=/etc", "save=saves/x.json"}) {
         SCOPED_TRACE(query);
         EXPECT_NE(CheckPageQuery(std::string("seed=1&") + query), "");
     }

@@ -17,6 +17,7 @@
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
 #include "game/hud/ChatLogPanel.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace {
 
@@ -117,6 +118,17 @@ TEST_F(DesktopKeysTest, EscapeClosesTheChatLogBeforeAnyPanelBehindIt) {
     EXPECT_TRUE(panel.IsShown());
     keys->OnKey(KeyCode::Escape);
     EXPECT_FALSE(panel.IsShown());
+}
+
+TEST_F(DesktopKeysTest, EscapeClosesTheSettingsBeforeItQuits) {
+    Run("tap-ui Canvas/Settings/SettingsButton\n");
+    const game::SettingsPanel& settings = *session->refs().settingsPanel;
+    ASSERT_TRUE(settings.isOpen());
+    keys->OnKey(KeyCode::Escape);
+    EXPECT_FALSE(settings.isOpen());
+    EXPECT_FALSE(platform.quitRequested()) << "the first Escape only closes the panel";
+    keys->OnKey(KeyCode::Escape);
+    EXPECT_TRUE(platform.quitRequested());
 }
 
 }  // namespace

@@ -89,6 +89,24 @@ describe('loading the page', () => {
   });
 });
 
+describe('the language', () => {
+  test('?lang=en starts in English and the settings panel switches back', async () => {
+    const game = await openGame(session, '?seed=3&lang=en');
+    try {
+      const english = JSON.parse(await game.run('tap-ui Canvas/Settings/SettingsButton\ndump'));
+      assert.equal(english.language, 'en');
+      assert.equal(english.settings.title, 'Settings');
+      const chinese = JSON.parse(
+          await game.run('tap-ui Canvas/Settings/SettingsPanel/Tray/Language/Chinese\ndump'));
+      assert.equal(chinese.language, 'zh');
+      assert.equal(chinese.settings.title, '设置');
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+});
+
 describe('the hooks', () => {
   test('script commands through run() leave the state the headless driver leaves', async () => {
     const script = 'start\nwait 1\ntap-ui Canvas/SensingButton\nidle\ntap 25 17\nidle\nwait 0.5';

@@ -86,6 +86,9 @@ std::unique_ptr<WebGame> WebGame::Create(std::string_view query, Message& messag
     }
     GameSession::Config config = SessionConfig(options);
     config.dataDir = "/data";  // packed with the page
+    // The page keeps its settings for the visit only until the browser's storage stands
+    // behind this same interface.
+    config.storage = std::make_shared<engine::MemoryStorage>();
     parts->session = GameSession::Create(config, &parts->web->platform(), error);
     if (!parts->session) {
         message = {"drilltrain: " + error, true};

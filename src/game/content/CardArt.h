@@ -33,5 +33,9 @@ engine::SpritePtr MakeSlotFrame();
 /// card's `style`) on its card's face colours, edge to edge, kept inside the middle circle
 /// that an icon mask of any shape leaves whole.
 engine::Bitmap PaintAppIcon(int size, const PictureStyle& style);
+/// The title's picture: home, the seams and the train going down a shaft.
+inline constexpr int kTitlePictureWidth = 840;
+inline constexpr int kTitlePictureHeight = 660;
+engine::SpritePtr MakeTitlePicture();
 
 }  // namespace game

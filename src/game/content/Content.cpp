@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/content/EnglishLoader.h"
+
 namespace game {
 
 LoadResult<Content> LoadContent(const std::filesystem::path& dataDir) {
@@ -21,8 +23,18 @@ LoadResult<Content> LoadContent(const std::filesystem::path& dataDir) {
     if (!audio) {
         return LoadError{audio.error()};
     }
-    return Content{std::move(settings).value(), std::move(cards).value(), std::move(chats).value(),
-                   std::move(audio).value(), nullptr};
+    EnglishSubjects subjects{cards.value().cardCollection.All(), &chats.value()};
+    subjects.cards.push_back(cards.value().player);
+    LoadResult<Translations> english = LoadEnglish(dataDir / "english.json", subjects);
+    if (!english) {
+        return LoadError{english.error()};
+    }
+    return Content{std::move(settings).value(),
+                   std::move(cards).value(),
+                   std::move(chats).value(),
+                   std::move(audio).value(),
+                   std::make_shared<const Translations>(std::move(english).value()),
+                   nullptr};
 }
 
 }  // namespace game

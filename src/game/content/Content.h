@@ -10,6 +10,7 @@
 #include "game/content/ChatLoader.h"
 #include "game/content/LoadResult.h"
 #include "game/content/Settings.h"
+#include "game/settings/Translations.h"
 
 namespace game {
 
@@ -20,12 +21,14 @@ struct Content {
     CardContent cards;
     std::vector<Chat> chats;
     AudioContent audio;
+    /// The English of the cards, the chats and the interface.
+    std::shared_ptr<const Translations> english;
     /// A hand-made board that replaces map generation; null for a generated board.
     std::shared_ptr<const BoardLayout> board;
 };
 
-/// Loads "settings.json", "cards.json", "chats.json" and "audio.json" from `dataDir`; the first
-/// broken file ends it.
+/// Loads "settings.json", "cards.json", "chats.json", "audio.json" and "english.json" from
+/// `dataDir`; the first broken file ends it.
 LoadResult<Content> LoadContent(const std::filesystem::path& dataDir);
 
 }  // namespace game

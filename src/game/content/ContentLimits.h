@@ -44,6 +44,9 @@ inline constexpr std::size_t kMostSounds = 100;  ///< in one group
 inline constexpr std::size_t kLongestSoundPath = 260;
 inline constexpr std::uintmax_t kMostSoundBytes = 64 * 1024 * 1024;
 
+// Translations: the interface's texts (its cards and chats are bounded as above).
+inline constexpr std::size_t kMostTexts = 2000;
+
 // Card numbers.
 inline constexpr int kMostStack = 999;
 inline constexpr int kMostExcavationCount = 100000;

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/dialog/Dialog.h"
+#include "game/settings/Localizer.h"
 
 namespace game {
 
@@ -105,7 +106,9 @@ void DialogManager::CreateDialog(const std::string& content) {
         s->DestroyImmediate(clone);
         return;
     }
-    bubble->Init(content, SpeakerPosition());
+    // The bubble types its line out, so it gets the line whole in the player's language.
+    Localizer* language = localizer.Get();
+    bubble->Init(language != nullptr ? language->Shown(content) : content, SpeakerPosition());
     dialogs.emplace_back(bubble);
 }
 

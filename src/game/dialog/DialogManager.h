@@ -21,6 +21,7 @@ class RectTransform;
 namespace game {
 
 class Dialog;
+class Localizer;
 
 class DialogManager : public engine::Clonable<DialogManager> {
 public:
@@ -55,6 +56,8 @@ public:
     /// Shown for the length of a chat; each click advances it.
     engine::Ref<engine::Button> clickPanel;
     std::vector<Chat> chats;
+    /// Puts each line in the player's language; unset shows the lines as written.
+    engine::Ref<Localizer> localizer;
     bool isChating = false;
 
     /// The chat in progress (or the last one played), nullptr before the first.

@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "game/scene/CanvasSections.h"
 #include "game/scene/SceneLook.h"
+#include "game/scene/SettingsScreen.h"
 #include "game/scene/UiParts.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace game::scene {
 
@@ -56,6 +58,8 @@ CanvasParts BuildCanvas(std::string privacyLink) {
     AddEndScreen(canvas, parts);
     AddDeadBlack(canvas, parts);
     AddConsentScreen(canvas, parts, std::move(privacyLink));
+    // In front of the consent screen too: its text can be read in English first.
+    parts.settingsPanel = &AddSettings(canvas);
     return parts;
 }
 

@@ -64,7 +64,7 @@ void AddChatLog(engine::GameObject& canvas, CanvasParts& parts) {
     engine::GameObject& holder = UiChild(canvas, "ChatLog", Stretch());
     auto& log = holder.AddComponent<ChatLogPanel>();
     log.openButton = &ButtonChild(holder, "Open", "对话记录",
-                                  At({1.0f, 1.0f}, {-24.0f, -36.0f}, kOpenSize, {1.0f, 1.0f}),
+                                  At({1.0f, 1.0f}, {-200.0f, -36.0f}, kOpenSize, {1.0f, 1.0f}),
                                   look::kButtonMuted, 40.0f);
 
     engine::GameObject& panel =

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/content/CardArt.h"
 #include "game/scene/CanvasSections.h"
 #include "game/scene/SceneLook.h"
 #include "game/scene/ScenePictures.h"
@@ -19,12 +20,17 @@ namespace game::scene {
 void AddTitleView(engine::GameObject& canvas, CanvasParts& parts) {
     engine::GameObject& view = UiChild(canvas, "TitleView", Stretch());
     AddImage(view, look::kTitleBackground);
-    Label(view, "Title", "钻探列车", Band(0.5f, 380.0f, 200.0f, 0.5f), 150.0f);
-    Label(view, "Subtitle", "向地底深处出发", Band(0.5f, 230.0f, 80.0f, 0.5f), 56.0f,
+    Label(view, "Title", "钻探列车", Band(0.5f, 690.0f, 200.0f, 0.5f), 150.0f);
+    Label(view, "Subtitle", "向地底深处出发", Band(0.5f, 550.0f, 80.0f, 0.5f), 56.0f,
           engine::TextAnchor::MiddleCenter, look::kTextDim);
+    engine::GameObject& picture = UiChild(
+        view, "Picture",
+        At({0.5f, 0.5f}, {0.0f, 140.0f},
+           {static_cast<float>(kTitlePictureWidth), static_cast<float>(kTitlePictureHeight)}));
+    AddImage(picture, engine::Color::White(), MakeTitlePicture()).SetRaycastTarget(false);
     engine::Button& start =
         ButtonChild(view, "StartButton", "开始",
-                    At({0.5f, 0.5f}, {0.0f, -260.0f}, {460.0f, 170.0f}), look::kButtonWarm, 72.0f);
+                    At({0.5f, 0.5f}, {0.0f, -400.0f}, {460.0f, 170.0f}), look::kButtonWarm, 72.0f);
     parts.titleView = &view;
     parts.startButton = &start;
 }

@@ -16,8 +16,11 @@
 #include "game/carriage/CarriageManager.h"
 #include "game/dialog/DialogManager.h"
 #include "game/hud/WayGuide.h"
+#include "game/scene/LocalTexts.h"
 #include "game/scene/SceneParts.h"
+#include "game/settings/Localizer.h"
 #include "game/ui/PropertylPanel.h"
+#include "game/ui/SettingsPanel.h"
 
 namespace game {
 
@@ -95,10 +98,33 @@ void SetUpDialogs(DialogManager& dialogs, const Content& content, const scene::C
     dialogs.chats = content.chats;
 }
 
+/// The player's language for every label of the canvas and of the panels made at run time.
+Localizer& SetUpLanguage(Tree& root, const Content& content, const GameScene::Kept& kept,
+                         const scene::CanvasParts& canvas, const scene::PanelTemplates& panels) {
+    root = engine::GameObject::CreateDetached("Localizer");
+    auto& localizer = root->AddComponent<Localizer>();
+    localizer.translations = content.english;
+    localizer.SetLanguage(kept.settings.language);
+    for (const Tree* texts :
+         {&canvas.root, &panels.backpack, &panels.upgrade, &panels.crafting, &panels.uiCard,
+          &panels.uiCardSlot, &panels.cardInfo, &panels.upgradeButton}) {
+        scene::AttachLocalTexts(**texts, localizer);
+    }
+    return localizer;
+}
+
+void SetUpSettings(SettingsPanel& settings, const GameScene::Kept& kept,
+                   const scene::AudioParts& audio, Localizer& localizer) {
+    settings.audio = audio.manager;
+    settings.localizer = &localizer;
+    settings.SetSettings(kept.settings);
+    settings.keep = kept.keep;
+}
+
 }  // namespace
 
 std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content& content,
-                                            Switches switches) {
+                                            Switches switches, Kept choices) {
     auto built = std::make_unique<GameScene>();
     const Settings& settings = content.settings;
 
@@ -135,6 +161,13 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     auto& game = managers.gameManager->AddComponent<GameManager>();
     SetUpFrontEnd(game, canvas);
 
+    Tree language;
+    Localizer& localizer = SetUpLanguage(language, content, choices, canvas, panels);
+    dialogs.localizer = &localizer;
+    if (SettingsPanel* panel = canvas.settingsPanel.Get()) {
+        SetUpSettings(*panel, choices, audio, localizer);
+    }
+
     built->refs_.cardManager = &cardManager;
     built->refs_.gameManager = &game;
     built->refs_.carriageManager = &carriages;
@@ -151,6 +184,8 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     if (WayGuide* guide = canvas.wayGuide.Get()) {
         guide->camera = cameras.camera;
     }
+    built->refs_.settingsPanel = canvas.settingsPanel;
+    built->refs_.localizer = &localizer;
 
     for (Tree* kept :
          {&cards.objectCard, &cards.playerCard, &cards.backpackCard, &cards.craftingCard,
@@ -165,7 +200,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     // In this order the cameras, the board and the canvas are awake before the managers,
     // and the managers register themselves before anything asks for them (the story sets
     // its cues on the board and the panels' manager as it wakes).
-    for (Tree* root : {&cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera,
+    for (Tree* root : {&language, &cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera,
                        &board.background, &board.layout, &canvas.root, &audio.root,
                        &managers.cardManager, &managers.carriageManager, &managers.storyManager,
                        &managers.dialogManager, &managers.gameManager}) {

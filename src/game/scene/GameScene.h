@@ -3,6 +3,7 @@
 // cameras, the board layout, the single managers, and the templates views are cloned from.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "game/content/Content.h"
+#include "game/settings/PlayerSettings.h"
 
 namespace engine {
 class Camera;
@@ -25,8 +27,10 @@ class ChatLogPanel;
 class DialogManager;
 class EndScreen;
 class GameManager;
+class Localizer;
 class PrivacyAgreement;
 class PropertylPanel;
+class SettingsPanel;
 class StoryManager;
 class WayGuide;
 
@@ -45,6 +49,8 @@ struct GameSceneRefs {
     engine::Ref<WayGuide> wayGuide;
     engine::Ref<ChatLogPanel> chatLog;
     engine::Ref<EndScreen> endScreen;
+    engine::Ref<SettingsPanel> settingsPanel;
+    engine::Ref<Localizer> localizer;
 };
 
 /// Owns the templates (kept outside the scene, never awake) for as long as the game runs.
@@ -58,9 +64,16 @@ public:
         /// The seed the board was made from, for the run's figures.
         std::uint64_t seed = 0;
     };
+    /// What the player chose in the settings panel.
+    struct Kept {
+        /// The volumes and the language the game starts with.
+        PlayerSettings settings;
+        /// Stores the settings whenever the player changes them; unset keeps nothing.
+        std::function<void(const PlayerSettings&)> keep;
+    };
 
     static std::unique_ptr<GameScene> Build(engine::Scene& scene, const Content& content,
-                                            Switches switches);
+                                            Switches switches, Kept kept = {});
 
     const GameSceneRefs& refs() const { return refs_; }
 

@@ -29,6 +29,7 @@ class EndScreen;
 class PrivacyAgreement;
 class PropertylPanel;
 class WayGuide;
+class SettingsPanel;
 }  // namespace game
 
 namespace game::scene {
@@ -58,6 +59,7 @@ struct CanvasParts {
     engine::Ref<WayGuide> wayGuide;
     engine::Ref<ChatLogPanel> chatLog;
     engine::Ref<EndScreen> endScreen;
+    engine::Ref<SettingsPanel> settingsPanel;
 };
 /// `privacyLink` is the address the consent screen's privacy button opens.
 CanvasParts BuildCanvas(std::string privacyLink);

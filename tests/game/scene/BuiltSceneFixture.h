@@ -33,10 +33,10 @@ inline const Content& RealContent() {
 
 class BuiltScene : public ::testing::Test {
 protected:
-    explicit BuiltScene(GameScene::Switches switches = {}) {
+    explicit BuiltScene(GameScene::Switches switches = {}, GameScene::Kept kept = {}) {
         engine::Debug::Clear();
         scene.SetPlatform(&platform);
-        gameScene = GameScene::Build(scene, RealContent(), switches);
+        gameScene = GameScene::Build(scene, RealContent(), switches, std::move(kept));
     }
 
     const GameSceneRefs& refs() const { return gameScene->refs(); }

@@ -60,11 +60,11 @@ protected:
     void Step(float row) { board().storyCues.playerStepped(player(), row); }
 };
 
-TEST_F(StoryTest, TheOpeningPlaysStart1AndItsMusicASecondAfterTheStart) {
+TEST_F(StoryTest, TheOpeningPlaysStart1ASecondAfterTheStartWithTheTitlesMusicGoingOn) {
     StartOpening();
     Run(0.95f);
     EXPECT_EQ(Chatting(), "");
-    EXPECT_FALSE(Playing("CoreBgm"));
+    EXPECT_TRUE(Playing("CoreBgm")) << "the tune plays from the first screen on";
     Run(0.1f);
     EXPECT_EQ(Chatting(), "Start1");
     EXPECT_TRUE(Playing("CoreBgm"));
