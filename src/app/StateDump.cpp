@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/ScreenDump.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -423,6 +424,7 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
     if (const game::AudioManager* audio = refs.audioManager.Get()) {
         dump["audio"] = Audio(*audio);
     }
+    dump["screen"] = ScreenDump(session);
     if (parts.log) {
         Json log = Json::array();
         for (const engine::LogLine& line : engine::Debug::Lines()) {

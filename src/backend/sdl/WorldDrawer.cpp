@@ -81,11 +81,16 @@ void WorldDrawer::Draw(engine::Scene& scene, const DrawTarget& target) {
     if (camera == nullptr) {
         return;
     }
+    // The world shows only in the camera's viewport.
+    if (!target.SetClip(camera->pixelRect())) {
+        return;
+    }
     const engine::Affine worldToScreen = camera->WorldToScreenMatrix();
     order_.Visit(
         scene, *camera,
         [&](const engine::SpriteDraw& draw) { DrawSprite(draw, worldToScreen, target); },
         [&](const engine::TextMesh& label) { DrawLabel(label, *camera, worldToScreen, target); });
+    target.SetClip(std::nullopt);
 }
 
 void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affine& worldToScreen,

@@ -30,6 +30,8 @@ class PropertylPanel;
 
 namespace game::scene {
 
+class ScreenFit;
+
 using Tree = std::unique_ptr<engine::GameObject>;
 
 /// The screen canvas with the status bars, the buttons, the panels' area and the
@@ -52,6 +54,7 @@ struct CanvasParts {
     engine::Ref<engine::Button> clickPanel;
     engine::Ref<PrivacyAgreement> privacyAgreement;
     engine::Ref<engine::EffectPlayer> theEndEffect;
+    engine::Ref<ScreenFit> screenFit;
 };
 /// `privacyLink` is the address the consent screen's privacy button opens.
 CanvasParts BuildCanvas(std::string privacyLink);

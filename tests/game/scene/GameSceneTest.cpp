@@ -98,7 +98,9 @@ TEST_F(SwitchedSceneTest, TheSwitchesReachTheBoard) {
 
 struct ScreenCase {
     engine::Vector2 screen;
-    float expectedSize;  ///< 4.5 world units across
+    /// 4.5 world units across the play area: the screen above the button bar on a phone,
+    /// a portrait area nine rows and a quarter tall on a square or wide screen.
+    float expectedSize;
 };
 
 class CameraFitTest : public BuiltScene, public ::testing::WithParamInterface<ScreenCase> {};
@@ -114,10 +116,10 @@ TEST_P(CameraFitTest, TheCamerasKeepTheTargetWidthInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
-                         ::testing::Values(ScreenCase{{1080.0f, 1920.0f}, 4.0f},
-                                           ScreenCase{{1080.0f, 2400.0f}, 5.0f},
-                                           ScreenCase{{1000.0f, 1000.0f}, 2.25f},
-                                           ScreenCase{{1920.0f, 1080.0f}, 1.265625f}));
+                         ::testing::Values(ScreenCase{{1080.0f, 1920.0f}, 3.5833f},
+                                           ScreenCase{{1080.0f, 2400.0f}, 4.5342f},
+                                           ScreenCase{{1000.0f, 1000.0f}, 2.8213f},
+                                           ScreenCase{{1920.0f, 1080.0f}, 2.8213f}));
 
 TEST(CameraFitRule, HalfTheWidthOverTheAspect) {
     EXPECT_FLOAT_EQ(CameraFitAdjuster::FitSize(4.5f, 0.5625f), 4.0f);
