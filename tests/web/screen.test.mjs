@@ -56,13 +56,32 @@ function expectUsable(dump, width, height) {
   }
 }
 
+function inside(inner, outer) {
+  return inner[0] >= outer[0] - 0.5 && inner[1] >= outer[1] - 0.5 &&
+         inner[0] + inner[2] <= outer[0] + outer[2] + 0.5 &&
+         inner[1] + inner[3] <= outer[1] + outer[3] + 0.5;
+}
+
+// The board in view; no standing control on it, and a panel's controls only where the
+// panel itself lies (beside the board in landscape).
 function expectBoardClear(dump) {
   const screen = dump.screen;
   assert.ok(screen.columns >= 11, `columns ${screen.columns}`);
   assert.ok(screen.rows >= 9, `rows ${screen.rows}`);
   assert.equal(screen.train.length, 10);
-  for (const cell of screen.train) {
-    for (const control of screen.controls) {
+  if (screen.width > screen.height) {
+    for (const panel of screen.panels) {
+      assert.ok(!overlap(panel.rect, screen.play), `${panel.path} lies on the board`);
+    }
+  }
+  for (const control of screen.controls) {
+    const panel = screen.panels.find((p) => control.path.startsWith(`${p.path}/`));
+    if (panel) {
+      assert.ok(inside(control.rect, panel.rect), `${control.path} reaches out of its panel`);
+      continue;
+    }
+    assert.ok(!overlap(control.rect, screen.play), `${control.path} lies on the board`);
+    for (const cell of screen.train) {
       assert.ok(!overlap(control.rect, cell.rect), `${control.path} lies on the train at ${cell.pos}`);
     }
   }
@@ -99,6 +118,7 @@ describe('every window', () => {
         const panels = await game.dump();
         assert.ok(paths(panels).includes('Canvas/Panels/UpgradePanel/Close'));
         assert.ok(paths(panels).includes('Canvas/SensingButton'));
+        assert.equal(panels.screen.panels.length, 2, "the car's backpack and the upgrades");
         expectUsable(panels, width, height);
         expectBoardClear(panels);
         assert.deepEqual(game.errors, []);
