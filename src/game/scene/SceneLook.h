@@ -45,6 +45,11 @@ inline constexpr engine::Color kTitleBackground{0.05f, 0.07f, 0.12f, 1.0f};
 inline constexpr engine::Color kLoadBackground{0.04f, 0.04f, 0.06f, 1.0f};
 inline constexpr engine::Color kTextDim{0.78f, 0.80f, 0.86f, 1.0f};
 
+/// The status panel's tray. Something more in it (a line below the bars): make it taller
+/// here and place the new part from the tray's top; the screen fit keeps the whole tray in
+/// its room, scaled down where the room is smaller.
+inline constexpr engine::Vector2 kStatusPanelSize{780.0f, 190.0f};
+
 /// A thumb-sized button, in canvas units (about 1.7 cm on a phone).
 inline constexpr engine::Vector2 kThumbButton{180.0f, 180.0f};
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "game/scene/CameraFitAdjuster.h"
+#include "game/scene/SceneLook.h"
 
 namespace game::scene {
 
@@ -78,7 +79,7 @@ void ScreenFit::Apply() {
         const engine::Rect inside{room.x + kStatusMargin.x, room.y,
                                   std::max(1.0f, room.width - 2.0f * kStatusMargin.x),
                                   std::max(1.0f, room.height - kStatusMargin.y)};
-        PlaceInRoom(*status, inside, kStatusSize, {0.0f, 1.0f});
+        PlaceInRoom(*status, inside, look::kStatusPanelSize, {0.0f, 1.0f});
     }
     if (engine::RectTransform* area = panels.Get()) {
         CoverRoom(*area, layout_.panels, kPanelsNatural);

@@ -54,8 +54,6 @@ public:
     std::vector<engine::Ref<engine::RectTransform>> backdrop;
     std::vector<FittedView> views;
 
-    /// The status panel's tray (its margins in its room come on top).
-    static constexpr engine::Vector2 kStatusSize{780.0f, 190.0f};
     /// What the tallest open panels need (crafting above the backpack row).
     static constexpr engine::Vector2 kPanelsNatural{900.0f, 1420.0f};
 
