@@ -16,6 +16,17 @@ bool ParseNumber(const std::string& text, T& out) {
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
+/// "WxH" with both sides whole numbers within the limits.
+bool ParseSize(const std::string& text, ScreenSize& out) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    const auto inRange = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+    return ParseNumber(text.substr(0, x), out.width) &&
+           ParseNumber(text.substr(x + 1), out.height) && inRange(out.width) && inRange(out.height);
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -30,6 +41,7 @@ std::string UsageText() {
            "  --font FILE       font file with Chinese glyphs (default: the system's CJK font)\n"
            "  --headless        run without a window (for scripts, tests and bots)\n"
            "  --offscreen       draw into an offscreen surface (screenshots without a display)\n"
+           "  --size WxH        the window's (or offscreen surface's) size in pixels\n"
            "  --script FILE|-   run the commands in FILE (or standard input), then quit\n"
            "  --max-frames N    stop with exit code 3 after N frames\n"
            "  --screenshot FILE write a PNG of the frame after --frames N frames, then quit\n"
@@ -99,6 +111,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return fail("--frames needs a whole number of frames, got '" + v + "'");
             }
             o.frames = n;
+        } else if (arg == "--size") {
+            ScreenSize size;
+            if (!value(v) || !ParseSize(v, size)) {
+                return fail("--size needs WIDTHxHEIGHT in pixels, each from " +
+                            std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide) +
+                            ", got '" + v + "'");
+            }
+            o.size = size;
         } else if (arg == "--script") {
             if (!value(o.scriptPath) || o.scriptPath.empty()) {
                 return fail("--script needs a file name or -");

@@ -10,6 +10,16 @@ namespace app {
 
 enum class Mode { Window, Offscreen, Headless };
 
+/// A window or surface size in pixels.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// The smallest and largest side --size takes.
+inline constexpr int kSmallestSide = 120;
+inline constexpr int kLargestSide = 8192;
+
 struct Options {
     Mode mode = Mode::Window;
     std::optional<std::uint64_t> seed;
@@ -20,6 +30,7 @@ struct Options {
     std::string screenshotPath;
     std::optional<int> frames;  ///< with --screenshot: frames to run first
     std::optional<long> maxFrames;
+    std::optional<ScreenSize> size;  ///< the window, offscreen surface or headless screen
     bool showAllMap = false;
     bool createMode = false;
     bool skipStory = false;

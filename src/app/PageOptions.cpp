@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/Options.h"
 #include "engine/core/NumberText.h"
 
 namespace app {
@@ -28,12 +29,31 @@ std::string Decode(std::string_view text) {
     return out;
 }
 
-// What a page cannot use: the window choice, files of this machine and scripted runs
-// (the page has window.drilltrain.run for scripts).
-constexpr std::array<std::string_view, 9> kDesktopOnly{
-    "--headless", "--offscreen", "--script", "--max-frames", "--screenshot",
-    "--frames",   "--font",      "--data",   "--save",
+// What a page cannot use: the window choice and size, files of this machine, scripted
+// runs (the page has window.drilltrain.run for scripts) and the bot.
+constexpr std::array<std::string_view, 13> kDesktopOnly{
+    "--headless", "--offscreen", "--size", "--script",   "--max-frames", "--screenshot", "--frames",
+    "--font",     "--data",      "--bot",  "--bot-shot", "--bot-trace",  "--save",
 };
+
+bool IsDesktopOnly(std::string_view option) {
+    for (std::string_view desktop : kDesktopOnly) {
+        if (option == desktop) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The option a line of the usage text starts with ("--seed" of "  --seed N  ..."), or
+/// nothing for a line that goes on from the one before.
+std::optional<std::string_view> OptionOfUsageLine(std::string_view line) {
+    if (line.substr(0, 4) != "  --") {
+        return std::nullopt;
+    }
+    const std::string_view rest = line.substr(2);
+    return rest.substr(0, rest.find(' '));
+}
 
 void ForEachPiece(
     std::string_view query,
@@ -71,14 +91,34 @@ std::string CheckPageQuery(std::string_view query) {
     std::string error;
     ForEachPiece(query, [&](std::string_view key, std::optional<std::string_view>) {
         const std::string name = "--" + Decode(key);
-        for (std::string_view desktop : kDesktopOnly) {
-            if (error.empty() && name == desktop) {
-                error = "the page does not take '" + std::string(desktop.substr(2)) +
-                        "': it is an option of the desktop program";
-            }
+        if (error.empty() && IsDesktopOnly(name)) {
+            error = "the page does not take '" + name.substr(2) +
+                    "': it is an option of the desktop program";
         }
     });
     return error;
+}
+
+std::string PageUsageText() {
+    const std::string usage = UsageText();
+    std::string out;
+    bool keep = true;
+    std::size_t start = 0;
+    while (start < usage.size()) {
+        const std::size_t end = usage.find('\n', start);
+        const std::size_t next = end == std::string::npos ? usage.size() : end + 1;
+        const std::string_view line(usage.data() + start, next - start);
+        if (const std::optional<std::string_view> option = OptionOfUsageLine(line)) {
+            keep = !IsDesktopOnly(*option);
+        } else if (line.substr(0, 3) != "   ") {
+            keep = true;  // not an option's line, nor one that goes on from it
+        }
+        if (keep) {
+            out += line;
+        }
+        start = next;
+    }
+    return out;
 }
 
 }  // namespace app

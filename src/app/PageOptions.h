@@ -16,4 +16,7 @@ std::vector<std::string> ArgsFromQuery(std::string_view query);
 /// only a desktop run can use (the window choice, files of this machine, scripted runs).
 std::string CheckPageQuery(std::string_view query);
 
+/// The usage text with only the options a page takes (what `?help` shows).
+std::string PageUsageText();
+
 }  // namespace app

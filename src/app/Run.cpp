@@ -145,6 +145,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     if (options.mode == Mode::Headless) {
         backend::HeadlessPlatform platform;
+        if (options.size) {
+            platform.SetScreenSize({static_cast<float>(options.size->width),
+                                    static_cast<float>(options.size->height)});
+        }
         std::string error;
         auto session = GameSession::Create(config, &platform, error);
         if (!session) {

@@ -36,6 +36,10 @@ int RunSdl(const Options& options, const GameSession::Config& config,
     backend::SdlOptions sdlOptions;
     sdlOptions.offscreen = offscreen;
     sdlOptions.fontPath = options.fontPath;
+    if (options.size) {
+        sdlOptions.width = options.size->width;
+        sdlOptions.height = options.size->height;
+    }
     // The bot offscreen wants only its pictures; a window shows every frame to watch it.
     sdlOptions.drawEveryFrame = !(offscreen && options.bot);
     // Scripts and screenshots replay the same frames whatever the machine's speed.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/ScreenDump.h"
 #include "app/SettingsDump.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -481,6 +482,7 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
         dump["audio"] = Audio(*audio);
     }
     AddSettingsState(dump, refs);
+    dump["screen"] = ScreenDump(session);
     if (parts.log) {
         Json log = Json::array();
         for (const engine::LogLine& line : engine::Debug::Lines()) {

@@ -61,6 +61,31 @@ TEST(PageOptionsTest, RefusesWhatOnlyTheDesktopProgramCanUse) {
     EXPECT_EQ(CheckPageQuery("%68eadless"),
               "the page does not take 'headless': it is an option of the desktop program");
     EXPECT_EQ(CheckPageQuery("board=headless"), "");
+    for (const char* query : {"size=800x600", "bot", "bot-shot=a.png", "bot-trace=t.txt"}) {
+        SCOPED_TRACE(query);
+        EXPECT_NE(CheckPageQuery(query), "");
+    }
+}
+
+TEST(PageOptionsTest, HelpOnThePageListsOnlyWhatThePageTakes) {
+    const std::string help = PageUsageText();
+    for (const char* refused : {"--headless", "--offscreen", "--size", "--script", "--max-frames",
+                                "--screenshot", "--frames", "--font", "--data", "--bot"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(help.find(refused), std::string::npos);
+        EXPECT_NE(CheckPageQuery(std::string(refused).substr(2)), "");
+    }
+    // What it lists, the page takes.
+    for (const char* taken : {"--seed N", "--show-all-map", "--create-mode", "--board FILE",
+                              "--skip-story", "--verbose", "--help"}) {
+        SCOPED_TRACE(taken);
+        EXPECT_NE(help.find(taken), std::string::npos);
+        const std::string name = std::string(taken).substr(2, std::string(taken).find(' ') - 2);
+        EXPECT_EQ(CheckPageQuery(name), "");
+    }
+    // The bot's second line goes with it.
+    EXPECT_EQ(help.find("of how far it got"), std::string::npos);
+    EXPECT_EQ(help.find("usage: drilltrain"), 0u);
 }
 
 }  // namespace

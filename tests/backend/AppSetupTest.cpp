@@ -172,3 +172,32 @@ TEST(AudioOutput, KeepsTheQueueAFewFramesAhead) {
 }
 
 }  // namespace
+
+// Full screen needs a real window: run with a display (e.g. under xvfb-run, which has no
+// window manager to give the window its size back).
+TEST(SdlAppCreate, FullScreenAndBackGiveTheSceneTheWindowsSizeInTheNextFrame) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        GTEST_SKIP() << "no display for a real window";
+    }
+    ScopedEnv x11("SDL_VIDEODRIVER", "x11");
+    std::string error;
+    backend::SdlOptions options = sdltest::OffscreenOptions();
+    options.offscreen = false;
+    auto app = backend::SdlApp::Create(options, error);
+    ASSERT_NE(app, nullptr) << error;
+    engine::Scene scene;
+    app->Attach(scene);
+    const engine::Vector2 window{static_cast<float>(sdltest::kWidth),
+                                 static_cast<float>(sdltest::kHeight)};
+    app->RunFrame();
+    ASSERT_EQ(scene.platform()->ScreenSize(), window);
+    app->ToggleFullscreen();
+    app->RunFrame();
+    const engine::Vector2 full = scene.platform()->ScreenSize();
+    EXPECT_NE(full, window) << "full screen has the display's size";
+    app->ToggleFullscreen();
+    app->RunFrame();
+    EXPECT_EQ(scene.platform()->ScreenSize(), window);
+    app->Detach();
+}

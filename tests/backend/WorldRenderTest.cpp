@@ -226,3 +226,43 @@ TEST_F(WorldRender, LabelOnACardFaceTurnsAwayWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A picture as tall as a gradient band: every row a different grey.
+engine::SpritePtr TallStripes() {
+    engine::Bitmap bitmap(4, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            bitmap.Set(x, y, {static_cast<std::uint8_t>(y / 2), 60, 90, 255});
+        }
+    }
+    return std::make_shared<const engine::Sprite>("stripes", std::move(bitmap));
+}
+
+TEST_F(WorldRender, TheWorldShowsOnlyInTheViewportAndBigPicturesFillIt) {
+    // The right half of the screen; the camera still shows 10 units up.
+    camera->viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    engine::GameObject& band = scene.CreateObject("Band");
+    auto& sprite = band.AddComponent<engine::SpriteRenderer>(TallStripes());
+    // Far taller than the view, its top edge a few pixels above the view's bottom edge:
+    // what is left in view is a strip of less than a row of the picture.
+    sprite.SetSize({40.0f, 400.0f});
+    band.transform().SetLocalPosition({0.0f, -5.0f + 0.05f - 200.0f, 0.0f});
+    Square("Inside", nullptr, kRed);
+    // Across the viewport's left edge, 1.40625 units left of the centre.
+    Square("Across", nullptr, kGreen, {-1.4f, 2.0f, 0.0f});
+    engine::Bitmap frame = Frame();
+    // The view's centre is the viewport's: (405, 480) of the 540 × 960 screen.
+    EXPECT_TRUE(Shows(frame, 405.0f, kCy, Byte(kRed)));
+    // The square beyond the viewport's left edge is cut off there.
+    EXPECT_TRUE(Shows(frame, 274.0f, kCy + 2.0f * kUnit, Byte(kGreen)));
+    EXPECT_TRUE(Shows(frame, 262.0f, kCy + 2.0f * kUnit, background));
+    // The band's sliver at the bottom shows the band's first rows, not garbage.
+    const Rgba8 sliver = At(frame, 405.0f, 2.0f);
+    EXPECT_LT(sliver.r, 8);
+    EXPECT_EQ(sliver.g, 60);
+    EXPECT_EQ(sliver.b, 90);
+}
+
+}  // namespace

@@ -66,6 +66,32 @@ TEST_F(CameraConversion, FollowsTheScreenSizeAndMoves) {
     ExpectNear({500.0f, 500.0f, 10.0f}, camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}));
 }
 
+TEST_F(CameraConversion, AViewportDrawsTheViewIntoItsPartOfTheScreen) {
+    // The top 1720 pixels of the screen, full width: the view keeps its size but takes the
+    // viewport's shape.
+    camera->viewport = {0.0f, 200.0f / 1920.0f, 1.0f, 1720.0f / 1920.0f};
+    const engine::Rect pixels = camera->pixelRect();
+    EXPECT_NEAR(pixels.y, 200.0f, kEps);
+    EXPECT_NEAR(pixels.height, 1720.0f, kEps);
+    EXPECT_NEAR(camera->aspect(), 1080.0f / 1720.0f, kEps);
+    EXPECT_NEAR(camera->ViewRect().width, 10.0f * 1080.0f / 1720.0f, kEps);
+    // The view's centre is the viewport's; its corners are the viewport's corners.
+    ExpectNear({540.0f, 1060.0f, 10.0f}, camera->WorldToScreenPoint({3.0f, -2.0f, 0.0f}));
+    const engine::Rect view = camera->ViewRect();
+    ExpectNear({0.0f, 200.0f, 10.0f}, camera->WorldToScreenPoint({view.x, view.y, 0.0f}));
+    ExpectNear({1080.0f, 1920.0f, 10.0f},
+               camera->WorldToScreenPoint({view.xMax(), view.yMax(), 0.0f}));
+    const engine::Affine m = camera->WorldToScreenMatrix();
+    for (const Vector3 p : {Vector3{1.0f, 2.0f, 0.0f}, Vector3{-4.0f, 9.0f, 2.0f}}) {
+        ExpectNear(camera->WorldToScreenPoint(p), m.TransformPoint(p));
+        ExpectNear(p, camera->ScreenToWorldPoint(camera->WorldToScreenPoint(p)));
+    }
+    // An empty viewport falls back to the whole screen rather than dividing by zero.
+    camera->viewport = {0.5f, 0.5f, 0.0f, 0.0f};
+    EXPECT_NEAR(camera->pixelRect().width, 1080.0f, kEps);
+    EXPECT_NEAR(camera->aspect(), 1080.0f / 1920.0f, kEps);
+}
+
 TEST(CameraWithoutPlatform, AssumesAPortraitPhoneScreen) {
     engine::Scene scene;
     auto& camera = scene.CreateObject("Camera").AddComponent<Camera>();

@@ -37,6 +37,21 @@ TEST(CanvasScale, FollowsTheLogAverageOfWidthAndHeightRatios) {
     }
 }
 
+TEST(CanvasScale, AMinimumSizeOnlyEverShrinksTheUnits) {
+    const Vector2 reference{1080, 1920};
+    // A phone keeps its factor: the minimum is below what it holds already.
+    EXPECT_NEAR(engine::Canvas::ScaleFactorFor({540, 960}, reference, 0.5f, {960, 1700}), 0.5f,
+                1e-5f);
+    // A square screen holds at least 1700 units up.
+    EXPECT_NEAR(engine::Canvas::ScaleFactorFor({1000, 1000}, reference, 0.5f, {960, 1700}),
+                1000.0f / 1700.0f, 1e-5f);
+    // A narrow one at least 960 across.
+    EXPECT_NEAR(engine::Canvas::ScaleFactorFor({480, 1920}, reference, 0.5f, {960, 0}), 0.5f,
+                1e-5f);
+    EXPECT_NEAR(engine::Canvas::ScaleFactorFor({2160, 1920}, reference, 0.5f, {}), 1.4142135f,
+                1e-5f);
+}
+
 class RectLayout : public uitest::UiScene {};
 
 TEST_F(RectLayout, CanvasCoversTheScreenInCanvasUnits) {

@@ -71,7 +71,7 @@ std::unique_ptr<WebGame> WebGame::Create(std::string_view query, Message& messag
     }
     const Options& options = parsed.options;
     if (options.help) {
-        message = {UsageText(), false};
+        message = {PageUsageText(), false};
         return nullptr;
     }
     engine::Debug::Clear();

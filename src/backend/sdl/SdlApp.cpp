@@ -49,6 +49,9 @@ struct SdlApp::Impl {
     std::array<bool, kKeyCodeCount> keysHeld{};
     Uint64 lastCounter = 0;
     bool quit = false;
+    // The window's size before it went full screen, to go back to.
+    int windowedWidth = 0;
+    int windowedHeight = 0;
 
     explicit Impl(const SdlOptions& o)
         : options(o), library(o.offscreen), platform([this] { return OutputSize(); }) {}
@@ -69,8 +72,19 @@ struct SdlApp::Impl {
     void Draw();
     void FeedAudio(float dt);
     void ToggleFullscreen() {
-        const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_Window* w = window.get();
+        const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (!full) {
+            SDL_GetWindowSize(w, &windowedWidth, &windowedHeight);
+            SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
+        SDL_SetWindowFullscreen(w, 0);
+        // Not every window manager gives the window its size back, and some give it late:
+        // ask for it, so that the next frame is laid out for the window it is drawn in.
+        if (windowedWidth > 0 && windowedHeight > 0) {
+            SDL_SetWindowSize(w, windowedWidth, windowedHeight);
+        }
     }
 };
 

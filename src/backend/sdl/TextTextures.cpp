@@ -1,5 +1,8 @@
 #include "backend/sdl/TextTextures.h"
 
+#include <string>
+
+#include "backend/common/LineBreaking.h"
 #include "engine/core/Log.h"
 
 namespace backend {
@@ -63,8 +66,17 @@ TextTextures::Cache::Entry TextTextures::Render(const TextKey& key) {
     // One font object serves every label of its size, so its alignment is set per render.
     TTF_SetFontWrappedAlign(font, align);
     const SDL_Color white{255, 255, 255, 255};
-    const auto wrap = static_cast<Uint32>(key.wrapWidth > 0 ? key.wrapWidth : 0);
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, wrap));
+    const auto width = [font](std::string_view piece) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    // The lines are broken here, by the rule every backend shares; SDL_ttf then breaks
+    // only at the newlines.
+    const std::string lines =
+        JoinLines(BreakLines(key.text, static_cast<float>(key.wrapWidth), width));
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, 0));
     if (!surface) {
         engine::Debug::LogWarning("cannot render the text '" + key.text + "': " + TTF_GetError());
         return made;

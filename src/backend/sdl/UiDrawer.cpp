@@ -1,8 +1,10 @@
 #include "backend/sdl/UiDrawer.h"
 
+#include <array>
 #include <cmath>
 
 #include "backend/common/TextPlacement.h"
+#include "backend/common/TurnedRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -12,16 +14,10 @@ namespace {
 /// A plain rectangle turned `degrees` counter-clockwise about `pivot` (screen pixels).
 void FillTurnedRect(const DrawTarget& target, const engine::Rect& rect, engine::Vector2 pivot,
                     float degrees, SDL_Color color) {
-    const float radians = degrees * 3.14159265358979f / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    const engine::Vector2 corners[4] = {
-        {rect.x, rect.y}, {rect.xMax(), rect.y}, {rect.xMax(), rect.yMax()}, {rect.x, rect.yMax()}};
+    const std::array<engine::Vector2, 4> corners = TurnedCorners(rect, pivot, degrees);
     SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        const engine::Vector2 d = corners[i] - pivot;
-        const engine::Vector2 turned{pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
-        vertices[i].position = target.ToSdl(turned);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        vertices[i].position = target.ToSdl(corners[i]);
         vertices[i].color = color;
         vertices[i].tex_coord = {0.0f, 0.0f};
     }

@@ -26,8 +26,9 @@ public:
     void Draw(engine::Scene& scene, const DrawTarget& target);
 
 private:
+    /// `view`: the camera's viewport in SDL's pixels (top-left origin).
     void DrawSprite(const engine::SpriteDraw& draw, const engine::Affine& worldToScreen,
-                    const DrawTarget& target);
+                    const SDL_FRect& view, const DrawTarget& target);
     void DrawLabel(const engine::TextMesh& label, const engine::Camera& camera,
                    const engine::Affine& worldToScreen, const DrawTarget& target);
 

@@ -4,7 +4,8 @@
 #include <string>
 
 extern "C" {
-unsigned dt_text_texture(const char* text, int pixelSize, int wrapWidth, int align, int* size);
+double dt_text_width(const char* text, int pixelSize);
+unsigned dt_text_texture(const char* text, int pixelSize, int align, int* size);
 void dt_audio_start();
 int dt_audio_sample_rate();
 double dt_audio_queued_seconds();

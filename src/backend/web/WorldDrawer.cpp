@@ -21,12 +21,16 @@ void WorldDrawer::Draw(engine::Scene& scene, QuadBatch& batch) {
     if (camera == nullptr) {
         return;
     }
-    batch.SetClip(std::nullopt);
+    // The world shows only in the camera's viewport.
+    if (!batch.SetClip(camera->pixelRect())) {
+        return;
+    }
     const engine::Affine worldToScreen = camera->WorldToScreenMatrix();
     order_.Visit(
         scene, *camera,
         [&](const engine::SpriteDraw& draw) { DrawSprite(draw, worldToScreen, batch); },
         [&](const engine::TextMesh& label) { DrawLabel(label, *camera, worldToScreen, batch); });
+    batch.SetClip(std::nullopt);
 }
 
 void WorldDrawer::DrawSprite(const engine::SpriteDraw& draw, const engine::Affine& worldToScreen,

@@ -14,53 +14,27 @@ mergeInto(LibraryManager.library, {
       }
       return dtText.canvas.getContext('2d');
     },
-    // Breaks a paragraph into lines no wider than `wrap` pixels: at the last space when the
-    // line has one, else between any two characters (Chinese has no spaces).
-    wrapParagraph: function(ctx, paragraph, wrap, lines) {
-      var chars = Array.from(paragraph);
-      var line = '';
-      for (var i = 0; i < chars.length; i++) {
-        var candidate = line + chars[i];
-        if (line !== '' && ctx.measureText(candidate).width > wrap) {
-          var space = line.lastIndexOf(' ');
-          if (chars[i] === ' ') {
-            lines.push(line);
-            line = '';
-            continue;
-          }
-          if (space > 0) {
-            lines.push(line.slice(0, space));
-            line = line.slice(space + 1) + chars[i];
-          } else {
-            lines.push(line);
-            line = chars[i];
-          }
-        } else {
-          line = candidate;
-        }
-      }
-      lines.push(line);
-    },
   },
 
-  // Renders UTF-8 `text` in white at `pixelSize` (lines broken at `wrapWidth` pixels when it
-  // is above 0, aligned 0 left, 1 centre, 2 right) into a new texture of the current WebGL
-  // context. Writes width and height to `size` and returns the texture's name (0: none).
+  // The width in pixels of UTF-8 `text` on one line at `pixelSize` (the engine breaks
+  // wrapped texts into lines with it, by the rule the desktop shares).
+  dt_text_width__deps: ['$dtText'],
+  dt_text_width: function(text, pixelSize) {
+    var ctx = dtText.context();
+    ctx.font = pixelSize + 'px ' + dtText.family;
+    return ctx.measureText(UTF8ToString(text)).width;
+  },
+
+  // Renders UTF-8 `text` in white at `pixelSize`, one line per newline, aligned 0 left,
+  // 1 centre, 2 right, into a new texture of the current WebGL context. Writes width and
+  // height to `size` and returns the texture's name (0: none).
   dt_text_texture__deps: ['$dtText', '$GL'],
-  dt_text_texture: function(text, pixelSize, wrapWidth, align, size) {
+  dt_text_texture: function(text, pixelSize, align, size) {
     var str = UTF8ToString(text);
     var ctx = dtText.context();
     var font = pixelSize + 'px ' + dtText.family;
     ctx.font = font;
-    var lines = [];
-    var paragraphs = str.split('\n');
-    for (var p = 0; p < paragraphs.length; p++) {
-      if (wrapWidth > 0) {
-        dtText.wrapParagraph(ctx, paragraphs[p], wrapWidth, lines);
-      } else {
-        lines.push(paragraphs[p]);
-      }
-    }
+    var lines = str.split('\n');
     var metrics = ctx.measureText('\u56fdAg');
     var ascent = Math.ceil(metrics.fontBoundingBoxAscent || pixelSize * 0.88);
     var descent = Math.ceil(metrics.fontBoundingBoxDescent || pixelSize * 0.24);

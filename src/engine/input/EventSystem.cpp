@@ -306,6 +306,10 @@ void EventSystem::ProcessScroll(Vector2 position, Vector2 delta) {
         [&](IScrollHandler& h) { h.OnScroll(d); });
 }
 
+GameObject* EventSystem::ClickTargetAt(Vector2 screenPoint) const {
+    return FindHandlerObject<IPointerClickHandler>(FrontMostHit(screenPoint).gameObject.Get());
+}
+
 // --- state ---------------------------------------------------------------------------
 
 bool EventSystem::IsPointerPressed(int button) const {

@@ -44,6 +44,9 @@ public:
     void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
     /// Interface hits only, front-most first (appended to `out`).
     void RaycastUI(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
+    /// The object a click at `screenPoint` would go to: the nearest click handler from the
+    /// front-most hit up its parents, or nullptr.
+    GameObject* ClickTargetAt(Vector2 screenPoint) const;
     /// The interface caster is not owned; pass nullptr before it goes away.
     void SetUiRaycaster(UiRaycaster* raycaster) { uiRaycaster_ = raycaster; }
     /// The world caster is not owned; pass nullptr before it goes away.

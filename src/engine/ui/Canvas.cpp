@@ -25,8 +25,19 @@ float Canvas::ScaleFactorFor(Vector2 screen, Vector2 reference, float match) {
     return std::exp2(Lerp(logWidth, logHeight, Clamp01(match)));
 }
 
+float Canvas::ScaleFactorFor(Vector2 screen, Vector2 reference, float match, Vector2 minimum) {
+    float factor = ScaleFactorFor(screen, reference, match);
+    if (minimum.x > 0.0f && screen.x > 0.0f) {
+        factor = std::min(factor, screen.x / minimum.x);
+    }
+    if (minimum.y > 0.0f && screen.y > 0.0f) {
+        factor = std::min(factor, screen.y / minimum.y);
+    }
+    return factor;
+}
+
 float Canvas::scaleFactor() const {
-    return ScaleFactorFor(screenSize(), referenceResolution_, matchWidthOrHeight_);
+    return ScaleFactorFor(screenSize(), referenceResolution_, matchWidthOrHeight_, minimumSize_);
 }
 
 Rect Canvas::rect() const {

@@ -2,7 +2,8 @@
 // A screen-space canvas on the root object of an interface tree. It covers the screen;
 // its scale factor maps canvas units to pixels, chosen from the reference resolution
 // the way "scale with screen size" canvas scalers do: 2^lerp(log2(w/refW), log2(h/refH),
-// matchWidthOrHeight). A canvas inside another canvas counts as an ordinary object.
+// matchWidthOrHeight), made smaller where needed so that the canvas holds at least its
+// minimum size in units. A canvas inside another canvas counts as an ordinary object.
 
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     void SetReferenceResolution(Vector2 v) { referenceResolution_ = v; }
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
     void SetMatchWidthOrHeight(float v) { matchWidthOrHeight_ = Clamp01(v); }
+    /// Units the canvas keeps at least across and up (0: no minimum on that axis).
+    Vector2 minimumSize() const { return minimumSize_; }
+    void SetMinimumSize(Vector2 v) { minimumSize_ = v; }
     /// Canvases draw in ascending order (higher in front); ties by enabling order.
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -47,6 +51,9 @@ public:
 
     /// The scale factor for a screen size (exposed for tests and tools).
     static float ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution, float match);
+    /// The same, no larger than keeps `minimumSize` units on the screen.
+    static float ScaleFactorFor(Vector2 screenSize, Vector2 referenceResolution, float match,
+                                Vector2 minimumSize);
 
 protected:
     void OnEnable() override;
@@ -55,6 +62,7 @@ protected:
 private:
     Vector2 referenceResolution_{1080.0f, 1920.0f};
     float matchWidthOrHeight_ = 0.5f;
+    Vector2 minimumSize_;
     int sortingOrder_ = 0;
 };
 

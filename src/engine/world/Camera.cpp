@@ -27,9 +27,17 @@ Vector2 Camera::screenSize() const {
     return (size.x > 0.0f && size.y > 0.0f) ? size : kDefaultScreen;
 }
 
-float Camera::aspect() const {
+Rect Camera::pixelRect() const {
     const Vector2 screen = screenSize();
-    return screen.x / screen.y;
+    const Rect r{viewport.x * screen.x, viewport.y * screen.y, viewport.width * screen.x,
+                 viewport.height * screen.y};
+    // An empty viewport would make every conversion divide by zero: fall back to the screen.
+    return (r.width > 0.0f && r.height > 0.0f) ? r : Rect{0.0f, 0.0f, screen.x, screen.y};
+}
+
+float Camera::aspect() const {
+    const Rect r = pixelRect();
+    return r.width / r.height;
 }
 
 Rect Camera::ViewRect() const {
@@ -45,34 +53,34 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     return {(world.x - view.x) / view.width, (world.y - view.y) / view.height, world.z - z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
     const Rect view = ViewRect();
     const float z = transform().position().z;
-    return {view.x + viewport.x * view.width, view.y + viewport.y * view.height, z + viewport.z};
+    return {view.x + point.x * view.width, view.y + point.y * view.height, z + point.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 v = WorldToViewportPoint(world);
-    const Vector2 screen = screenSize();
-    return {v.x * screen.x, v.y * screen.y, v.z};
+    const Rect pixels = pixelRect();
+    return {pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height, v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
-    const Vector2 screen = screenSize();
-    return ViewportToWorldPoint(
-        {screenPoint.x / screen.x, screenPoint.y / screen.y, screenPoint.z});
+    const Rect pixels = pixelRect();
+    return ViewportToWorldPoint({(screenPoint.x - pixels.x) / pixels.width,
+                                 (screenPoint.y - pixels.y) / pixels.height, screenPoint.z});
 }
 
 Affine Camera::WorldToScreenMatrix() const {
     const Rect view = ViewRect();
-    const Vector2 screen = screenSize();
-    const float sx = screen.x / view.width;
-    const float sy = screen.y / view.height;
+    const Rect pixels = pixelRect();
+    const float sx = pixels.width / view.width;
+    const float sy = pixels.height / view.height;
     Affine m;
     m.m[0][0] = sx;
-    m.m[0][3] = -view.x * sx;
+    m.m[0][3] = pixels.x - view.x * sx;
     m.m[1][1] = sy;
-    m.m[1][3] = -view.y * sy;
+    m.m[1][3] = pixels.y - view.y * sy;
     m.m[2][3] = -transform().position().z;
     return m;
 }

@@ -2,7 +2,9 @@
 // An orthographic camera. It sits at its object's world position and looks down +z (x to
 // the right, y up, as 2D engines have it); its rotation is ignored. Screen points are
 // pixels with the origin at the bottom-left, y up; viewport points run 0..1 across the
-// screen. The screen is the platform's (1080×1920 without one).
+// screen. The screen is the platform's (1080×1920 without one). The camera draws into its
+// viewport, a part of the screen in fractions (the whole screen unless set), and its
+// conversions and aspect are the viewport's.
 
 #include <vector>
 
@@ -24,12 +26,17 @@ public:
     Color backgroundColor = Color::Black();
     /// Candidate for the scene's main camera (the first enabled one wins).
     bool isMain = true;
+    /// Where on the screen the camera draws, in fractions of the screen (0..1, origin
+    /// bottom-left).
+    Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
 
     /// The scene's main camera, or nullptr when no enabled camera has isMain.
     static Camera* main(Scene& scene);
 
     Vector2 screenSize() const;
-    /// Visible width ÷ height (the screen's).
+    /// The viewport in screen pixels.
+    Rect pixelRect() const;
+    /// Visible width ÷ height (the viewport's).
     float aspect() const;
     /// The world rectangle the camera sees (in its xy plane).
     Rect ViewRect() const;
@@ -39,7 +46,7 @@ public:
     /// x, y from screen pixels; z = the camera's z + `screen.z`.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
-    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ViewportToWorldPoint(Vector3 point) const;
     /// World to screen pixels as a matrix (x, y in pixels; z as in WorldToScreenPoint), for
     /// renderers that transform whole quads.
     Affine WorldToScreenMatrix() const;

@@ -18,6 +18,7 @@
 #include "game/hud/WayGuide.h"
 #include "game/scene/LocalTexts.h"
 #include "game/scene/SceneParts.h"
+#include "game/scene/ScreenFit.h"
 #include "game/settings/Localizer.h"
 #include "game/ui/PropertylPanel.h"
 #include "game/ui/SettingsPanel.h"
@@ -132,6 +133,10 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     scene::BoardParts board = scene::BuildBoard(settings);
     scene::CanvasParts canvas = scene::BuildCanvas(settings.privacyLink);
     scene::CardTemplates cards = scene::BuildCardTemplates(settings, content.cards.hideCover);
+    if (scene::ScreenFit* fit = canvas.screenFit.Get()) {
+        fit->camera = cameras.camera;
+        fit->fit = scene::PlayFitOf(settings);
+    }
 
     Managers managers;
     managers.carriageManager = engine::GameObject::CreateDetached("CarriageManager");

@@ -17,10 +17,10 @@ namespace {
 constexpr float kSideInset = 20.0f;
 constexpr float kRowInset = 10.0f;
 constexpr float kTitleHeight = 76.0f;
-/// The close button sits on the tray's top right corner, a little over its edge, so
-/// that it stays clear of the slots and of the tray above.
+/// The close button sits in the tray's top right corner, inside it, so that it covers
+/// nothing the tray does not.
 constexpr engine::Vector2 kCloseSize{96.0f, 96.0f};
-constexpr engine::Vector2 kCloseAt{-64.0f, -38.0f};
+constexpr engine::Vector2 kCloseAt{-64.0f, -50.0f};
 constexpr float kBackpackBottom = 30.0f;
 
 /// Room for a title and one row of interface cards with the row's inset around it.
@@ -34,13 +34,14 @@ Tree RowTray(const char* name, const char* title, float bottom, engine::Vector2 
     engine::GameObject& tray = *root;
     Label(tray, "Title", title, Band(1.0f, 0.0f, kTitleHeight, 1.0f, 24.0f), 38.0f,
           engine::TextAnchor::MiddleLeft, look::kTextDim);
-    // Every open panel can be closed by touch, with a control of its own.
-    ButtonChild(tray, "Close", "×", At({1.0f, 1.0f}, kCloseAt, kCloseSize), look::kButtonMuted,
-                64.0f);
     Place row = Stretch(kRowInset);
     row.size.y -= kTitleHeight;
     row.position.y = -kTitleHeight * 0.5f;
     AddScrollRow(tray, row);
+    // Every open panel can be closed by touch, with a control of its own, drawn over the
+    // row's end.
+    ButtonChild(tray, "Close", "×", At({1.0f, 1.0f}, kCloseAt, kCloseSize), look::kButtonMuted,
+                64.0f);
     return root;
 }
 

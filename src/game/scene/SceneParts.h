@@ -34,6 +34,8 @@ class SettingsPanel;
 
 namespace game::scene {
 
+class ScreenFit;
+
 using Tree = std::unique_ptr<engine::GameObject>;
 
 /// The screen canvas with the status bars, the buttons, the panels' area and the
@@ -60,6 +62,7 @@ struct CanvasParts {
     engine::Ref<ChatLogPanel> chatLog;
     engine::Ref<EndScreen> endScreen;
     engine::Ref<SettingsPanel> settingsPanel;
+    engine::Ref<ScreenFit> screenFit;
 };
 /// `privacyLink` is the address the consent screen's privacy button opens.
 CanvasParts BuildCanvas(std::string privacyLink);

@@ -66,8 +66,8 @@ void AddStatusPanel(engine::GameObject& canvas, CanvasParts& parts) {
     // limits up to about twice the starting ones.
     engine::GameObject& panel =
         UiChild(canvas, "PropertylPanel",
-                At({0.0f, 1.0f}, {24.0f, -36.0f}, {780.0f, 190.0f}, {0.0f, 1.0f}));
-    AddImage(panel, look::kTray, RoundedFill({780.0f, 190.0f})).SetRaycastTarget(false);
+                At({0.0f, 1.0f}, {24.0f, -36.0f}, look::kStatusPanelSize, {0.0f, 1.0f}));
+    AddImage(panel, look::kTray, RoundedFill(look::kStatusPanelSize)).SetRaycastTarget(false);
     AddBar(panel, "FuelUI", "燃料", -24.0f, look::kFuel, look::kFuelLater);
     AddBar(panel, "HpUI", "生命", -110.0f, look::kHp, look::kHpLater);
     parts.propertylPanel = &panel.AddComponent<PropertylPanel>();

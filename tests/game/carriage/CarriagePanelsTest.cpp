@@ -202,17 +202,19 @@ TEST_F(CarriagePanelsTest, WorldPointsConvertToCanvasPointsFromTheCanvasCentre) 
     const engine::Camera& camera = *refs().mainCamera;
     const engine::Vector3 centre = camera.transform().position();
     const engine::Rect view = camera.ViewRect();
-    const engine::Rect canvas = refs().canvas->rect();
+    // The camera shows the world in the play area, which lies above the button bar.
+    const engine::Rect play = refs().canvas->ScreenToCanvasRect(camera.pixelRect());
+    const engine::Vector2 mid = play.center() - refs().canvas->rect().center();
     struct Case {
         engine::Vector2 world;
         engine::Vector2 ui;
     };
     for (const Case c :
-         {Case{{centre.x, centre.y}, {0.0f, 0.0f}},
-          Case{{view.xMax(), centre.y}, {canvas.width * 0.5f, 0.0f}},
-          Case{{centre.x, view.y}, {0.0f, -canvas.height * 0.5f}},
+         {Case{{centre.x, centre.y}, mid},
+          Case{{view.xMax(), centre.y}, {mid.x + play.width * 0.5f, mid.y}},
+          Case{{centre.x, view.y}, {mid.x, mid.y - play.height * 0.5f}},
           // Off screen: not clamped.
-          Case{{centre.x, view.yMax() + view.height}, {0.0f, canvas.height * 1.5f}}}) {
+          Case{{centre.x, view.yMax() + view.height}, {mid.x, mid.y + play.height * 1.5f}}}) {
         const engine::Vector2 ui = carriages().WorldPosToUIPos(c.world);
         EXPECT_NEAR(ui.x, c.ui.x, 1e-2f);
         EXPECT_NEAR(ui.y, c.ui.y, 1e-2f);

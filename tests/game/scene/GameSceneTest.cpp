@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2D.h"
@@ -98,7 +99,9 @@ TEST_F(SwitchedSceneTest, TheSwitchesReachTheBoard) {
 
 struct ScreenCase {
     engine::Vector2 screen;
-    float expectedSize;  ///< 4.5 world units across
+    /// 4.5 world units across the play area: the screen above the button bar on a phone,
+    /// a portrait area nine rows and a quarter tall on a square or wide screen.
+    float expectedSize;
 };
 
 class CameraFitTest : public BuiltScene, public ::testing::WithParamInterface<ScreenCase> {};
@@ -114,10 +117,39 @@ TEST_P(CameraFitTest, TheCamerasKeepTheTargetWidthInView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
-                         ::testing::Values(ScreenCase{{1080.0f, 1920.0f}, 4.0f},
-                                           ScreenCase{{1080.0f, 2400.0f}, 5.0f},
-                                           ScreenCase{{1000.0f, 1000.0f}, 2.25f},
-                                           ScreenCase{{1920.0f, 1080.0f}, 1.265625f}));
+                         ::testing::Values(ScreenCase{{1080.0f, 1920.0f}, 3.5833f},
+                                           ScreenCase{{1080.0f, 2400.0f}, 4.5342f},
+                                           ScreenCase{{1000.0f, 1000.0f}, 2.8213f},
+                                           ScreenCase{{1920.0f, 1080.0f}, 2.8213f}));
+
+TEST_F(GameSceneTest, TurningTheScreenRefitsTheNextFrame) {
+    const engine::Camera& camera = *refs().mainCamera;
+    const auto buttonOnScreen = [&] {
+        return scene.Find("Canvas/SensingButton")
+            ->GetComponent<engine::RectTransform>()
+            ->ScreenRect();
+    };
+    for (const engine::Vector2 screen :
+         {engine::Vector2{390.0f, 844.0f}, {844.0f, 390.0f}, {1200.0f, 700.0f}, {390.0f, 844.0f}}) {
+        SCOPED_TRACE(screen.x);
+        platform.SetScreenSize(screen);
+        scene.Step(kFrame);
+        const engine::Rect play = camera.pixelRect();
+        // Eleven columns across, at least nine rows down, centred across the screen.
+        EXPECT_NEAR(camera.ViewRect().width, 4.5f, 1e-3f);
+        EXPECT_GE(camera.ViewRect().height, 9.0f * 0.61f);
+        EXPECT_NEAR(play.center().x, screen.x * 0.5f, 0.5f);
+        // The button lies beside the board: below it on a phone held upright, to its
+        // right on one turned sideways.
+        const engine::Rect button = buttonOnScreen();
+        if (screen.x > screen.y) {
+            EXPECT_GE(button.x, play.xMax());
+        } else {
+            EXPECT_LE(button.yMax(), play.y);
+        }
+        EXPECT_LE(button.xMax(), screen.x);
+    }
+}
 
 TEST(CameraFitRule, HalfTheWidthOverTheAspect) {
     EXPECT_FLOAT_EQ(CameraFitAdjuster::FitSize(4.5f, 0.5625f), 4.0f);
