@@ -87,7 +87,7 @@ Json Player(const game::PlayerCard& p) {
 }
 
 Json Grid(const game::CardManager& board) {
-    const game::CardGrid& grid = board.cardGrid;
+    const game::CardGrid& grid = board.model().grid();
     Json rows = Json::array();
     for (int y = 0; y < grid.height(); ++y) {
         Json row = Json::array();

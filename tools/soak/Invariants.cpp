@@ -42,7 +42,7 @@ const game::CardPtr& At(const game::CardGrid& grid, engine::Vector2 cell) {
 
 std::string Invariants::CheckGrid() const {
     const game::CardManager* board = look_.board();
-    const game::CardGrid& grid = board->cardGrid;
+    const game::CardGrid& grid = board->cardGrid();
     std::set<const game::Card*> seen;
     for (int y = 0; y < grid.height(); ++y) {
         for (int x = 0; x < grid.width(); ++x) {
@@ -66,7 +66,7 @@ std::string Invariants::CheckGrid() const {
 std::string Invariants::CheckTrain() const {
     const game::CardManager* board = look_.board();
     const game::PlayerCardDisplay* view = look_.playerView();
-    const game::CardGrid& grid = board->cardGrid;
+    const game::CardGrid& grid = board->cardGrid();
     if (view == nullptr || board->player == nullptr) {
         return "the game is playing without a player";
     }

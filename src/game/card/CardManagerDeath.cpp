@@ -40,7 +40,7 @@ engine::Vector2 CardManager::HomeCellFor(int k) const {
     const auto surface = [this](engine::Vector2 cell) {
         return cell.y < rules::kSurfaceRows && IsFreeCell(cell);
     };
-    const int reachMost = cardGrid.width() + cardGrid.height();
+    const int reachMost = model_.width() + model_.height();
     for (int reach = 1; reach <= reachMost; ++reach) {
         for (int i = -reach; i <= reach; ++i) {
             const int j = reach - std::abs(i);
@@ -53,8 +53,8 @@ engine::Vector2 CardManager::HomeCellFor(int k) const {
             }
         }
     }
-    for (int y = 0; y < cardGrid.height(); ++y) {
-        for (int x = 0; x < cardGrid.width(); ++x) {
+    for (int y = 0; y < model_.height(); ++y) {
+        for (int x = 0; x < model_.width(); ++x) {
             const engine::Vector2 cell{static_cast<float>(x), static_cast<float>(y)};
             if (IsFreeCell(cell)) {
                 return cell;

@@ -30,6 +30,10 @@ void PlayerCardDisplay::ExcavationOnce(bool isFree) {
         board->PlayerUpdate();
         board->NextRound();
     }
+    // The dig may have taken away what the train hung from.
+    if (!_isMoving && FallCheck()) {
+        StartCoroutine(Fall());
+    }
 }
 
 void PlayerCardDisplay::ExcavationEffect(engine::Vector2 direction) {
