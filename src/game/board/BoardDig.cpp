@@ -45,6 +45,12 @@ DigCut BoardModel::CutDig(const std::shared_ptr<ObjectCard>& object, const DigPr
     if (object == nullptr) {
         return result;
     }
+    if (object->id == ids::kAir) {
+        // Air only looks like a card while hidden: the dig uncovers empty space.
+        Uncover(object);
+        result.vanished = true;
+        return result;
+    }
     result.cut = object->Excavation(player.excavationDepth);
     result.broken = result.cut >= 1 && object->excavationCount <= 0;
     if (result.broken && price.bonusStack) {
