@@ -1,5 +1,6 @@
 // What a dig yields in the whole game: hidden air is empty space that vanishes when dug
-// and never reaches a backpack.
+// and never reaches a backpack, and the glimmer amplifier's extra card comes only with a
+// card that stacks.
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,39 @@ TEST(DigYieldScenario, EveryHiddenAirCellAroundThePlayerVanishesAndTheBackpackSt
         EXPECT_TRUE(Cell(dumps[0], x, y).is_null()) << x << ", " << y;
     }
     EXPECT_TRUE(Carried(dumps[0]).empty());
+}
+
+struct AmplifiedCase {
+    const char* id;
+    int stack;
+};
+
+TEST(DigYieldScenario, TheAmplifiersExtraCardComesOnlyWithACardThatStacks) {
+    // The player at (24, 16) with the glimmer amplifier fitted drops the card from its
+    // backpack on the free cell beside it and digs it back up.
+    const AmplifiedCase cases[] = {{"YuanTieZuan", 1}, {"SuiShi", 2}};
+    for (const AmplifiedCase& c : cases) {
+        const std::string board = std::string(R"({
+          "origin": [22, 14],
+          "rows": ["#####", "#...#", "#.P.#", "#...#", "#####"],
+          "legend": {"#": "JinGangShi"},
+          "player": {"upgrades": ["isWeiGuangFaDongJi"], "backpack": [[")") +
+                                  c.id + R"(", 1]]}
+        })";
+        const std::string card =
+            "Canvas/Panels/BackpackPanel/Viewport/Content/UICardSlot[0]/UICard";
+        const auto r = OnBoard(std::string("amplified-") + c.id, board,
+                               "start\nidle\ntap 24 16\nidle\ndrag-ui " + card +
+                                   " cell 25 16\nidle\ndump\ntap 25 16\nidle\nwait 2\ndump\n");
+        ASSERT_EQ(r.exitCode, 0) << c.id << ": " << r.err;
+        const auto dumps = Dumps(r.out);
+        ASSERT_EQ(dumps.size(), 2u) << c.id;
+        ASSERT_EQ(Cell(dumps[0], 25, 16).at("id"), c.id) << "the card lies on the board";
+        EXPECT_TRUE(Cell(dumps[1], 25, 16).is_null()) << c.id;
+        const json& slot = dumps[1].at("backpacks").at(0).at("slots").at(0);
+        ASSERT_EQ(slot.value("id", ""), c.id);
+        EXPECT_EQ(slot.at("stack"), c.stack) << c.id;
+    }
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ DigCut BoardModel::CutDig(const std::shared_ptr<ObjectCard>& object, const DigPr
     }
     result.cut = object->Excavation(player.excavationDepth);
     result.broken = result.cut >= 1 && object->excavationCount <= 0;
-    if (result.broken && price.bonusStack) {
+    // A card that does not stack is one card, however it was dug.
+    if (result.broken && price.bonusStack && object->canStack) {
         ++object->stackCount;
     }
     return result;
