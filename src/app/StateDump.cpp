@@ -346,9 +346,9 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
     if (board != nullptr && playerView != nullptr && board->player) {
         dump["player"] = Player(*board->player);
         Json train = Json::array();
-        for (const auto& member : playerView->carriageCardDisplays) {
-            if (const auto* view = member.Get(); view != nullptr && view->card) {
-                train.push_back(Json{{"id", view->card->id}, {"pos", Pos(view->card->pos)}});
+        for (const auto& member : board->player->carriages) {
+            if (member != nullptr) {
+                train.push_back(Json{{"id", member->id}, {"pos", Pos(member->pos)}});
             }
         }
         dump["train"] = std::move(train);

@@ -72,10 +72,11 @@ game::PlayerCardDisplay* GameLook::playerView() const {
 
 std::vector<engine::Vector2> GameLook::TrainCells() const {
     std::vector<engine::Vector2> cells;
-    if (const game::PlayerCardDisplay* view = playerView()) {
-        for (const auto& member : view->carriageCardDisplays) {
-            if (const game::CarriageCardDisplay* m = member.Get(); m != nullptr && m->card) {
-                cells.push_back(m->card->pos);
+    const game::CardManager* b = board();
+    if (b != nullptr && b->player != nullptr) {
+        for (const auto& member : b->player->carriages) {
+            if (member != nullptr) {
+                cells.push_back(member->pos);
             }
         }
     }

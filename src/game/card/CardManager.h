@@ -214,6 +214,8 @@ private:
     void SetCraftingCues();
     /// Takes that back, when the board goes before the panels' manager.
     void ClearCraftingCues();
+    /// Tells the panels whose statistics a fitted upgrade changes: the board's player.
+    void SetBoardPlayerCue();
     /// Tells the interface cards of the scene how to reach the board.
     void SetUICardCues();
     void PlaceGeneratedCard(int x, int y);

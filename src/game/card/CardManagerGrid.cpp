@@ -33,6 +33,7 @@ void CardManager::Awake() {
     instance = this;
     maxExcavationCount = 3;
     SetUICardCues();
+    SetBoardPlayerCue();
 }
 
 void CardManager::OnDestroy() {
