@@ -8,6 +8,7 @@ namespace game {
 
 enum class BoardChange {
     Moved,     ///< the record went from one cell to another
+    Carried,   ///< the same at once, with no glide (a death carries the train home)
     Vanished,  ///< uncovered air: the record left the board, nothing is picked up
     Blasted,   ///< a device went off and left its cell
 };

@@ -59,6 +59,10 @@ public:
     bool TrainUnsupported(const PlayerCard& player) const;
     /// The whole train one row towards the surface, every member alike.
     void FallTrain(const PlayerCard& player);
+    /// Every member leaves its cell, then member k goes at once to `homeFor(k)`, asked
+    /// once the members before it stand in theirs (so that nothing is overwritten).
+    template <class HomeFor>
+    void CarryTrainHome(const PlayerCard& player, HomeFor&& homeFor);
 
     // --- rounds ------------------------------------------------------------------------
     /// One round: every card on the grid is told to act, row by row; the sweep reads the
@@ -113,6 +117,25 @@ void BoardModel::StepTrain(const PlayerCard& player, engine::Vector2 to,
         Move(member, target);
         afterMember(k);
         target = left;
+    }
+}
+
+template <class HomeFor>
+void BoardModel::CarryTrainHome(const PlayerCard& player, HomeFor&& homeFor) {
+    for (const auto& member : player.carriages) {
+        if (member != nullptr) {
+            RemoveIfHeld(member, member->pos);
+        }
+    }
+    for (std::size_t k = 0; k < player.carriages.size(); ++k) {
+        const CardPtr member = player.carriages[k];
+        if (member == nullptr) {
+            continue;
+        }
+        const engine::Vector2 from = member->pos;
+        member->pos = homeFor(static_cast<int>(k));
+        Place(member);
+        events_.push_back({BoardChange::Carried, member, from, member->pos});
     }
 }
 

@@ -103,6 +103,12 @@ void CardManager::ShowChanges() {
                         view->GlideTo(event.to);
                     }
                     break;
+                case BoardChange::Carried:
+                    if (view != nullptr) {
+                        view->transform().SetLocalPosition(
+                            engine::Vector3(PosCconversion(event.to), 0.0f));
+                    }
+                    break;
                 case BoardChange::Blasted:
                     if (AudioManager* audio = AudioManager::instance) {
                         audio->PlaySE(sound::kBlast);

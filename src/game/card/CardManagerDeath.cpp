@@ -66,34 +66,17 @@ engine::Vector2 CardManager::HomeCellFor(int k) const {
 
 void CardManager::CarryTrainHome() {
     PlayerCardDisplay* train = playerDisplay.Get();
-    if (train == nullptr) {
+    if (train == nullptr || player == nullptr) {
         return;
-    }
-    // Every member leaves its cell first: a member standing on the home cell of one ahead
-    // of it is then no obstacle, and no cell it left is cleared after another took it.
-    for (const auto& memberRef : train->carriageCardDisplays) {
-        const CarriageCardDisplay* member = memberRef.Get();
-        if (member != nullptr && member->card != nullptr &&
-            GetCard(member->card->pos) == member->card && IsOnBoard(member->card->pos)) {
-            RemoveCardGrid(member->card->pos);
-        }
     }
     // Member k goes k rows above the player's home, or to the nearest free surface cell
     // when that cell is taken or off the board: nothing on the board is overwritten.
-    int k = 0;
+    model_.CarryTrainHome(*player, [this](int k) { return HomeCellFor(k); });
+    ShowChanges();
     for (const auto& memberRef : train->carriageCardDisplays) {
-        CarriageCardDisplay* member = memberRef.Get();
-        if (member != nullptr && member->card != nullptr) {
-            const engine::Vector2 home = HomeCellFor(k);
-            // At once, without the glide.
-            member->transform().SetLocalPosition(engine::Vector3(PosCconversion(home), 0.0f));
-            member->card->pos = home;
-            if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(member)) {
-                LoseStoredCards(*backpack);
-            }
-            AddCardGrid(member->card);
+        if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(memberRef.Get())) {
+            LoseStoredCards(*backpack);
         }
-        ++k;
     }
 }
 
