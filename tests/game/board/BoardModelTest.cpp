@@ -29,24 +29,38 @@ std::shared_ptr<T> At(BoardModel& model, const std::string& id, Vector2 cell) {
     return record;
 }
 
-/// The player at `cell` with carriages at `cells`, all in the grid, in train
-/// order.
-std::shared_ptr<PlayerCard> Train(BoardModel& model, Vector2 cell,
-                                  const std::vector<Vector2>& cells) {
-    auto player = At<PlayerCard>(model, "Player", cell);
-    player->status = CardStatus::Front;
-    player->carriages.push_back(player);
-    for (const Vector2 at : cells) {
-        auto carriage = At<CarriageCard>(model, "HuCang", at);
-        carriage->status = CardStatus::Front;
-        player->carriages.push_back(carriage);
+/// The player at `cell` with carriages at `cells`, all in the grid, in train order. The
+/// train's list begins with the player's own record: the list is emptied when the test
+/// ends, or the player would keep itself alive.
+class TrainHolder {
+public:
+    ~TrainHolder() {
+        for (const auto& player : players_) {
+            player->carriages.clear();
+        }
     }
-    return player;
-}
+    std::shared_ptr<PlayerCard> operator()(BoardModel& model, Vector2 cell,
+                                           const std::vector<Vector2>& cells) {
+        auto player = At<PlayerCard>(model, "Player", cell);
+        player->status = CardStatus::Front;
+        player->carriages.push_back(player);
+        for (const Vector2 at : cells) {
+            auto carriage = At<CarriageCard>(model, "HuCang", at);
+            carriage->status = CardStatus::Front;
+            player->carriages.push_back(carriage);
+        }
+        players_.push_back(player);
+        return player;
+    }
+
+private:
+    std::vector<std::shared_ptr<PlayerCard>> players_;
+};
 
 TEST(BoardModel, AMemberNeverFallsAloneAndTheTrainFallsAsOneOnThePlayersTurn) {
     BoardModel model(40, 80);
-    const auto player = Train(model, {20, 50}, {{21, 50}, {21, 51}, {22, 51}});
+    TrainHolder train;
+    const auto player = train(model, {20, 50}, {{21, 50}, {21, 51}, {22, 51}});
     model.TakeEvents();
     for (std::size_t k = 1; k < player->carriages.size(); ++k) {
         model.ActOnRound(player->carriages[k], player.get());
@@ -75,6 +89,7 @@ TEST(BoardModel, AMemberNeverFallsAloneAndTheTrainFallsAsOneOnThePlayersTurn) {
 
 TEST(BoardModel, ABlastWearsAndUncoversWhatItReachesAndUncoveredAirVanishes) {
     BoardModel model(40, 80);
+    TrainHolder train;
     const auto device = At<ApparatusCard>(model, ids::kBaoZhaZhuangZhi, {10, 10});
     device->status = CardStatus::Front;
     device->countdown = 1;
@@ -82,7 +97,7 @@ TEST(BoardModel, ABlastWearsAndUncoversWhatItReachesAndUncoveredAirVanishes) {
     const auto stone = At<ObjectCard>(model, ids::kSuiShi, {11, 10});
     stone->excavationCount = 5;
     const auto air = At<ObjectCard>(model, ids::kAir, {10, 11});
-    const auto player = Train(model, {9, 10}, {});
+    const auto player = train(model, {9, 10}, {});
     const auto beyond = At<ObjectCard>(model, ids::kSuiShi, {12, 10});
     player->hp = 50;
 
@@ -117,7 +132,8 @@ TEST(BoardModel, ADugCardYieldsOneUnlessTheAmplifierMeetsACardThatStacks) {
     };
     for (const CutCase& c : cases) {
         BoardModel model(40, 80);
-        const auto player = Train(model, {10, 10}, {});
+        TrainHolder train;
+        const auto player = train(model, {10, 10}, {});
         if (c.amplifier) {
             auto amplifier = std::make_shared<UpgradeCard>();
             amplifier->id = ids::kisWeiGuangFaDongJi;
@@ -135,7 +151,8 @@ TEST(BoardModel, ADugCardYieldsOneUnlessTheAmplifierMeetsACardThatStacks) {
 
 TEST(BoardModel, DiggingHiddenAirUncoversEmptySpace) {
     BoardModel model(40, 80);
-    const auto player = Train(model, {10, 10}, {});
+    TrainHolder train;
+    const auto player = train(model, {10, 10}, {});
     const auto air = At<ObjectCard>(model, ids::kAir, {11, 10});
     const DigCut cut = model.CutDig(air, BoardModel::PriceDig(*air, *player), *player);
     EXPECT_TRUE(cut.vanished);
