@@ -69,6 +69,8 @@ public:
     /// grid as it goes (a card moved ahead of it acts again, one moved behind does not).
     void NextRound();
     long rounds() const { return rounds_; }
+    /// The count of a game that goes on from a saved one (never below zero).
+    void RestoreRounds(long rounds) { rounds_ = rounds > 0 ? rounds : 0; }
     /// What a round does to one card on the board: gravity, then a device's countdown and
     /// its blast. The train's members never fall on their own: on the player's turn the
     /// whole train falls one row when it hangs free.
