@@ -64,9 +64,9 @@ double StartAndLoad(Game& g) {
 
 int CountViews(const game::CardManager& board) {
     int cards = 0;
-    for (int x = 0; x < board.cardGrid.width(); ++x) {
-        for (int y = 0; y < board.cardGrid.height(); ++y) {
-            cards += board.cardGrid.At(x, y) ? 1 : 0;
+    for (int x = 0; x < board.cardGrid().width(); ++x) {
+        for (int y = 0; y < board.cardGrid().height(); ++y) {
+            cards += board.cardGrid().At(x, y) ? 1 : 0;
         }
     }
     return cards;
@@ -117,9 +117,9 @@ void BM_PlainLoopOverCells(benchmark::State& state) {
     StartAndLoad(*g);
     const game::CardManager& board = g->board();
     std::vector<game::Card*> flat;
-    for (int y = 0; y < board.cardGrid.height(); ++y) {
-        for (int x = 0; x < board.cardGrid.width(); ++x) {
-            flat.push_back(board.cardGrid.At(x, y).get());
+    for (int y = 0; y < board.cardGrid().height(); ++y) {
+        for (int x = 0; x < board.cardGrid().width(); ++x) {
+            flat.push_back(board.cardGrid().At(x, y).get());
         }
     }
     long calls = 0;

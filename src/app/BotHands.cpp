@@ -65,7 +65,7 @@ bot::Sight DriverHands::Look() {
     if (board == nullptr || !board->playerDisplay) {
         return sight;
     }
-    const game::CardGrid& grid = board->cardGrid;
+    const game::CardGrid& grid = board->cardGrid();
     sight.width = grid.width();
     sight.height = grid.height();
     sight.cells.resize(static_cast<std::size_t>(sight.width) *

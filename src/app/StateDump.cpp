@@ -92,7 +92,7 @@ Json Player(const game::PlayerCard& p) {
 }
 
 Json Grid(const game::CardManager& board) {
-    const game::CardGrid& grid = board.cardGrid;
+    const game::CardGrid& grid = board.model().grid();
     Json rows = Json::array();
     for (int y = 0; y < grid.height(); ++y) {
         Json row = Json::array();
@@ -401,9 +401,9 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
     if (board != nullptr && playerView != nullptr && board->player) {
         dump["player"] = Player(*board->player);
         Json train = Json::array();
-        for (const auto& member : playerView->carriageCardDisplays) {
-            if (const auto* view = member.Get(); view != nullptr && view->card) {
-                train.push_back(Json{{"id", view->card->id}, {"pos", Pos(view->card->pos)}});
+        for (const auto& member : board->player->carriages) {
+            if (member != nullptr) {
+                train.push_back(Json{{"id", member->id}, {"pos", Pos(member->pos)}});
             }
         }
         dump["train"] = std::move(train);

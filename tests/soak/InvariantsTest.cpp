@@ -79,26 +79,27 @@ TEST(SoakInvariants, EachInvariantBrokenOnPurposeIsReported) {
     const Case cases[] = {
         {"a record away from its cell",
          [](StartedGame& g) {
-             g.board().cardGrid.At(10, 30)->pos = {11.0f, 30.0f};
+             g.board().cardGrid().At(10, 30)->pos = {11.0f, 30.0f};
          },
          "grid cell (10, 30) holds"},
         {"one record in two cells",
          [](StartedGame& g) {
-             auto& grid = g.board().cardGrid;
-             grid.At(11, 30) = grid.At(10, 30);
-             grid.At(11, 30)->pos = {10.0f, 30.0f};
+             const auto record = g.board().cardGrid().At(10, 30);
+             record->pos = {11.0f, 30.0f};
+             g.board().model().Place(record);
+             record->pos = {10.0f, 30.0f};
          },
          "whose position is (10, 30)"},
         {"the player's cell emptied",
          [](StartedGame& g) {
              const auto pos = g.player().pos;
-             g.board().cardGrid.At(static_cast<int>(pos.x), static_cast<int>(pos.y)) = nullptr;
+             g.board().model().Remove(pos);
          },
          "does not hold the player"},
         {"the player off the grid",
          [](StartedGame& g) {
              const auto pos = g.player().pos;
-             g.board().cardGrid.At(static_cast<int>(pos.x), static_cast<int>(pos.y)) = nullptr;
+             g.board().model().Remove(pos);
              g.player().pos = {-1.0f, 16.0f};
          },
          "the player stands off the grid at (-1, 16)"},

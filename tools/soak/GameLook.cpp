@@ -15,6 +15,8 @@
 #include "game/carriage/CraftingDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
 #include "game/dialog/DialogManager.h"
+#include "game/hud/ChatLogPanel.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
@@ -72,10 +74,11 @@ game::PlayerCardDisplay* GameLook::playerView() const {
 
 std::vector<engine::Vector2> GameLook::TrainCells() const {
     std::vector<engine::Vector2> cells;
-    if (const game::PlayerCardDisplay* view = playerView()) {
-        for (const auto& member : view->carriageCardDisplays) {
-            if (const game::CarriageCardDisplay* m = member.Get(); m != nullptr && m->card) {
-                cells.push_back(m->card->pos);
+    const game::CardManager* b = board();
+    if (b != nullptr && b->player != nullptr) {
+        for (const auto& member : b->player->carriages) {
+            if (member != nullptr) {
+                cells.push_back(member->pos);
             }
         }
     }
@@ -173,6 +176,20 @@ const engine::GameObject* GameLook::ChatClickPanel() const {
         return nullptr;
     }
     return &dialogs->clickPanel->gameObject();
+}
+
+const engine::GameObject* GameLook::OpenOverlayClose(std::string& name) const {
+    const game::GameSceneRefs& refs = session_.refs();
+    if (const game::SettingsPanel* settings = refs.settingsPanel.Get();
+        settings != nullptr && settings->isOpen()) {
+        name = "settings";
+        return settings->closeButton ? &settings->closeButton->gameObject() : nullptr;
+    }
+    if (const game::ChatLogPanel* log = refs.chatLog.Get(); log != nullptr && log->isOpen()) {
+        name = "chat log";
+        return log->closeButton ? &log->closeButton->gameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 const engine::GameObject* GameLook::FrontMostAtCentreOf(const engine::GameObject& object) const {

@@ -57,6 +57,9 @@ public:
     const engine::GameObject* CloseControlOf(const game::CarriageDisplay& panel) const;
     /// The click panel of the chat in progress, or null when no chat is on.
     const engine::GameObject* ChatClickPanel() const;
+    /// The close control of an overlay open over the panels (the settings, the chat log),
+    /// front-most first; none when neither is open.
+    const engine::GameObject* OpenOverlayClose(std::string& name) const;
     /// What a tap at the centre of `object` reaches first: `object` itself (or a part of
     /// it) when nothing covers it. Null when nothing there takes a tap.
     const engine::GameObject* FrontMostAtCentreOf(const engine::GameObject& object) const;

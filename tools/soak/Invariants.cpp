@@ -42,7 +42,7 @@ const game::CardPtr& At(const game::CardGrid& grid, engine::Vector2 cell) {
 
 std::string Invariants::CheckGrid() const {
     const game::CardManager* board = look_.board();
-    const game::CardGrid& grid = board->cardGrid;
+    const game::CardGrid& grid = board->cardGrid();
     std::set<const game::Card*> seen;
     for (int y = 0; y < grid.height(); ++y) {
         for (int x = 0; x < grid.width(); ++x) {
@@ -66,7 +66,7 @@ std::string Invariants::CheckGrid() const {
 std::string Invariants::CheckTrain() const {
     const game::CardManager* board = look_.board();
     const game::PlayerCardDisplay* view = look_.playerView();
-    const game::CardGrid& grid = board->cardGrid;
+    const game::CardGrid& grid = board->cardGrid();
     if (view == nullptr || board->player == nullptr) {
         return "the game is playing without a player";
     }
@@ -243,6 +243,16 @@ std::string Invariants::CheckPanels(std::string& finding) const {
     if (const engine::GameObject* click = look_.ChatClickPanel()) {
         if (!click->activeInHierarchy() || !look_.IsFrontMostAtItsCentre(*click)) {
             return "a chat is on but its click panel " + click->Path() + " cannot be tapped";
+        }
+        return {};
+    }
+    // The settings and the chat log lie over every panel while open: each must close with
+    // its own control, and the panels under it are reached once it has.
+    std::string overlay;
+    if (const engine::GameObject* close = look_.OpenOverlayClose(overlay); !overlay.empty()) {
+        if (close == nullptr || !close->activeInHierarchy() ||
+            !look_.IsFrontMostAtItsCentre(*close)) {
+            return "the open " + overlay + " cannot be closed by its own control";
         }
         return {};
     }

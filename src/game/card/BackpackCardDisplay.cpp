@@ -5,6 +5,7 @@
 
 #include "engine/fx/EffectPlayer.h"
 #include "game/carriage/BackpackDisplay.h"
+#include "game/record/CardIds.h"
 
 namespace game {
 
@@ -28,6 +29,10 @@ void BackpackCardDisplay::OnClick() {
 
 bool BackpackCardDisplay::CanPickUp(const CardDisplay& cardDisplay) const {
     if (backpackCard == nullptr) {
+        return false;
+    }
+    // Air is empty space that only looked like a card: it never reaches a panel.
+    if (cardDisplay.card != nullptr && cardDisplay.card->id == ids::kAir) {
         return false;
     }
     if (backpackCard->SlotNum() < backpackCard->slotMax) {

@@ -12,7 +12,6 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "game/card/CardManager.h"
-#include "game/record/ApparatusCard.h"
 #include "game/record/CardIds.h"
 #include "game/view/ChildComponent.h"
 
@@ -67,11 +66,13 @@ void CardDisplay::Init() {
     }
     card->UpdateCard.Subscribe(this, &CardDisplay::Refresh);
     SetNumber(card->stackCount);
-    isDevice_ = Is<ApparatusCard>(card);
     // Through the virtual operation, so that a subclass's round action would run.
     card->RoundAction.Subscribe(this, &CardDisplay::RoundActoin);
     card->VisableAction.Subscribe(this, &CardDisplay::SetAction);
     subscribed_ = true;
+    if (CardManager* board = CardManager::instance) {
+        board->ShowsRecord(*this);
+    }
     Refresh();
 }
 
@@ -84,6 +85,9 @@ void CardDisplay::UnsubscribeFromCard() {
         return;
     }
     subscribed_ = false;
+    if (CardManager* board = CardManager::instance) {
+        board->StopsShowing(*this);
+    }
     card->UpdateCard.Unsubscribe(this, &CardDisplay::Refresh);
     card->RoundAction.Unsubscribe(this, &CardDisplay::RoundActoin);
     card->VisableAction.Unsubscribe(this, &CardDisplay::SetAction);
@@ -121,11 +125,8 @@ void CardDisplay::Refresh() {
             flipEffect->PlayFeedbacks();
         }
     }
-    // Uncovered air is an empty cell.
+    // Uncovered air is an empty cell: the board holds it no more, and nothing is shown.
     if (!card->isHide && card->id == ids::kAir) {
-        if (CardManager* board = CardManager::instance) {
-            board->RemoveCardGrid(card->pos);
-        }
         CardDestroy();
     }
 }
@@ -166,7 +167,15 @@ void CardDisplay::MoveTo(engine::Vector2 pos) {
     if (pos.x < 0.0f || pos.y < 0.0f || pos.x > board->mapSize.x || pos.y > board->mapSize.y) {
         return;
     }
-    const engine::Vector3 destination(board->PosCconversion(pos), 0.0f);
+    board->MoveCard(card, pos);
+}
+
+void CardDisplay::GlideTo(engine::Vector2 cell) {
+    const CardManager* board = CardManager::instance;
+    if (board == nullptr) {
+        return;
+    }
+    const engine::Vector3 destination(board->PosCconversion(cell), 0.0f);
     engine::MoveFeedback* glide =
         moveEffect ? moveEffect->GetFeedback<engine::MoveFeedback>() : nullptr;
     if (glide != nullptr) {
@@ -177,9 +186,6 @@ void CardDisplay::MoveTo(engine::Vector2 pos) {
         // A template without a glide still puts the view where its record is.
         transform().SetLocalPosition(destination);
     }
-    board->RemoveCardGrid(card->pos);
-    card->pos = pos;
-    board->AddCardGrid(card);
 }
 
 engine::Vector2 CardDisplay::IsPlayerNearby(engine::Vector2 direction) const {

@@ -29,18 +29,18 @@ public:
     void OnPointerClick(engine::PointerEventData& eventData) override;
     /// Binds children, subscribes to the record, draws the view.
     virtual void Init();
-    /// The round action: gravity and devices.
+    /// The round action: the board's rules for the record (gravity and devices).
     virtual void RoundActoin();
     virtual void OnClick() {}
-    /// Moves the view (gliding) and its record (at once) to a cell.
+    /// Moves the record to a cell (at once, through the board); the view glides there.
     virtual void MoveTo(engine::Vector2 pos);
+    /// Glides the view to the cell (the record is not touched).
+    void GlideTo(engine::Vector2 cell);
 
     /// Switches the view's object on or off to match the record's cardAction.
     void SetAction();
     /// Redraws the view from the record.
     void Refresh();
-    /// One round of gravity for the record: a fall of one row into an empty cell below.
-    void GravityAffected();
     /// Deactivates every direct child (just before a picked-up card is destroyed).
     void SetHide();
     /// Destroys the view's object at the end of the frame; the record is untouched.
@@ -80,8 +80,6 @@ private:
     bool subscribed_ = false;
     /// CardDestroy was asked: the view is gone for the game, though not yet for the scene.
     bool destroyed_ = false;
-    /// Whether the record is a device, known once at Init: the round asks every round.
-    bool isDevice_ = false;
 };
 
 }  // namespace game

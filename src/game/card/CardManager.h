@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/board/BoardModel.h"
 #include "game/card/StoryCues.h"
 #include "game/record/Card.h"
 #include "game/record/CardCollection.h"
@@ -74,6 +76,35 @@ public:
     void AddCardGrid(const CardPtr& card);
     /// Empties the cell; a position off the board is ignored.
     void RemoveCardGrid(engine::Vector2 pos);
+    /// The board's state, which the verbs below change; the views show what changed.
+    BoardModel& model() { return model_; }
+    const BoardModel& model() const { return model_; }
+    /// The board's cells (the model's).
+    const CardGrid& cardGrid() const { return model_.grid(); }
+
+    // --- the model's verbs, each followed by the views showing what it changed --------
+    /// Moves the record from its cell to `to`.
+    void MoveCard(const CardPtr& card, engine::Vector2 to);
+    /// The same, but a record that has taken the cell being left meanwhile keeps it.
+    void ReturnCard(const CardPtr& card, engine::Vector2 to);
+    /// Takes the record off the board towards `onto`, where a train member stands and keeps
+    /// its cell: the card is on its way into that member's backpack.
+    void TakeCardOff(const CardPtr& card, engine::Vector2 onto);
+    /// Uncovers the record (uncovered air vanishes).
+    void UncoverCard(const CardPtr& card);
+    /// What a round does to one card: gravity, countdowns and blasts.
+    void ActOnRound(const CardPtr& card);
+    /// The train one step, the player to `to`; `afterMember(k)` runs after member k's.
+    void StepTrain(const PlayerCard& train, engine::Vector2 to,
+                   const std::function<void(std::size_t)>& afterMember);
+    /// The whole train one row towards the surface.
+    void FallTrain(const PlayerCard& train);
+    /// Shows the changes the model has made since the last time: glides, vanishing cards
+    /// and blasts.
+    void ShowChanges();
+    /// A card view tells the board which record it shows, so that changes reach it.
+    void ShowsRecord(CardDisplay& view);
+    void StopsShowing(const CardDisplay& view);
     /// 1 on the rows where gravity pulls, 0 above them.
     int GetGravity(float high) const { return high > rules::kGravityRow ? 1 : 0; }
     /// The authored record of this identifier (or name) in the catalogue; never a copy.
@@ -156,7 +187,6 @@ public:
     std::vector<engine::Ref<CardSlot>> slotList;
     engine::Ref<PropertylPanel> propertylPanel;
     int maxExcavationCount = 0;
-    CardGrid cardGrid;
     std::shared_ptr<const CardCollection> cardCollection;
     engine::Ref<engine::GameObject> buttonLayout;
     engine::Ref<engine::GameObject> upgradeViewButtonPrefab;
@@ -172,7 +202,7 @@ public:
     /// True while a death sequence runs (a second one is not started meanwhile).
     bool isDying() const { return dying_; }
     /// Rounds run since the game began (for the state dump).
-    long roundsPlayed() const { return rounds_; }
+    long roundsPlayed() const { return model_.rounds(); }
 
 protected:
     void Awake() override;
@@ -184,6 +214,8 @@ private:
     void SetCraftingCues();
     /// Takes that back, when the board goes before the panels' manager.
     void ClearCraftingCues();
+    /// Tells the panels whose statistics a fitted upgrade changes: the board's player.
+    void SetBoardPlayerCue();
     /// Tells the interface cards of the scene how to reach the board.
     void SetUICardCues();
     void PlaceGeneratedCard(int x, int y);
@@ -201,8 +233,6 @@ private:
     /// surface cell when that is taken or off the board.
     engine::Vector2 HomeCellFor(int k) const;
     CardPtr ChooseBandCard(int x, int y) const;
-    /// Clamps one coordinate to a cell index of a grid dimension of `size` cells.
-    static int ClampToGrid(float coordinate, int size);
     /// Drop slots on the empty cells of the diamond of radius num around `center`.
     void OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
                           bool forCarriage);
@@ -210,7 +240,9 @@ private:
     int gravity = 0;
     std::vector<ReplaceCard> replaceCards;
     bool dying_ = false;
-    long rounds_ = 0;
+    BoardModel model_;
+    /// The view of each record on the board, for showing the model's changes.
+    std::unordered_map<const Card*, engine::Ref<CardDisplay>> views_;
     /// Reused by every drag frame's point query.
     mutable std::vector<engine::BoxCollider2D*> dragHits_;
 };

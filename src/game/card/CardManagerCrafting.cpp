@@ -39,6 +39,13 @@ void CardManager::SetCraftingCues() {
         return train != nullptr && train->AllHaveSlot();
     };
     cues.creative = [this] { return createMode; };
+    SetBoardPlayerCue();
+}
+
+void CardManager::SetBoardPlayerCue() {
+    if (CarriageManager* carriages = CarriageManager::Instance) {
+        carriages->boardPlayer = [this] { return player.get(); };
+    }
 }
 
 void CardManager::ClearCraftingCues() {
@@ -48,6 +55,7 @@ void CardManager::ClearCraftingCues() {
         cues.carried = nullptr;
         cues.haveSlot = nullptr;
         cues.creative = nullptr;
+        carriages->boardPlayer = nullptr;
     }
 }
 

@@ -40,7 +40,7 @@ engine::Vector2 CardManager::HomeCellFor(int k) const {
     const auto surface = [this](engine::Vector2 cell) {
         return cell.y < rules::kSurfaceRows && IsFreeCell(cell);
     };
-    const int reachMost = cardGrid.width() + cardGrid.height();
+    const int reachMost = model_.width() + model_.height();
     for (int reach = 1; reach <= reachMost; ++reach) {
         for (int i = -reach; i <= reach; ++i) {
             const int j = reach - std::abs(i);
@@ -53,8 +53,8 @@ engine::Vector2 CardManager::HomeCellFor(int k) const {
             }
         }
     }
-    for (int y = 0; y < cardGrid.height(); ++y) {
-        for (int x = 0; x < cardGrid.width(); ++x) {
+    for (int y = 0; y < model_.height(); ++y) {
+        for (int x = 0; x < model_.width(); ++x) {
             const engine::Vector2 cell{static_cast<float>(x), static_cast<float>(y)};
             if (IsFreeCell(cell)) {
                 return cell;
@@ -66,34 +66,17 @@ engine::Vector2 CardManager::HomeCellFor(int k) const {
 
 void CardManager::CarryTrainHome() {
     PlayerCardDisplay* train = playerDisplay.Get();
-    if (train == nullptr) {
+    if (train == nullptr || player == nullptr) {
         return;
-    }
-    // Every member leaves its cell first: a member standing on the home cell of one ahead
-    // of it is then no obstacle, and no cell it left is cleared after another took it.
-    for (const auto& memberRef : train->carriageCardDisplays) {
-        const CarriageCardDisplay* member = memberRef.Get();
-        if (member != nullptr && member->card != nullptr &&
-            GetCard(member->card->pos) == member->card && IsOnBoard(member->card->pos)) {
-            RemoveCardGrid(member->card->pos);
-        }
     }
     // Member k goes k rows above the player's home, or to the nearest free surface cell
     // when that cell is taken or off the board: nothing on the board is overwritten.
-    int k = 0;
+    model_.CarryTrainHome(*player, [this](int k) { return HomeCellFor(k); });
+    ShowChanges();
     for (const auto& memberRef : train->carriageCardDisplays) {
-        CarriageCardDisplay* member = memberRef.Get();
-        if (member != nullptr && member->card != nullptr) {
-            const engine::Vector2 home = HomeCellFor(k);
-            // At once, without the glide.
-            member->transform().SetLocalPosition(engine::Vector3(PosCconversion(home), 0.0f));
-            member->card->pos = home;
-            if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(member)) {
-                LoseStoredCards(*backpack);
-            }
-            AddCardGrid(member->card);
+        if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(memberRef.Get())) {
+            LoseStoredCards(*backpack);
         }
-        ++k;
     }
 }
 

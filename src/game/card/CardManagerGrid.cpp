@@ -33,6 +33,7 @@ void CardManager::Awake() {
     instance = this;
     maxExcavationCount = 3;
     SetUICardCues();
+    SetBoardPlayerCue();
 }
 
 void CardManager::OnDestroy() {
@@ -73,60 +74,28 @@ engine::Vector2 CardManager::PosCconversion(engine::Vector2 pos) const {
     return {pos.x * cardSize.x + pos.x * spacing.x, pos.y * cardSize.y + pos.y * spacing.y};
 }
 
-int CardManager::ClampToGrid(float coordinate, int size) {
-    // Truncate towards zero, then clamp; done in floats so that no value off the board
-    // (however far) overflows the conversion to int.
-    const float whole = std::trunc(coordinate);
-    if (!(whole >= 0.0f)) {
-        return 0;
-    }
-    if (!(static_cast<float>(size) > whole)) {
-        return size - 1;
-    }
-    return static_cast<int>(whole);
-}
-
 CardPtr CardManager::GetCard(float x, float y) const {
-    if (!cardGrid.exists()) {
-        return nullptr;
-    }
-    return cardGrid.At(ClampToGrid(x, cardGrid.width()), ClampToGrid(y, cardGrid.height()));
+    return model_.At(x, y);
 }
 
 CardPtr CardManager::GetCard(engine::Vector2 pos) const {
     return GetCard(std::trunc(pos.x), std::trunc(pos.y));
 }
 
-namespace {
-
-bool OnBoard(const CardGrid& grid, engine::Vector2 pos) {
-    return pos.x >= 0.0f && pos.x < static_cast<float>(grid.width()) && pos.y >= 0.0f &&
-           pos.y < static_cast<float>(grid.height());
-}
-
-}  // namespace
-
 bool CardManager::IsOnBoard(engine::Vector2 pos) const {
-    return OnBoard(cardGrid, pos);
+    return model_.IsOnBoard(pos);
 }
 
 bool CardManager::IsFreeCell(engine::Vector2 pos) const {
-    return OnBoard(cardGrid, pos) &&
-           cardGrid.At(static_cast<int>(pos.x), static_cast<int>(pos.y)) == nullptr;
+    return model_.IsFree(pos);
 }
 
 void CardManager::AddCardGrid(const CardPtr& card) {
-    if (card == nullptr || !OnBoard(cardGrid, card->pos)) {
-        return;
-    }
-    cardGrid.At(static_cast<int>(card->pos.x), static_cast<int>(card->pos.y)) = card;
+    model_.Place(card);
 }
 
 void CardManager::RemoveCardGrid(engine::Vector2 pos) {
-    if (!OnBoard(cardGrid, pos)) {
-        return;
-    }
-    cardGrid.At(static_cast<int>(pos.x), static_cast<int>(pos.y)) = nullptr;
+    model_.Remove(pos);
 }
 
 CardPtr CardManager::GetCardSO(const std::string& id) const {
@@ -142,8 +111,9 @@ void CardManager::DebugCardGrid() const {
     for (int y = rows - 1; y >= 0; --y) {
         std::string text;
         for (int x = 0; static_cast<float>(x) < mapSize.x; ++x) {
-            const bool held = cardGrid.exists() && x < cardGrid.width() && y < cardGrid.height() &&
-                              cardGrid.At(x, y) != nullptr;
+            const CardGrid& grid = model_.grid();
+            const bool held =
+                grid.exists() && x < grid.width() && y < grid.height() && grid.At(x, y) != nullptr;
             text += held ? "1 " : "0 ";
         }
         engine::Debug::Log("第" + std::to_string(y) + "行: " + text);

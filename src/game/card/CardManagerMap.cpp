@@ -231,7 +231,7 @@ engine::Routine CardManager::CreateMap(std::function<void(int)> LoadNum) {
     SetReplaceCard();
     const int width = static_cast<int>(mapSize.x);
     const int height = static_cast<int>(mapSize.y);
-    cardGrid = CardGrid(width > 0 ? width : 0, height > 0 ? height : 0);
+    model_.Reset(width, height);
     PlaceBoardAbove(kFirstGeneratedRow);
     for (int y = kFirstGeneratedRow; static_cast<float>(y) < mapSize.y; ++y) {
         for (int x = 0; static_cast<float>(x) < mapSize.x; ++x) {

@@ -62,19 +62,9 @@ void CardManager::StartGame() {
 }
 
 void CardManager::NextRound() {
-    ++rounds_;
-    // The sweep reads the grid as it goes: a card moved ahead of it acts again, a card
-    // moved behind it does not.
-    for (int y = 0; y < cardGrid.height(); ++y) {
-        for (int x = 0; x < cardGrid.width(); ++x) {
-            // Not copied: a round action may clear this cell, but a record with subscribers
-            // is also held by its view, which lives at least to the end of the frame.
-            Card* card = cardGrid.At(x, y).get();
-            if (card != nullptr) {
-                card->RoundAction.Raise();
-            }
-        }
-    }
+    // Each card's view passes its round action back to ActOnRound.
+    model_.NextRound();
+    ShowChanges();
     // A card that a round moved near the player, from where its view had switched itself
     // off, would otherwise stay unseen and untouchable until the player's next step.
     SetCardVisable();

@@ -23,8 +23,7 @@ void CarriageCardDisplay::ClearFog(const CardPtr& targetCard, int num) {
             const CardPtr found =
                 board->GetCard(centre.x + static_cast<float>(i), centre.y + static_cast<float>(j));
             if (found != nullptr) {
-                found->isHide = false;
-                found->UpdateCard.Raise();
+                board->UncoverCard(found);
             }
         }
     }

@@ -103,11 +103,8 @@ engine::Routine CarriageCardDisplay::PickUpCard() {
         isUnloading_ = false;
         co_return;
     }
-    train->PickUp(*this);
     // The member that closed up into this cell keeps it.
-    if (board->GetCard(left) == card) {
-        board->RemoveCardGrid(left);
-    }
+    train->PickUp(*this);
     co_await engine::WaitSeconds{0.1f};
     SetHide();
     CardDestroy();
@@ -132,7 +129,7 @@ void CarriageCardDisplay::RejoinTrain(engine::Vector2 left) {
         target = lastCellBefore_;
         found = true;
     }
-    for (int reach = 1; !found && reach <= board->cardGrid.width() + board->cardGrid.height();
+    for (int reach = 1; !found && reach <= board->model().width() + board->model().height();
          ++reach) {
         for (int i = -reach; i <= reach && !found; ++i) {
             const int j = reach - std::abs(i);
@@ -150,16 +147,8 @@ void CarriageCardDisplay::RejoinTrain(engine::Vector2 left) {
     if (!found) {
         return;
     }
-    if (target != card->pos) {
-        // Leaving a cell the member behind has closed up into: that member keeps it.
-        const CardPtr heldThere = board->GetCard(card->pos);
-        MoveTo(target);
-        if (heldThere != nullptr && heldThere != card) {
-            board->AddCardGrid(heldThere);
-        }
-    } else {
-        board->AddCardGrid(card);
-    }
+    // Leaving a cell the member behind has closed up into: that member keeps it.
+    board->ReturnCard(card, target);
     train->AddCarriage(*this);
 }
 

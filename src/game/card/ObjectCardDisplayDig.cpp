@@ -1,9 +1,6 @@
 // Digging a card: free or paid, the drill's cut, breaking, and the broken card's way into
 // the first backpack of the train with room.
 
-#include <array>
-#include <string_view>
-
 #include "engine/fx/EffectPlayer.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundNames.h"
@@ -18,17 +15,6 @@ namespace {
 
 /// Seconds before a broken card can be dug again (it stays when no backpack takes it).
 constexpr float kBrokenInterval = 1.0f;
-
-bool IsLightStone(std::string_view id) {
-    constexpr std::array<std::string_view, 4> kLightStones{
-        ids::kDarkLightStone, ids::kLittleLightStone, ids::kWhiteLightStone, ids::kSkullLightStone};
-    for (const std::string_view stone : kLightStones) {
-        if (stone == id) {
-            return true;
-        }
-    }
-    return false;
-}
 
 PlayerCardDisplay* PlayerView() {
     CardManager* board = CardManager::instance;
@@ -46,43 +32,32 @@ void ObjectCardDisplay::Excavation() {
     }
     // Held: the round below may start a death sequence that changes what the board holds.
     const std::shared_ptr<PlayerCard> player = board->player;
+    const std::shared_ptr<ObjectCard> dug = objectCard;
 
-    // The gravity device adds one strength to a dig straight down, for the payment only.
-    // Worked out here rather than written on the record: the round may move the player,
-    // and a raise taken back by a second look could then stay for good.
-    int payingDepth = player->excavationDepth;
-    if (player->HaveUpgrade(ids::kYinLiQi) &&
-        player->pos == objectCard->pos + engine::Vector2::up()) {
-        ++payingDepth;
-    }
-    const bool isFree =
-        objectCard->excavationCount <= 0 || payingDepth < objectCard->requiredExcavation;
-
-    bool bonusStack = false;
-    if (isFree) {
-        playerView->ExcavationOnce(true);
-    } else {
-        playerView->ExcavationOnce(false);
-        if (player->HaveUpgrade(ids::kWeiGuangTanCeQi) && IsLightStone(objectCard->id)) {
-            playerView->ClearFog(card, 2);
-        }
-        bonusStack = player->HaveUpgrade(ids::kisWeiGuangFaDongJi);
+    // Priced before the round: the round may move the player, and what the dig costs
+    // depends on where the player stood when it began.
+    const DigPrice price = BoardModel::PriceDig(*dug, *player);
+    playerView->ExcavationOnce(price.isFree);
+    if (price.clearsWideFog) {
+        playerView->ClearFog(card, 2);
     }
     isExcavating = true;
     // The round has run: the shake points from where the player now stands to the card.
     playerView->ExcavationEffect(-IsPlayerNearby());
 
-    const int cut = objectCard->Excavation(player->excavationDepth);
-    PlaySound(cut < 1 || objectCard->excavationCount > 0 ? sound::kDig : sound::kBreak);
-    if (cut < 1 || objectCard->excavationCount > 0) {
+    const DigCut cut = board->model().CutDig(dug, price, *player);
+    board->ShowChanges();
+    PlaySound(cut.broken ? sound::kBreak : sound::kDig);
+    if (cut.vanished) {
+        // Uncovered air leaves the board as it is shown: nothing to shake or pick up.
+        return;
+    }
+    if (!cut.broken) {
         if (shakeEffect) {
             shakeEffect->PlayFeedbacks();
         }
         Invoke(&ObjectCardDisplay::SetCanExcavation, clickInterval);
         return;
-    }
-    if (bonusStack) {
-        ++objectCard->stackCount;
     }
     StartCoroutine(PickUpCard());
     Invoke(&ObjectCardDisplay::SetCanExcavation, kBrokenInterval);
@@ -102,7 +77,6 @@ engine::Routine ObjectCardDisplay::PickUpCard() {
     if (card == nullptr || PlayerView() == nullptr) {
         co_return;
     }
-    const engine::Vector2 start = card->pos;
     if (card->status == CardStatus::Back) {
         // Only the view turns: the record keeps its face.
         FlipCard();
@@ -124,14 +98,10 @@ engine::Routine ObjectCardDisplay::PickUpCard() {
     if (playerView == nullptr || !playerView->AllCanPickUp(*this)) {
         co_return;
     }
+    // The hand-over takes the record out of its cell; what else may lie there now (a card
+    // that fell in meanwhile) is no part of this pick-up and stays.
     playerView->PickUp(*this);
     PlaySound(sound::kPickUp);
-    // The hand-over has taken the record out of its cell already; what else may lie there
-    // now (a card that fell in meanwhile) is no part of this pick-up and stays.
-    if (CardManager* board = CardManager::instance;
-        board != nullptr && board->GetCard(start) == card) {
-        board->RemoveCardGrid(start);
-    }
     co_await engine::WaitSeconds{0.1f};
     SetHide();
     CardDestroy();

@@ -65,7 +65,6 @@ void PlayerCardDisplay::FrameStep() {
     }
     const Cell cell = WorldToGridPosition({origin.x, origin.y, 0.0f});
     if (CanMoveTo(cell.x, cell.y)) {
-        board->RemoveCardGrid(playerCard->pos);
         StartCoroutine(ContinuousMove({static_cast<float>(cell.x), static_cast<float>(cell.y)}));
     }
 }
@@ -78,36 +77,16 @@ void PlayerCardDisplay::MoveTo(engine::Vector2 pos) {
     if (pos.x < 0.0f || pos.y < 0.0f || pos.x > board->mapSize.x || pos.y > board->mapSize.y) {
         return;
     }
-    engine::Vector2 target = pos;
-    // By index: a status change on the way may start code that looks at the train.
-    for (std::size_t k = 0; k < carriageCardDisplays.size(); ++k) {
-        CarriageCardDisplay* member = carriageCardDisplays[k].Get();
-        if (member == nullptr || member->card == nullptr) {
-            continue;
-        }
-        const engine::Vector2 old = member->card->pos;
-        board->RemoveCardGrid(old);
-        const engine::Vector3 destination(board->PosCconversion(target), 0.0f);
-        engine::MoveFeedback* glide =
-            member->moveEffect ? member->moveEffect->GetFeedback<engine::MoveFeedback>() : nullptr;
-        if (glide != nullptr) {
-            glide->destination = destination;
-            member->moveEffect->Initialization();
-            member->moveEffect->PlayFeedbacks();
-        } else {
-            // A template without a glide still puts the view where its record is.
-            member->transform().SetLocalPosition(destination);
-        }
-        member->card->pos = target;
-        board->AddCardGrid(member->card);
-        if (_isFalling) {
-            // A fall drops every member on its own: here only the player moves.
-            return;
-        }
-        AfterMemberStep();
-        // The next member moves into the cell this one has just left.
-        target = old;
+    if (playerCard == nullptr) {
+        return;
     }
+    if (_isFalling) {
+        // The fall drops the train as one (FallTrain): here only the player moves.
+        board->MoveCard(playerCard, pos);
+        return;
+    }
+    // Each member moves into the cell the one ahead of it has just left.
+    board->StepTrain(*playerCard, pos, [this](std::size_t) { AfterMemberStep(); });
 }
 
 void PlayerCardDisplay::AfterMemberStep() {

@@ -55,8 +55,6 @@ private:
     /// What follows each member's step, looking at the player: uncovering, visibility,
     /// the surface refill, the depth stories and the cameras.
     void AfterMemberStep();
-    /// Whether a record belongs to a member of the train.
-    bool IsTrainRecord(const CardPtr& record) const;
     /// The player's view is still gliding to its cell.
     bool IsGliding() const;
 

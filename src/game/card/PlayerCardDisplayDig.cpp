@@ -33,11 +33,17 @@ void PlayerCardDisplay::ExcavationOnce(bool isFree) {
         board->PlayerUpdate();
         board->NextRound();
     }
+    // The dig may have taken away what the train hung from.
+    if (!_isMoving && FallCheck()) {
+        StartCoroutine(Fall());
+    }
 }
 
 void PlayerCardDisplay::ExcavationEffect(engine::Vector2 direction) {
     engine::EffectPlayer* effect = excavationEffect.Get();
-    if (effect == nullptr) {
+    // No shake while the car glides (a step, or the dig's own round moved the train): the
+    // shake ends on the place it began, which would hold the view away from its cell.
+    if (effect == nullptr || IsGliding()) {
         return;
     }
     if (auto* shake = effect->GetFeedback<engine::ShakeFeedback>()) {

@@ -56,26 +56,10 @@ void PlayerCardDisplay::PickUp(CardDisplay& cardDisplay) {
         if (backpack == nullptr || backpack->card == nullptr || !backpack->CanPickUp(cardDisplay)) {
             continue;
         }
-        const engine::Vector2 onto = backpack->card->pos;
-        CardManager* board = CardManager::instance;
-        const CardPtr heldThere = board != nullptr ? board->GetCard(onto) : nullptr;
-        // A carriage that has just left the train may have had its cell taken by the member
-        // behind it: that member stays when the picked card moves away from there.
-        const CardPtr heldHere = board != nullptr && cardDisplay.card != nullptr
-                                     ? board->GetCard(cardDisplay.card->pos)
-                                     : nullptr;
-        cardDisplay.MoveTo(onto);
-        if (board != nullptr && heldHere != nullptr && heldHere != cardDisplay.card) {
-            board->AddCardGrid(heldHere);
-        }
         // The picked card glides onto the backpack, but the cell stays the backpack's: a
         // card on its way into a panel must not take a train member's place in the grid.
-        if (board != nullptr && board->GetCard(onto) == cardDisplay.card) {
-            if (heldThere != nullptr) {
-                board->AddCardGrid(heldThere);
-            } else {
-                board->RemoveCardGrid(onto);
-            }
+        if (CardManager* board = CardManager::instance) {
+            board->TakeCardOff(cardDisplay.card, backpack->card->pos);
         }
         backpack->PickUpObject(cardDisplay);
         return;

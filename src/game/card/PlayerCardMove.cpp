@@ -47,7 +47,7 @@ bool PlayerCardDisplay::CanMoveTo(int x, int y) const {
     if (board == nullptr || playerCard == nullptr) {
         return false;
     }
-    const CardGrid& grid = board->cardGrid;
+    const CardGrid& grid = board->cardGrid();
     if (x < 0 || x >= grid.width() || y < 0 || y >= grid.height()) {
         return false;
     }
@@ -78,16 +78,6 @@ bool PlayerCardDisplay::CanMoveTo(int x, int y) const {
 
 bool PlayerCardDisplay::IsGliding() const {
     return moveEffect && moveEffect->enabled();
-}
-
-bool PlayerCardDisplay::IsTrainRecord(const CardPtr& record) const {
-    for (const auto& memberRef : carriageCardDisplays) {
-        const CarriageCardDisplay* member = memberRef.Get();
-        if (member != nullptr && member->card == record) {
-            return true;
-        }
-    }
-    return false;
 }
 
 engine::Routine PlayerCardDisplay::ContinuousMove(engine::Vector2 pos) {
@@ -129,22 +119,9 @@ engine::Routine PlayerCardDisplay::ContinuousMove(engine::Vector2 pos) {
 
 bool PlayerCardDisplay::FallCheck() {
     const CardManager* board = CardManager::instance;
-    if (board == nullptr || playerCard == nullptr || !(playerCard->pos.y > rules::kGravityRow)) {
+    if (board == nullptr || playerCard == nullptr ||
+        !board->model().TrainUnsupported(*playerCard)) {
         return false;
-    }
-    for (const auto& memberRef : carriageCardDisplays) {
-        const CarriageCardDisplay* member = memberRef.Get();
-        if (member == nullptr || member->card == nullptr) {
-            continue;
-        }
-        const engine::Vector2 here = member->card->pos;
-        if (here.y <= 0.0f) {
-            return false;  // the board's edge holds the train
-        }
-        const CardPtr below = board->GetCard(here.x, here.y - 1.0f);
-        if (below != nullptr && !IsTrainRecord(below)) {
-            return false;  // the train rests on it
-        }
     }
     // Unsupported. The hover engine puts each fall off by one check.
     if (playerCard->HaveUpgrade(ids::kYunMuFaDongJi) && !_haveYunMuFaDongJi) {
@@ -163,19 +140,10 @@ engine::Routine PlayerCardDisplay::Fall() {
         if (board == nullptr) {
             break;
         }
-        for (std::size_t k = 0; k < carriageCardDisplays.size(); ++k) {
-            CarriageCardDisplay* member = carriageCardDisplays[k].Get();
-            if (member != nullptr && member->card != nullptr) {
-                member->MoveTo(member->card->pos + engine::Vector2::down());
-            }
+        if (playerCard == nullptr) {
+            break;
         }
-        // A member leaving the cell that the member ahead of it has just dropped into
-        // clears it in the grid: every member is put back where it now stands.
-        for (const auto& memberRef : carriageCardDisplays) {
-            if (const CarriageCardDisplay* member = memberRef.Get()) {
-                board->AddCardGrid(member->card);
-            }
-        }
+        board->FallTrain(*playerCard);
         board->NextRound();
         while (IsGliding()) {
             co_await engine::WaitFrame{};

@@ -1,6 +1,7 @@
 #pragma once
 // The one manager of the screen canvas: makes the carriages' panels and interface cards.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/record/BackpackCard.h"
 #include "game/record/CarriageCard.h"
 #include "game/record/CraftingCard.h"
+#include "game/record/PlayerCard.h"
 
 namespace engine {
 class Canvas;
@@ -69,6 +71,9 @@ public:
     engine::Ref<engine::GameObject> cardInfoPrefab;
     /// Shared by every crafting panel; set by the board and by the story.
     CraftingCues craftingCues;
+    /// The board's player, whom an upgrade fitted in any carriage's panel changes; set by
+    /// the board (none without one).
+    std::function<PlayerCard*()> boardPlayer;
 
 protected:
     void Awake() override;

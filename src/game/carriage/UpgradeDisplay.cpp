@@ -74,10 +74,13 @@ void UpgradeDisplay::RemoveUpgrade(const CardPtr& card) {
 void UpgradeDisplay::ApplyEffect(const UpgradeCard& upgrade, bool fitted) const {
     // The panel's carriage is the player; a panel of another carriage changes the board's
     // player, as the upgrade's own rule does.
-    if (auto* player = dynamic_cast<PlayerCard*>(carriageCard.get())) {
+    PlayerCard* player = dynamic_cast<PlayerCard*>(carriageCard.get());
+    if (player == nullptr) {
+        const CarriageManager* manager = CarriageManager::Instance;
+        player = manager != nullptr && manager->boardPlayer ? manager->boardPlayer() : nullptr;
+    }
+    if (player != nullptr) {
         fitted ? upgrade.OnAdd(*player) : upgrade.OnRemove(*player);
-    } else {
-        fitted ? upgrade.OnAdd() : upgrade.OnRemove();
     }
 }
 

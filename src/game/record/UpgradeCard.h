@@ -17,10 +17,6 @@ public:
     void OnAdd(PlayerCard& player) const;
     /// Takes the effect back; paired with OnAdd it restores the statistics exactly.
     void OnRemove(PlayerCard& player) const;
-    /// The same on the board's player, whichever carriage the upgrade is fitted to;
-    /// nothing while there is no board or player.
-    void OnAdd() const;
-    void OnRemove() const;
 
     UpgradeType upgradeType = UpgradeType::All;
 };

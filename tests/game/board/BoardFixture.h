@@ -162,7 +162,7 @@ protected:
     /// An empty grid of the given size, as the map routine makes it.
     void MakeBoard(int width, int height) {
         board->mapSize = {static_cast<float>(width), static_cast<float>(height)};
-        board->cardGrid = CardGrid(width, height);
+        board->model().Reset(width, height);
     }
 
     /// A copy of a record of class T placed at (x, y) in the grid only (no view).

@@ -15,9 +15,9 @@ protected:
 
     int CardsOnBoard() const {
         int count = 0;
-        for (int x = 0; x < board->cardGrid.width(); ++x) {
-            for (int y = 0; y < board->cardGrid.height(); ++y) {
-                count += board->cardGrid.At(x, y) != nullptr ? 1 : 0;
+        for (int x = 0; x < board->cardGrid().width(); ++x) {
+            for (int y = 0; y < board->cardGrid().height(); ++y) {
+                count += board->cardGrid().At(x, y) != nullptr ? 1 : 0;
             }
         }
         return count;
@@ -73,7 +73,7 @@ TEST_F(BoardGridTest, ReadsOffTheBoardReadTheNearestEdgeCell) {
 }
 
 TEST_F(BoardGridTest, NoGridReadsAsEmpty) {
-    board->cardGrid = CardGrid();
+    board->model().Reset(0, 0);
     EXPECT_EQ(board->GetCard(3.0f, 3.0f), nullptr);
     Put("SuiShi", 3.0f, 3.0f);  // ignored: nothing is on the board before the map
     EXPECT_EQ(board->GetCard(3.0f, 3.0f), nullptr);
@@ -87,12 +87,12 @@ TEST_F(BoardGridTest, WritesOffTheBoardChangeNothing) {
         EXPECT_EQ(CardsOnBoard(), 0) << "(" << pos.x << ", " << pos.y << ")";
     }
     auto edge = Put("SuiShi", 49.0f, 4.0f);
-    EXPECT_EQ(board->cardGrid.At(49, 4), edge);
+    EXPECT_EQ(board->cardGrid().At(49, 4), edge);
     EXPECT_EQ(CardsOnBoard(), 1);
 
     // Clearing off the board does not clear the edge cell the read would clamp to.
     board->RemoveCardGrid({50.0f, 4.0f});
-    EXPECT_EQ(board->cardGrid.At(49, 4), edge);
+    EXPECT_EQ(board->cardGrid().At(49, 4), edge);
 }
 
 TEST_F(BoardGridTest, AWriteReplacesTheCellAndAClearEmptiesItWhateverItHolds) {

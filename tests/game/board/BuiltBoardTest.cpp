@@ -32,7 +32,7 @@ protected:
     BuiltBoardTest() {
         scene.Step(kFrame);
         const Vector2 size = board().mapSize;
-        board().cardGrid = CardGrid(static_cast<int>(size.x), static_cast<int>(size.y));
+        board().model().Reset(static_cast<int>(size.x), static_cast<int>(size.y));
         board().StartGame();
     }
 

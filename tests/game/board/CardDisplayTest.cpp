@@ -83,8 +83,7 @@ TEST_F(CardDisplayTest, UncoveredAirEmptiesItsCellDuringInit) {
     Step();
     EXPECT_EQ(board->GetCard(20.0f, 22.0f), hiddenAir->card);
     // Uncovered later, it goes the same way.
-    hiddenAir->card->isHide = false;
-    hiddenAir->card->UpdateCard.Raise();
+    board->UncoverCard(hiddenAir->card);
     EXPECT_EQ(board->GetCard(20.0f, 22.0f), nullptr);
 }
 

@@ -73,7 +73,7 @@ TEST_F(LoadingScreenTest, RowsAreReportedTwoPerFrameAndTheGameStartsWithTheLast)
     EXPECT_TRUE(manager->LoadView->activeSelf());
     // Row 10 is made inside the press and waits for the next frame.
     EXPECT_TRUE(manager->reports().empty());
-    EXPECT_GT(board->cardGrid.width(), 0);
+    EXPECT_GT(board->cardGrid().width(), 0);
 
     Step();
     EXPECT_EQ(manager->reports(), (std::vector<int>{10, 11}));

@@ -83,7 +83,7 @@ TEST_F(MapGenerationTest, BandsWallCaveAndEmptyDepths) {
         EXPECT_EQ(IdAt(x, 40), "JinGangShi") << "column " << x;
         EXPECT_EQ(IdAt(x, 41), "JinGangShi") << "column " << x;
         for (int y = 100; y < 120; ++y) {
-            EXPECT_EQ(board->cardGrid.At(x, y), nullptr) << "(" << x << ", " << y << ")";
+            EXPECT_EQ(board->cardGrid().At(x, y), nullptr) << "(" << x << ", " << y << ")";
         }
     }
     for (int y = 64; y <= 82; ++y) {
@@ -120,7 +120,7 @@ TEST_F(MapGenerationTest, EveryPlacedCardIsACopyInAStackOfOne) {
     int placed = 0;
     for (int x = 0; x < 50; ++x) {
         for (int y = 10; y < 100; ++y) {
-            const CardPtr card = board->cardGrid.At(x, y);
+            const CardPtr card = board->cardGrid().At(x, y);
             if (card == nullptr || Is<PlayerCard>(card)) {
                 continue;
             }
@@ -203,7 +203,7 @@ TEST_F(ShowAllMapTest, EveryPlacedCardStartsUncoveredAndAirVanishes) {
     int air = 0;
     for (int x = 0; x < 50; ++x) {
         for (int y = 10; y < 100; ++y) {
-            const CardPtr card = board->cardGrid.At(x, y);
+            const CardPtr card = board->cardGrid().At(x, y);
             if (card == nullptr) {
                 continue;
             }

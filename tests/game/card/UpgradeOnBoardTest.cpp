@@ -1,4 +1,5 @@
-// Fitting without naming a player changes the board's player.
+// An upgrade fitted in the panel of a carriage that is not the player changes the board's
+// player; without a board it changes nobody.
 
 #include <gtest/gtest.h>
 
@@ -6,23 +7,30 @@
 
 #include "engine/core/Scene.h"
 #include "game/card/CardManager.h"
+#include "game/carriage/CarriageManager.h"
+#include "game/carriage/UpgradeDisplay.h"
+#include "game/record/CarriageCard.h"
 #include "game/record/PlayerCard.h"
 #include "game/record/UpgradeCard.h"
 
 namespace {
 
 TEST(UpgradeOnBoard, ChangesTheBoardsPlayerAndNothingWithoutABoard) {
-    game::UpgradeCard drill;
-    drill.id = "NieHeZuan";
-    drill.OnAdd();  // no board yet: nothing to change, nothing to fail
-
     engine::Scene scene;
+    scene.CreateObject("CarriageManager").AddComponent<game::CarriageManager>();
+    auto& panel = scene.CreateObject("UpgradePanel").AddComponent<game::UpgradeDisplay>();
+    panel.carriageCard = std::make_shared<game::CarriageCard>();
+    auto drill = std::make_shared<game::UpgradeCard>();
+    drill->id = "NieHeZuan";
+    panel.AddUpgrade(drill);  // no board yet: nothing to change, nothing to fail
+    panel.RemoveUpgrade(drill);
+
     auto& board = scene.CreateObject("CardManager").AddComponent<game::CardManager>();
     ASSERT_EQ(game::CardManager::instance, &board);
     board.player = std::make_shared<game::PlayerCard>();
-    drill.OnAdd();
+    panel.AddUpgrade(drill);
     EXPECT_EQ(board.player->excavationDepth, 3);
-    drill.OnRemove();
+    panel.RemoveUpgrade(drill);
     EXPECT_EQ(board.player->excavationDepth, 1);
 }
 

@@ -63,7 +63,7 @@ protected:
         // Chats would cover the board and take the taps; tests of the story turn this off.
         refs().storyManager->skipStory = true;
         const Vector2 size = board().mapSize;
-        board().cardGrid = CardGrid(static_cast<int>(size.x), static_cast<int>(size.y));
+        board().model().Reset(static_cast<int>(size.x), static_cast<int>(size.y));
         board().StartGame();
         // The cameras take up the player on the next frame: taps aim at the screen after it.
         scene.Step(kFrame);

@@ -35,9 +35,9 @@ protected:
     /// no other cell holds a member's record.
     void ExpectEveryMemberInItsOwnCell() const {
         int held = 0;
-        for (int y = 0; y < board().cardGrid.height(); ++y) {
-            for (int x = 0; x < board().cardGrid.width(); ++x) {
-                const CardPtr& card = board().cardGrid.At(x, y);
+        for (int y = 0; y < board().cardGrid().height(); ++y) {
+            for (int x = 0; x < board().cardGrid().width(); ++x) {
+                const CardPtr& card = board().cardGrid().At(x, y);
                 for (const auto& member : player().carriageCardDisplays) {
                     if (card != nullptr && card == member->card) {
                         ++held;

@@ -34,8 +34,8 @@ protected:
         PassFrontScreens();
         // Chats would cover the board and take the taps; tests of the story turn this off.
         refs().storyManager->skipStory = true;
-        board().cardGrid =
-            CardGrid(static_cast<int>(board().mapSize.x), static_cast<int>(board().mapSize.y));
+        board().model().Reset(static_cast<int>(board().mapSize.x),
+                              static_cast<int>(board().mapSize.y));
         // A record in a corner no test walks to: it hears every round.
         counter = Put("SuiShi", 0.0f, 0.0f);
         counter->RoundAction.Subscribe(engine::Notification::MakeKey(this, 0), [this] {

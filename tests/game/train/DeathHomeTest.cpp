@@ -35,9 +35,9 @@ protected:
     /// lies on the board.
     void ExpectTheGridHoldsEveryMemberOnce() const {
         std::vector<CardPtr> seen;
-        for (int y = 0; y < board().cardGrid.height(); ++y) {
-            for (int x = 0; x < board().cardGrid.width(); ++x) {
-                if (const CardPtr& card = board().cardGrid.At(x, y)) {
+        for (int y = 0; y < board().cardGrid().height(); ++y) {
+            for (int x = 0; x < board().cardGrid().width(); ++x) {
+                if (const CardPtr& card = board().cardGrid().At(x, y)) {
                     seen.push_back(card);
                 }
             }

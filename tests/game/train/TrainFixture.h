@@ -40,7 +40,7 @@ protected:
     explicit TrainScene(GameScene::Switches switches = {}) : scenetest::BuiltScene(switches) {
         scene.Step(kFrame);
         const Vector2 size = board().mapSize;
-        board().cardGrid = CardGrid(static_cast<int>(size.x), static_cast<int>(size.y));
+        board().model().Reset(static_cast<int>(size.x), static_cast<int>(size.y));
         board().StartGame();
         // The opening story may log; each test reads only what it causes.
         engine::Debug::Clear();

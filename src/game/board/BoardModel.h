@@ -1,0 +1,144 @@
+#pragma once
+// The board's state and the verbs that change it: the grid of integer cells, the rounds
+// and their sweep (gravity, countdowns, blasts), uncovering and digging. It knows no
+// component, sound or effect; each verb appends what it changed to a list of events that
+// the views take and show.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/board/BoardEvent.h"
+#include "game/board/DigRules.h"
+#include "game/record/Card.h"
+#include "game/record/CardGrid.h"
+#include "game/record/PlayerCard.h"
+
+namespace game {
+
+class ObjectCard;
+
+class BoardModel {
+public:
+    BoardModel() = default;
+    BoardModel(int width, int height) : grid_(width, height) {}
+
+    // --- the grid ----------------------------------------------------------------------
+    /// A new empty grid of that size (a negative size reads as none).
+    void Reset(int width, int height);
+    const CardGrid& grid() const { return grid_; }
+    int width() const { return grid_.width(); }
+    int height() const { return grid_.height(); }
+    /// The record in the cell; a cell off the board reads as the nearest edge cell.
+    CardPtr At(float x, float y) const;
+    /// Whether `pos` is a cell of the board.
+    bool IsOnBoard(engine::Vector2 pos) const;
+    /// A cell of the board that holds no card.
+    bool IsFree(engine::Vector2 pos) const;
+    /// Puts the record into the cell of its `pos`; a position off the board is ignored.
+    void Place(const CardPtr& card);
+    /// Empties the cell; a position off the board is ignored.
+    void Remove(engine::Vector2 pos);
+    /// Empties the cell only while it still holds this record.
+    void RemoveIfHeld(const CardPtr& card, engine::Vector2 pos);
+    /// Takes the record out of its cell (when it holds it) and puts it into `to`.
+    void Move(const CardPtr& card, engine::Vector2 to);
+
+    // --- the train ---------------------------------------------------------------------
+    // The train is the player's record and its carriages, in train order (the player's
+    // own record first); the verbs are told the player.
+    /// Whether the record rides in the player's train (the player included).
+    static bool IsTrainMember(const Card& card, const PlayerCard* player);
+    /// Moves the train one step: the player to `to`, each member into the cell the one
+    /// ahead of it has left. `afterMember(k)` runs after member k's move.
+    template <class AfterMember>
+    void StepTrain(const PlayerCard& player, engine::Vector2 to, AfterMember&& afterMember);
+    /// Whether the train hangs with nothing to hold it: in the gravity zone, no member
+    /// stands under a card that is not of the train, nor on the board's top edge.
+    bool TrainUnsupported(const PlayerCard& player) const;
+    /// The whole train one row towards the surface, every member alike.
+    void FallTrain(const PlayerCard& player);
+    /// Every member leaves its cell, then member k goes at once to `homeFor(k)`, asked
+    /// once the members before it stand in theirs (so that nothing is overwritten).
+    template <class HomeFor>
+    void CarryTrainHome(const PlayerCard& player, HomeFor&& homeFor);
+
+    // --- rounds ------------------------------------------------------------------------
+    /// One round: every card on the grid is told to act, row by row; the sweep reads the
+    /// grid as it goes (a card moved ahead of it acts again, one moved behind does not).
+    void NextRound();
+    long rounds() const { return rounds_; }
+    /// The count of a game that goes on from a saved one (never below zero).
+    void RestoreRounds(long rounds) { rounds_ = rounds > 0 ? rounds : 0; }
+    /// What a round does to one card on the board: gravity, then a device's countdown and
+    /// its blast. The train's members never fall on their own: on the player's turn the
+    /// whole train falls one row when it hangs free.
+    void ActOnRound(const CardPtr& card, const PlayerCard* player);
+
+    // --- uncovering and digging --------------------------------------------------------
+    /// Turns the cover off the record; uncovered air is empty space and leaves the board.
+    /// Tells the record's views to redraw.
+    void Uncover(const CardPtr& card);
+    /// What a dig of `object` by the player pays and yields (asked before its round).
+    static DigPrice PriceDig(const ObjectCard& object, const PlayerCard& player);
+    /// The cut of a dig priced at `price`, after its round. Hidden air is uncovered and
+    /// vanishes instead of breaking.
+    DigCut CutDig(const std::shared_ptr<ObjectCard>& object, const DigPrice& price,
+                  const PlayerCard& player);
+
+    // --- changes -----------------------------------------------------------------------
+    /// The changes since the last call, oldest first; the list is left empty.
+    std::vector<BoardEvent> TakeEvents();
+    bool HasEvents() const { return !events_.empty(); }
+
+private:
+    void Fall(const CardPtr& card, const PlayerCard* player);
+    void Countdown(const CardPtr& card);
+    void HitCell(float x, float y);
+    void BlastDiamond(engine::Vector2 centre, int range);
+    void BlastColumn(engine::Vector2 centre, int range);
+    static int ClampToGrid(float coordinate, int size);
+
+    CardGrid grid_;
+    long rounds_ = 0;
+    std::vector<BoardEvent> events_;
+};
+
+template <class AfterMember>
+void BoardModel::StepTrain(const PlayerCard& player, engine::Vector2 to,
+                           AfterMember&& afterMember) {
+    engine::Vector2 target = to;
+    // By index: what runs after a member's step may look at the train.
+    for (std::size_t k = 0; k < player.carriages.size(); ++k) {
+        const CardPtr member = player.carriages[k];
+        if (member == nullptr) {
+            continue;
+        }
+        const engine::Vector2 left = member->pos;
+        Move(member, target);
+        afterMember(k);
+        target = left;
+    }
+}
+
+template <class HomeFor>
+void BoardModel::CarryTrainHome(const PlayerCard& player, HomeFor&& homeFor) {
+    for (const auto& member : player.carriages) {
+        if (member != nullptr) {
+            RemoveIfHeld(member, member->pos);
+        }
+    }
+    for (std::size_t k = 0; k < player.carriages.size(); ++k) {
+        const CardPtr member = player.carriages[k];
+        if (member == nullptr) {
+            continue;
+        }
+        const engine::Vector2 from = member->pos;
+        member->pos = homeFor(static_cast<int>(k));
+        Place(member);
+        events_.push_back({BoardChange::Carried, member, from, member->pos});
+    }
+}
+
+}  // namespace game
