@@ -26,6 +26,9 @@ struct Options {
     bool bot = false;
     std::string botShotPath;
     std::string botTracePath;
+    /// The save's file instead of the data folder's save.json; empty: that one.
+    std::string savePath;
+    bool noSave = false;
     bool help = false;
     bool verbose = false;
 };

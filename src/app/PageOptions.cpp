@@ -30,9 +30,9 @@ std::string Decode(std::string_view text) {
 
 // What a page cannot use: the window choice, files of this machine and scripted runs
 // (the page has window.drilltrain.run for scripts).
-constexpr std::array<std::string_view, 8> kDesktopOnly{
-    "--headless",   "--offscreen", "--script", "--max-frames",
-    "--screenshot", "--frames",    "--font",   "--data",
+constexpr std::array<std::string_view, 9> kDesktopOnly{
+    "--headless", "--offscreen", "--script", "--max-frames", "--screenshot",
+    "--frames",   "--font",      "--data",   "--save",
 };
 
 void ForEachPiece(

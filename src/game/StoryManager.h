@@ -42,6 +42,13 @@ public:
     /// A card made in normal mode: the first one starts the first-make story, the first
     /// carriage card the carriage story (both, for a carriage made first).
     void CardMade(const Card& made);
+    /// A saved game goes on with the save's flags set: the opening from where it stood
+    /// (from its start when its first chat had not been seen, else waiting for the first
+    /// sensing when that had not come), and the music of the part of the game reached.
+    /// `opened`: the first chat had played and the sensing button was shown.
+    void ResumeStory(bool opened);
+    /// Whether the opening has shown the sensing button (what a save keeps of it).
+    bool OpeningShown() const;
 
     bool isScening = false;
     bool isBackHome = false;
@@ -66,6 +73,8 @@ private:
     /// Waits, a frame at a time, until no chat is in progress.
     static engine::WaitWhile ChatInProgress();
     void ShowSensingButton();
+    /// The opening's second chat, after the first sensing.
+    engine::Routine AfterFirstSensing();
     void PlayMusic(const char* name);
 };
 
