@@ -104,7 +104,8 @@ void SaveKeeper::AfterFrame() {
 bool SaveKeeper::SaveNow() {
     const game::CardManager* board = session_.refs().cardManager.Get();
     const game::StoryManager* story = session_.refs().storyManager.Get();
-    if (board == nullptr || story == nullptr || !game::CanCapture(*board) || GameBusy(session_)) {
+    if (board == nullptr || story == nullptr || !game::CanCapture(*board) ||
+        !story->openingBegun() || GameBusy(session_)) {
         return false;
     }
     if (!writtenRounds_ && board->roundsPlayed() == 0) {

@@ -45,10 +45,11 @@ public:
     /// A saved game goes on with the save's flags set: the opening from where it stood
     /// (from its start when its first chat had not been seen, else waiting for the first
     /// sensing when that had not come), and the music of the part of the game reached.
-    /// `opened`: the first chat had played and the sensing button was shown.
+    /// `opened`: the opening's first chat had begun (see openingBegun).
     void ResumeStory(bool opened);
-    /// Whether the opening has shown the sensing button (what a save keeps of it).
-    bool OpeningShown() const;
+    /// Whether the opening's first wait is over and its first chat has begun; before, a
+    /// game is not saved, since the wait cannot be resumed part-way.
+    bool openingBegun() const { return openingBegun_; }
 
     bool isScening = false;
     bool isBackHome = false;
@@ -76,6 +77,8 @@ private:
     /// The opening's second chat, after the first sensing.
     engine::Routine AfterFirstSensing();
     void PlayMusic(const char* name);
+
+    bool openingBegun_ = false;
 };
 
 }  // namespace game

@@ -1,9 +1,7 @@
 // A saved game's story: its moments stay played, and the opening goes on where it stood.
 
-#include "engine/ui/Canvas.h"
 #include "game/StoryManager.h"
 #include "game/audio/SoundNames.h"
-#include "game/carriage/CarriageManager.h"
 #include "game/record/ChatIds.h"
 
 namespace game {
@@ -13,6 +11,9 @@ void StoryManager::ResumeStory(bool opened) {
         StartCoroutine(StartStory());
         return;
     }
+    // A chat in progress when the game was saved is not played again: the button it
+    // leads to is there at once.
+    openingBegun_ = true;
     ShowSensingButton();
     PlayMusic(isTheEnd ? sound::kTheEndBgm : sound::kCoreBgm);
     if (!isScening) {
@@ -23,14 +24,6 @@ void StoryManager::ResumeStory(bool opened) {
 engine::Routine StoryManager::AfterFirstSensing() {
     co_await engine::WaitUntil{[this] { return isScening; }};
     PlayStory(chat::kStart2);
-}
-
-bool StoryManager::OpeningShown() const {
-    const CarriageManager* carriages = CarriageManager::Instance;
-    const engine::Canvas* canvas = carriages != nullptr ? carriages->canvas.Get() : nullptr;
-    const engine::GameObject* sensing =
-        canvas != nullptr ? canvas->gameObject().Find("SensingButton") : nullptr;
-    return sensing != nullptr && sensing->activeSelf();
 }
 
 }  // namespace game

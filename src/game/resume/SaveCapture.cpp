@@ -126,7 +126,7 @@ std::vector<SavedCell> Cells(const CardManager& board, const PlayerCardDisplay& 
 
 SavedStory Story(const StoryManager& story) {
     SavedStory saved;
-    saved.opened = story.OpeningShown();
+    saved.opened = story.openingBegun();
     saved.isScening = story.isScening;
     saved.isBackHome = story.isBackHome;
     saved.isMakeDill = story.isMakeDill;

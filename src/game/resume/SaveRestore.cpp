@@ -8,6 +8,7 @@
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/carriage/CraftingDisplay.h"
 #include "game/carriage/UpgradeDisplay.h"
 #include "game/resume/SavedRecords.h"
 #include "game/ui/UICardDisplay.h"
@@ -20,11 +21,25 @@ engine::Vector2 CellOf(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+/// The view stands as the record left it: a face-up card already turned and an uncovered
+/// one without its cover, rather than turning and fading in as if just found.
+void Settle(CardDisplay& view, const Card& record) {
+    if (record.status == CardStatus::Front) {
+        view.transform().SetLocalEulerAngles(engine::Vector3::zero());
+    }
+    if (!record.isHide) {
+        if (engine::GameObject* cover = view.gameObject().Find("Hide")) {
+            cover->SetActive(false);
+        }
+    }
+}
+
 /// The record on the board with its view. The view starts switched on, as a new board's
 /// do: far from the player it switches itself off in its first frame.
 CardDisplay* Lay(CardManager& board, const CardPtr& record) {
     CardDisplay* view = board.CreateCard(record);
     if (view != nullptr) {
+        Settle(*view, *record);
         view->Init();
     }
     return view;
@@ -102,6 +117,19 @@ void LayTrain(CardManager& board, const CardCollection& catalogue, const SaveGam
     }
 }
 
+/// The stations' panels count what the train carries now that the backpacks are filled.
+void RecountStations() {
+    const CarriageManager* carriages = CarriageManager::Instance;
+    if (carriages == nullptr) {
+        return;
+    }
+    for (const auto& panelRef : carriages->craftingDisplays) {
+        if (CraftingDisplay* panel = panelRef.Get(); panel != nullptr && panel->chosenCard()) {
+            panel->ShowNeed(panel->chosenCard());
+        }
+    }
+}
+
 void LayBoard(CardManager& board, const SaveGame& save) {
     const CardCollection& catalogue = *board.cardCollection;
     for (const SavedCell& cell : save.cells) {
@@ -114,6 +142,7 @@ void LayBoard(CardManager& board, const SaveGame& save) {
     FitUpgrades(catalogue, *view, save.player);
     FillBackpack(catalogue, *view, save.player.backpack);
     LayTrain(board, catalogue, save);
+    RecountStations();
     view->SetHoverHeld(save.player.hoverHeld);
     // Last: the train's fuel tanks and the fitted upgrades have changed them on the way.
     SetStatistics(*board.player, save.player);

@@ -70,7 +70,7 @@ struct SavedMember {
 };
 
 struct SavedStory {
-    /// The opening's first chat has played and the sensing button is shown.
+    /// The opening's first chat has begun (the sensing button comes after it).
     bool opened = false;
     bool isScening = false;
     bool isBackHome = false;
