@@ -48,6 +48,8 @@ void GameManager::RemapReferences(const engine::CloneMap& map) {
 }
 
 void GameManager::StartButtonDown() {
+    // A new game: the saved one is no longer offered (it is replaced at the first round).
+    OfferContinue(nullptr);
     if (TitleView) {
         TitleView->SetActive(false);
     }
@@ -69,7 +71,7 @@ void GameManager::ContinueButtonDown() {
     }
     // Once: the title is gone, and a second press must not lay the board twice.
     const std::function<void()> resume = std::move(continueGame_);
-    continueGame_ = nullptr;
+    OfferContinue(nullptr);
     resume();
 }
 
