@@ -84,15 +84,6 @@ int RunSession(GameSession& session, Frontend& frontend, const Options& options,
     return 0;
 }
 
-game::SavedOrigin OriginOf(const Options& options) {
-    game::SavedOrigin origin;
-    origin.seed = options.seed;
-    if (!options.boardPath.empty()) {
-        origin.boardFile = std::filesystem::path(options.boardPath).filename().string();
-    }
-    return origin;
-}
-
 /// The run with its saved game: offered on the title, kept after every round and at the end.
 int RunWith(GameSession& session, Frontend& frontend, const Options& options,
             const ParsedScript& script, std::ostream& out, std::ostream& err) {
@@ -100,7 +91,7 @@ int RunWith(GameSession& session, Frontend& frontend, const Options& options,
     if (place.storage == nullptr) {
         return RunSession(session, frontend, options, script, out, err);
     }
-    SaveKeeper keeper(session, std::move(place.storage), place.name, OriginOf(options));
+    SaveKeeper keeper(session, std::move(place.storage), place.name, SaveOriginOf(options));
     keeper.OfferOnTitle();
     const int code = RunSession(session, frontend, options, script, out, err);
     keeper.SaveNow();

@@ -10,6 +10,15 @@ bool IsSaveFileName(const std::string& path) {
     return engine::Storage::IsPlainName(std::filesystem::path(path).filename().string());
 }
 
+game::SavedOrigin SaveOriginOf(const Options& options) {
+    game::SavedOrigin origin;
+    origin.seed = options.seed;
+    if (!options.boardPath.empty()) {
+        origin.boardFile = std::filesystem::path(options.boardPath).filename().string();
+    }
+    return origin;
+}
+
 SavePlace DesktopSavePlace(const Options& options) {
     SavePlace place;
     if (options.noSave) {

@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "engine/platform/Storage.h"
+#include "game/save/SaveGame.h"
 
 namespace app {
 
@@ -18,6 +19,9 @@ struct SavePlace {
 /// --save: nothing, so that tests stay hermetic; otherwise save.json in the user's data
 /// folder.
 SavePlace DesktopSavePlace(const Options& options);
+
+/// What board a new game of these options is, as a save names it.
+game::SavedOrigin SaveOriginOf(const Options& options);
 
 /// Whether the last part of a --save path is a name a storage takes.
 bool IsSaveFileName(const std::string& path);

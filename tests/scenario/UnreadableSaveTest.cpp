@@ -171,3 +171,26 @@ TEST(NoSave, ContinueIsRefusedAndNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveOptions, RefuseWhatTheyCannotUseInOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--save"}, "--save needs a file name"},
+        {{"--save", "games/my save.json"}, "--save needs a file name of letters, digits"},
+        {{"--save", "games/"}, "--save needs a file name of letters, digits"},
+        {{"--save", "a.json", "--no-save"}, "--save and --no-save go one without the other"},
+    };
+    for (const Case& c : cases) {
+        const auto r = scenario::RunGame(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+}  // namespace
