@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "wait 2\ntap 26 4\nidle\ntap 23 4\nframes 2\n"
                            "tap-ui Canvas/Panels/CraftingPanel/ConfirmButton\nframes 2\n",
                            "tap 25 4\nidle\ntap 24 4\nidle\n"}),
-    [](const testing::TestParamInfo<Moment>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<Moment>& moment) {
+        std::string name = moment.param.name;
         for (char& c : name) {
             c = c == '-' ? '_' : c;
         }

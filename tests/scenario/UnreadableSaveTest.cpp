@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "ScenarioSupport.h"
 
 namespace {
@@ -39,12 +41,16 @@ void WriteText(const fs::path& file, const std::string& text) {
 /// A save of a real game a few rounds in, made once for every case.
 const std::string& GoodSave() {
     static const std::string text = [] {
-        const fs::path file = SaveFolder() / "good.json";
+        // One of its own per test process: ctest runs the cases side by side.
+        const fs::path file = SaveFolder() / ("good-" + std::to_string(getpid()) + ".json");
         fs::remove(file);
-        const auto r = RunScript("make-good-save", "start\nwait 1\ntap 25 17\nidle\n",
+        const auto r = RunScript("make-good-save-" + std::to_string(getpid()),
+                                 "start\nwait 1\ntap 25 17\nidle\n",
                                  {"--seed", "7", "--skip-story", "--save", file.string()});
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        return ReadText(file);
+        std::string good = ReadText(file);
+        fs::remove(file);
+        return good;
     }();
     return text;
 }
@@ -132,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "random"},
         Unreadable{"misspelt-field",
                    [] { return Changed([](json& d) { d["player"]["fule"] = 3; }); }, "fule"}),
-    [](const testing::TestParamInfo<Unreadable>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<Unreadable>& unreadable) {
+        std::string name = unreadable.param.name;
         for (char& c : name) {
             c = c == '-' ? '_' : c;
         }
