@@ -14,8 +14,9 @@ void AddContinueParts(engine::GameObject& title, CanvasParts& parts) {
         ButtonChild(title, "ContinueButton", "继续",
                     At({0.5f, 0.5f}, {0.0f, -70.0f}, {460.0f, 170.0f}), look::kButtonWarm, 72.0f);
     resume.gameObject().SetActive(false);
-    engine::Text& note = Label(title, "ContinueNote", "", Band(0.5f, -420.0f, 70.0f, 0.5f), 40.0f,
-                               engine::TextAnchor::MiddleCenter, look::kTextDim);
+    // A long reason wraps downwards, clear of the buttons and of the screen's edges.
+    engine::Text& note = Label(title, "ContinueNote", "", Band(0.5f, -370.0f, 200.0f, 1.0f, 60.0f),
+                               40.0f, engine::TextAnchor::UpperCenter, look::kTextDim);
     note.gameObject().SetActive(false);
     parts.continueButton = &resume;
     parts.continueNote = &note;
