@@ -22,7 +22,17 @@ struct StartedGame {
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<game::GameScene> built;
 
-    StartedGame() {
+    /// Stops on the title, with the consent confirmed: nothing started yet.
+    struct OnTitle {};
+
+    StartedGame() : StartedGame(OnTitle{}) {
+        built->refs().gameManager->StartButtonDown();
+        while (!board().playerDisplay) {
+            scene->Step(kFrame);
+        }
+    }
+
+    explicit StartedGame(OnTitle) {
         auto loaded = game::LoadContent(DRILLTRAIN_DATA_DIR);
         if (!loaded) {
             std::fprintf(stderr, "%s\n", loaded.error().c_str());
@@ -35,10 +45,6 @@ struct StartedGame {
         scene->Step(kFrame);
         if (engine::GameObject* consent = scene->Find("Canvas/PrivacyAgreement")) {
             consent->SetActive(false);
-        }
-        built->refs().gameManager->StartButtonDown();
-        while (!board().playerDisplay) {
-            scene->Step(kFrame);
         }
     }
     // The scene goes first: its objects still point into the built game.

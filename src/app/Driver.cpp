@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/Frontend.h"
+#include "app/GameRest.h"
 #include "app/GameSession.h"
 #include "app/StateDump.h"
 #include "engine/input/EventSystem.h"
@@ -114,17 +115,7 @@ bool Driver::UiToScreen(const std::string& path, engine::Vector2& screen, std::s
 }
 
 bool Driver::Busy() {
-    const game::CardManager* board = session_.refs().cardManager.Get();
-    if (board == nullptr) {
-        return false;
-    }
-    if (board->isDying()) {
-        return true;
-    }
-    // Walks, falls, pick-ups and unloads are all routines of board card views.
-    return session_.scene().scheduler().AnyRunning([](const engine::Object& owner) {
-        return dynamic_cast<const game::CardDisplay*>(&owner) != nullptr;
-    });
+    return GameBusy(session_);
 }
 
 bool Driver::TapUi(const engine::GameObject& object, std::string& error) {
@@ -156,41 +147,50 @@ bool Driver::PassConsent(std::string& error) {
     return true;
 }
 
+bool Driver::PressTitleButton(bool resume, std::string& error) {
+    if (std::string(Phase(session_)) == "play") {
+        return true;
+    }
+    if (!PassConsent(error)) {
+        return limitHit_;  // the frame limit ends the run; anything else is an error
+    }
+    const game::GameManager* gm = session_.refs().gameManager.Get();
+    const engine::Button* button = nullptr;
+    if (gm != nullptr) {
+        button = resume ? gm->continueButton.Get() : gm->startButton.Get();
+    }
+    if (button == nullptr || (resume && !button->gameObject().activeInHierarchy())) {
+        error = resume ? "there is no saved game to continue" : "there is no start button";
+        return false;
+    }
+    engine::Vector2 at;
+    if (!UiToScreen(button->gameObject().Path(), at, error)) {
+        return false;
+    }
+    if (!PressAt(at, 0.0f)) {
+        return true;  // the frame limit ends the run
+    }
+    // Started means playable: the board is made and the loading screen has closed.
+    auto loading = [this, gm] {
+        return std::string(Phase(session_)) != "play" ||
+               (gm->LoadView && gm->LoadView->activeInHierarchy());
+    };
+    for (long i = 0; i < kWaitLimit && loading(); ++i) {
+        if (!Frame()) {
+            return true;
+        }
+    }
+    return true;
+}
+
 bool Driver::RunCommand(const Command& c, std::ostream& out, std::string& error) {
     using Kind = Command::Kind;
     engine::Vector2 a;
     engine::Vector2 b;
     switch (c.kind) {
-        case Kind::Start: {
-            if (std::string(Phase(session_)) == "play") {
-                return true;
-            }
-            if (!PassConsent(error)) {
-                return limitHit_;  // the frame limit ends the run; anything else is an error
-            }
-            const game::GameManager* gm = session_.refs().gameManager.Get();
-            if (gm == nullptr || !gm->startButton) {
-                error = "there is no start button";
-                return false;
-            }
-            if (!UiToScreen(gm->startButton->gameObject().Path(), a, error)) {
-                return false;
-            }
-            if (!PressAt(a, 0.0f)) {
-                return true;  // the frame limit ends the run
-            }
-            // Started means playable: the board is made and the loading screen has closed.
-            auto loading = [this, gm] {
-                return std::string(Phase(session_)) != "play" ||
-                       (gm->LoadView && gm->LoadView->activeInHierarchy());
-            };
-            for (long i = 0; i < kWaitLimit && loading(); ++i) {
-                if (!Frame()) {
-                    return true;
-                }
-            }
-            return true;
-        }
+        case Kind::Start:
+        case Kind::Continue:
+            return PressTitleButton(c.kind == Kind::Continue, error);
         case Kind::Frames:
             Frames(c.count);
             return true;

@@ -46,6 +46,9 @@ private:
     bool DragBetween(engine::Vector2 from, engine::Vector2 to);
     /// Taps the centre of an interface object; false at the frame limit or a bad object.
     bool TapUi(const engine::GameObject& object, std::string& error);
+    /// Passes the consent screen, presses 开始 (or 继续 for `resume`) and runs until the
+    /// game is playable.
+    bool PressTitleButton(bool resume, std::string& error);
     /// Ticks the consent box and confirms, when the consent screen is up.
     bool PassConsent(std::string& error);
 

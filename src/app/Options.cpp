@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <functional>
 
+#include "app/SavePlace.h"
 #include "app/Script.h"
 #include "app/SettingsOptions.h"
 
@@ -27,6 +29,33 @@ bool ParseSize(const std::string& text, ScreenSize& out) {
            ParseNumber(text.substr(x + 1), out.height) && inRange(out.width) && inRange(out.height);
 }
 
+/// --save FILE and --no-save; false when `arg` is neither. `error` is set for a bad one.
+bool ParseSaveOption(const std::string& arg, const std::function<bool(std::string&)>& value,
+                     Options& o, std::string& error) {
+    if (arg == "--no-save") {
+        o.noSave = true;
+    } else if (arg == "--save") {
+        if (!value(o.savePath) || o.savePath.empty()) {
+            error = "--save needs a file name";
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+/// What the save options cannot go with.
+std::string CheckSaveOptions(const Options& o) {
+    if (o.noSave && !o.savePath.empty()) {
+        return "--save and --no-save go one without the other";
+    }
+    if (!o.savePath.empty() && !IsSaveFileName(o.savePath)) {
+        return "--save needs a file name of letters, digits, '.', '-' and '_', got '" + o.savePath +
+               "'";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -38,6 +67,9 @@ std::string UsageText() {
            "  --create-mode     craft without materials\n"
            "  --board FILE      play the hand-made board in FILE instead of a generated one\n"
            "  --skip-story      write the story's chats to the debug log instead of showing them\n"
+           "  --save FILE       keep the saved game in FILE (default: save.json in the data\n"
+           "                    folder; headless and offscreen runs save only with this)\n"
+           "  --no-save         save nothing\n"
            "  --font FILE       font file with Chinese glyphs (default: the system's CJK font)\n"
            "  --headless        run without a window (for scripts, tests and bots)\n"
            "  --offscreen       draw into an offscreen surface (screenshots without a display)\n"
@@ -77,6 +109,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         if (ParseSettingsOption(args, i, o, v)) {
             if (!v.empty()) {
                 return fail(v);
+            }
+        } else if (std::string error; ParseSaveOption(arg, value, o, error)) {
+            if (!error.empty()) {
+                return fail(error);
             }
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
@@ -161,6 +197,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.frames && o.screenshotPath.empty()) {
         return fail("--frames goes with --screenshot");
+    }
+    if (std::string error = CheckSaveOptions(o); !error.empty()) {
+        return fail(error);
     }
     return parsed;
 }

@@ -38,7 +38,10 @@ struct Options {
     std::string botShotPath;
     std::string botTracePath;
     std::string language;  ///< --lang: "zh" or "en"; empty: the kept choice
-    std::string savePath;  ///< --save: the save file, with the settings beside it
+    /// The save's file instead of the data folder's save.json (the settings beside it);
+    /// empty: that one.
+    std::string savePath;
+    bool noSave = false;
     bool help = false;
     bool verbose = false;
 };

@@ -12,6 +12,8 @@
 #include "app/Frontend.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/SaveKeeper.h"
+#include "app/SavePlace.h"
 #include "app/Script.h"
 #include "app/SettingsOptions.h"
 #include "backend/headless/HeadlessPlatform.h"
@@ -68,8 +70,8 @@ bool ReadScript(const Options& options, ParsedScript& script, std::ostream& err)
     return true;
 }
 
-int RunWith(GameSession& session, Frontend& frontend, const Options& options,
-            const ParsedScript& script, std::ostream& out, std::ostream& err) {
+int RunSession(GameSession& session, Frontend& frontend, const Options& options,
+               const ParsedScript& script, std::ostream& out, std::ostream& err) {
     Driver driver(session, frontend, options.maxFrames);
     if (options.bot) {
         return RunBot(driver, session, frontend, options, out, err);
@@ -101,6 +103,20 @@ int RunWith(GameSession& session, Frontend& frontend, const Options& options,
         }
     }
     return 0;
+}
+
+/// The run with its saved game: offered on the title, kept after every round and at the end.
+int RunWith(GameSession& session, Frontend& frontend, const Options& options,
+            const ParsedScript& script, std::ostream& out, std::ostream& err) {
+    SavePlace place = DesktopSavePlace(options);
+    if (place.storage == nullptr) {
+        return RunSession(session, frontend, options, script, out, err);
+    }
+    SaveKeeper keeper(session, std::move(place.storage), place.name, SaveOriginOf(options));
+    keeper.OfferOnTitle();
+    const int code = RunSession(session, frontend, options, script, out, err);
+    keeper.SaveNow();
+    return code;
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ ParsedScript ParseScript(std::istream& in) {
         if (verb == "start" || verb == "idle") {
             c.kind = verb == "start" ? Command::Kind::Start : Command::Kind::Idle;
             ok = n == 1;
+        } else if (verb == "continue") {
+            c.kind = Command::Kind::Continue;
+            ok = n == 1;
         } else if (verb == "frames") {
             c.kind = Command::Kind::Frames;
             ok = n == 2 && ToInt(w[1], c.count) && c.count >= 0;

@@ -20,6 +20,7 @@ long FramesFor(float seconds);
 struct Command {
     enum class Kind {
         Start,        ///< start
+        Continue,     ///< continue
         Frames,       ///< frames N
         Wait,         ///< wait S
         Idle,         ///< idle

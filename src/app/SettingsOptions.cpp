@@ -8,21 +8,15 @@ namespace app {
 
 bool ParseSettingsOption(const std::vector<std::string>& args, std::size_t& i, Options& options,
                          std::string& error) {
-    const std::string& arg = args[i];
-    if (arg != "--lang" && arg != "--save") {
+    // --save FILE, which also places the settings, is read with the save's options.
+    if (args[i] != "--lang") {
         return false;
     }
     const std::string value = i + 1 < args.size() ? args[++i] : std::string();
-    if (arg == "--lang") {
-        if (!game::ParseLanguage(value)) {
-            error = "--lang needs zh or en, got '" + value + "'";
-        }
-        options.language = value;
-    } else if (value.empty()) {
-        error = "--save needs a file name";
-    } else {
-        options.savePath = value;
+    if (!game::ParseLanguage(value)) {
+        error = "--lang needs zh or en, got '" + value + "'";
     }
+    options.language = value;
     return true;
 }
 

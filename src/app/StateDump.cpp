@@ -362,6 +362,17 @@ Json ChatLog(const game::ChatLogPanel* log) {
                 {"closeButton", PathOf(log->closeButton.Get())}};
 }
 
+/// The title's way back into a saved game: whether 继续 is offered, and the line saying
+/// why a save could not be continued.
+Json TitleContinue(const game::GameManager& title) {
+    const engine::Button* resume = title.continueButton.Get();
+    const engine::Text* note = title.continueNote.Get();
+    return Json{{"continue", resume != nullptr && resume->gameObject().activeSelf()},
+                {"path", PathOf(resume)},
+                {"note", note != nullptr && note->gameObject().activeSelf() ? Json(note->text())
+                                                                            : Json(nullptr)}};
+}
+
 }  // namespace
 
 const char* Phase(GameSession& session) {
@@ -394,6 +405,7 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
                      {"reports", gm->reports()},
                      {"shown", gm->LoadView && gm->LoadView->activeInHierarchy()}};
         dump["loading"] = std::move(loading);
+        dump["title"] = TitleContinue(*gm);
     }
 
     const game::CardManager* board = refs.cardManager.Get();

@@ -20,6 +20,9 @@ void GameManager::Start() {
     if (engine::Button* button = startButton.Get()) {
         button->onClick.Subscribe(this, &GameManager::StartButtonDown);
     }
+    if (engine::Button* button = continueButton.Get()) {
+        button->onClick.Subscribe(this, &GameManager::ContinueButtonDown);
+    }
     LoadViewEffect = LoadView ? LoadView->GetComponent<engine::EffectPlayer>() : nullptr;
     loadFillEffect =
         loadFill ? loadFill->gameObject().GetComponent<engine::EffectPlayer>() : nullptr;
@@ -33,11 +36,16 @@ void GameManager::OnDestroy() {
     if (engine::Button* button = startButton.Get()) {
         button->onClick.Unsubscribe(this, &GameManager::StartButtonDown);
     }
+    if (engine::Button* button = continueButton.Get()) {
+        button->onClick.Unsubscribe(this, &GameManager::ContinueButtonDown);
+    }
 }
 
 void GameManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(TitleView);
     map.Remap(startButton);
+    map.Remap(continueButton);
+    map.Remap(continueNote);
     map.Remap(LoadView);
     map.Remap(LoadViewEffect);
     map.Remap(loadFill);
@@ -46,6 +54,8 @@ void GameManager::RemapReferences(const engine::CloneMap& map) {
 }
 
 void GameManager::StartButtonDown() {
+    // A new game: the saved one is no longer offered (it is replaced at the first round).
+    OfferContinue(nullptr);
     if (TitleView) {
         TitleView->SetActive(false);
     }
@@ -55,6 +65,33 @@ void GameManager::StartButtonDown() {
     if (CardManager* board = CardManager::instance) {
         // The routine belongs to this component; its first step runs inside this call.
         StartCoroutine(board->CreateMap([this](int loadNum) { UpdateLoad(loadNum); }));
+    }
+}
+
+void GameManager::ContinueButtonDown() {
+    if (!continueGame_) {
+        return;
+    }
+    if (TitleView) {
+        TitleView->SetActive(false);
+    }
+    // Once: the title is gone, and a second press must not lay the board twice.
+    const std::function<void()> resume = std::move(continueGame_);
+    OfferContinue(nullptr);
+    resume();
+}
+
+void GameManager::OfferContinue(std::function<void()> resume) {
+    continueGame_ = std::move(resume);
+    if (continueButton) {
+        continueButton->gameObject().SetActive(static_cast<bool>(continueGame_));
+    }
+}
+
+void GameManager::ShowContinueNote(const std::string& line) {
+    if (engine::Text* note = continueNote.Get()) {
+        note->SetText(line);
+        note->gameObject().SetActive(!line.empty());
     }
 }
 

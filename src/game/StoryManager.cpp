@@ -112,6 +112,7 @@ void StoryManager::ShowSensingButton() {
 
 engine::Routine StoryManager::StartStory() {
     co_await engine::WaitSeconds{1.0f};
+    openingBegun_ = true;
     PlayStory(chat::kStart1);
     PlayMusic(sound::kCoreBgm);
     co_await ChatInProgress();

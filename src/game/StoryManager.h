@@ -47,6 +47,14 @@ public:
     /// A card made in normal mode: the first one starts the first-make story, the first
     /// carriage card the carriage story (both, for a carriage made first).
     void CardMade(const Card& made);
+    /// A saved game goes on with the save's flags set: the opening from where it stood
+    /// (from its start when its first chat had not been seen, else waiting for the first
+    /// sensing when that had not come), and the music of the part of the game reached.
+    /// `opened`: the opening's first chat had begun (see openingBegun).
+    void ResumeStory(bool opened);
+    /// Whether the opening's first wait is over and its first chat has begun; before, a
+    /// game is not saved, since the wait cannot be resumed part-way.
+    bool openingBegun() const { return openingBegun_; }
 
     bool isScening = false;
     bool isBackHome = false;
@@ -77,6 +85,8 @@ private:
     /// Waits, a frame at a time, until no chat is in progress.
     static engine::WaitWhile ChatInProgress();
     void ShowSensingButton();
+    /// The opening's second chat, after the first sensing.
+    engine::Routine AfterFirstSensing();
     void PlayMusic(const char* name);
     /// Counts what the run's figures count as the board tells it.
     void SetFigureCues();
@@ -87,6 +97,8 @@ private:
     RunFigures figures_;
     std::vector<std::string> madeNames_;
     double startTime_ = 0.0;
+
+    bool openingBegun_ = false;
 };
 
 }  // namespace game

@@ -53,9 +53,23 @@ inline std::vector<nlohmann::json> Dumps(const std::string& out) {
     std::string text;
     std::string line;
     int depth = 0;
+    bool inString = false;
+    bool escaped = false;
     while (std::getline(in, line)) {
         text += line + "\n";
+        // Braces inside texts (a quoted parser message, say) do not count.
         for (char c : line) {
+            if (inString) {
+                if (escaped) {
+                    escaped = false;
+                } else if (c == '\\') {
+                    escaped = true;
+                } else if (c == '"') {
+                    inString = false;
+                }
+                continue;
+            }
+            inString = c == '"';
             depth += c == '{' ? 1 : (c == '}' ? -1 : 0);
         }
         if (depth == 0 && !text.empty()) {

@@ -11,8 +11,11 @@
 #include "app/Options.h"
 #include "app/PageOptions.h"
 #include "app/Run.h"
+#include "app/SaveKeeper.h"
+#include "app/SavePlace.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "backend/web/BrowserStorage.h"
 #include "backend/web/WebApp.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -45,12 +48,14 @@ struct WebGame::Parts {
     std::unique_ptr<DesktopKeys> keys;
     std::unique_ptr<WebFrontend> frontend;
     std::unique_ptr<Driver> driver;
+    std::unique_ptr<SaveKeeper> keeper;
 
     ~Parts() {
         if (web) {
             web->SetKeyCallback(nullptr);
             web->Detach();
         }
+        keeper.reset();
         // The driver and the keys hold the session; the session goes before the canvas.
         driver.reset();
         frontend.reset();
@@ -100,6 +105,12 @@ std::unique_ptr<WebGame> WebGame::Create(std::string_view query, Message& messag
     parts->web->SetKeyCallback([&keys](backend::KeyCode key) { keys.OnKey(key); });
     parts->frontend = std::make_unique<WebFrontend>(*parts->web);
     parts->driver = std::make_unique<Driver>(*parts->session, *parts->frontend, std::nullopt);
+    if (!options.noSave) {
+        parts->keeper = std::make_unique<SaveKeeper>(
+            *parts->session, std::make_unique<backend::BrowserStorage>("drilltrain/"), "save.json",
+            SaveOriginOf(options));
+        parts->keeper->OfferOnTitle();
+    }
     return std::unique_ptr<WebGame>(new WebGame(std::move(parts)));
 }
 
@@ -109,6 +120,12 @@ WebGame::~WebGame() = default;
 
 void WebGame::Start() {
     parts_->web->StartLoop();
+}
+
+void WebGame::SaveNow() {
+    if (parts_->keeper) {
+        parts_->keeper->SaveNow();
+    }
 }
 
 std::string WebGame::Dump() {

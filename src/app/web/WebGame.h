@@ -39,6 +39,8 @@ public:
     std::string Locate(const std::string& target);
     /// Frames drawn, time spent in them and what the last one drew, as JSON.
     std::string Stats();
+    /// Saves the game now if it is at rest (the page is being hidden or left).
+    void SaveNow();
 
 private:
     struct Parts;

@@ -12,6 +12,7 @@
 extern "C" {
 void dt_show_message(const char* text, int isError);
 void dt_game_ready();
+void dt_save_when_hidden();
 }
 
 namespace {
@@ -46,6 +47,12 @@ EMSCRIPTEN_KEEPALIVE const char* drilltrain_locate(const char* target) {
     return page ? Answer(page->Locate(target)) : NoGame();
 }
 
+EMSCRIPTEN_KEEPALIVE void drilltrain_save_now() {
+    if (page) {
+        page->SaveNow();
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE const char* drilltrain_stats() {
     return page ? Answer(page->Stats()) : NoGame();
 }
@@ -60,6 +67,7 @@ int main() {
         return 0;
     }
     page->Start();
+    dt_save_when_hidden();
     dt_game_ready();
     return 0;
 }

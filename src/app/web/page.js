@@ -15,6 +15,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // A phone hides a page before it may end it: the game is saved then, and when it is left.
+  dt_save_when_hidden: function() {
+    var save = function() { Module.ccall('drilltrain_save_now', null, [], []); };
+    document.addEventListener('visibilitychange', function() {
+      if (document.visibilityState === 'hidden') save();
+    });
+    window.addEventListener('pagehide', save);
+  },
+
   dt_game_ready: function() {
     if (window.drilltrain) {
       window.drilltrain.started();

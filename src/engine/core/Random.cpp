@@ -20,6 +20,15 @@ void Random::Seed(std::uint64_t seed) {
     state_[1] = SplitMix(seed);
 }
 
+bool Random::SetState(const State& state) {
+    if (state[0] == 0 && state[1] == 0) {
+        return false;
+    }
+    state_[0] = state[0];
+    state_[1] = state[1];
+    return true;
+}
+
 std::uint64_t Random::SystemSeed() {
     std::random_device device;
     const auto now =

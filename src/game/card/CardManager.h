@@ -125,6 +125,11 @@ public:
     /// Spawns the player and the crafting stations, binds the bars and the sensing button,
     /// switches on the views around the player and tells the story the game has started.
     void StartGame();
+    /// Starts a saved game in place of a new one: the player at `playerCell`, then
+    /// `layBoard` lays the rest (the crafting panels can ask about the train by then), then
+    /// the bars, the views around the player and the sensing button as StartGame does. The
+    /// story is not told: whoever resumes the game resumes the story.
+    void StartSavedGame(engine::Vector2 playerCell, const std::function<void()>& layBoard);
     /// One round: every card on the grid acts, row by row.
     void NextRound();
     /// Switches on the views in the square around the player (views are never switched
@@ -203,6 +208,8 @@ public:
     bool isDying() const { return dying_; }
     /// Rounds run since the game began (for the state dump).
     long roundsPlayed() const { return model_.rounds(); }
+    /// The rounds a resumed game had played.
+    void SetRoundsPlayed(long rounds) { model_.RestoreRounds(rounds); }
 
 protected:
     void Awake() override;
@@ -218,6 +225,9 @@ private:
     void SetBoardPlayerCue();
     /// Tells the interface cards of the scene how to reach the board.
     void SetUICardCues();
+    /// What every start ends with: the bars follow the player, the views around the
+    /// player are on, and the sensing button senses.
+    void FinishStart();
     void PlaceGeneratedCard(int x, int y);
     /// Lays the hand-made board's card at `cell`, if it has one; true when the board
     /// decides the cell (so that nothing is generated there).

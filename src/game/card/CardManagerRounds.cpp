@@ -41,6 +41,23 @@ void CardManager::StartGame() {
         }
     }
     ApplyBoardStart();
+    FinishStart();
+    if (storyCues.gameStarted) {
+        storyCues.gameStarted(*this);
+    }
+}
+
+void CardManager::StartSavedGame(engine::Vector2 playerCell,
+                                 const std::function<void()>& layBoard) {
+    CreatePlayerCard(playerCell);
+    SetCraftingCues();
+    if (layBoard) {
+        layBoard();
+    }
+    FinishStart();
+}
+
+void CardManager::FinishStart() {
     if (player != nullptr) {
         player->StatusUpdate.Subscribe(this, &CardManager::PlayerUpdate);
     }
@@ -55,9 +72,6 @@ void CardManager::StartGame() {
         if (button != nullptr) {
             button->onClick.Subscribe(playerDisplay.Get(), &PlayerCardDisplay::Sensing);
         }
-    }
-    if (storyCues.gameStarted) {
-        storyCues.gameStarted(*this);
     }
 }
 

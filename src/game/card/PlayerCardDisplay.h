@@ -36,6 +36,10 @@ public:
     /// True while a step or a fall is under way.
     bool isMoving() const { return _isMoving; }
     bool isFalling() const { return _isFalling; }
+    /// Whether the hover engine has already put off the coming fall once (a saved game
+    /// keeps it, so that it falls when the game never interrupted would).
+    bool hoverHeld() const { return _haveYunMuFaDongJi; }
+    void SetHoverHeld(bool held) { _haveYunMuFaDongJi = held; }
 
     std::shared_ptr<PlayerCard> playerCard;
     engine::Ref<engine::EffectPlayer> excavationEffect;

@@ -11,6 +11,9 @@ namespace game::scene {
 void AddStatusPanel(engine::GameObject& canvas, CanvasParts& parts);
 /// The title view with its start button.
 void AddTitleView(engine::GameObject& canvas, CanvasParts& parts);
+/// The title's way back into a saved game: 继续 by 开始 and the line that says why a save
+/// could not be continued; both hidden until the app finds a save.
+void AddContinueParts(engine::GameObject& title, CanvasParts& parts);
 /// The loading view with its bar, its text and its closing effect.
 void AddLoadView(engine::GameObject& canvas, CanvasParts& parts);
 /// Where speech bubbles appear.

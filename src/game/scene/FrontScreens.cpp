@@ -33,6 +33,7 @@ void AddTitleView(engine::GameObject& canvas, CanvasParts& parts) {
                     At({0.5f, 0.5f}, {0.0f, -400.0f}, {460.0f, 170.0f}), look::kButtonWarm, 72.0f);
     parts.titleView = &view;
     parts.startButton = &start;
+    AddContinueParts(view, parts);
 }
 
 void AddLoadView(engine::GameObject& canvas, CanvasParts& parts) {

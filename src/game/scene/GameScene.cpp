@@ -81,6 +81,8 @@ void SetUpCarriages(CarriageManager& carriages, const scene::PanelTemplates& pan
 void SetUpFrontEnd(GameManager& game, const scene::CanvasParts& canvas) {
     game.TitleView = canvas.titleView;
     game.startButton = canvas.startButton;
+    game.continueButton = canvas.continueButton;
+    game.continueNote = canvas.continueNote;
     game.LoadView = canvas.loadView;
     game.LoadViewEffect = canvas.loadViewEffect;
     game.loadFill = canvas.loadFill;

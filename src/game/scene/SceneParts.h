@@ -48,6 +48,8 @@ struct CanvasParts {
     engine::Ref<engine::GameObject> sensingButton;
     engine::Ref<engine::GameObject> titleView;
     engine::Ref<engine::Button> startButton;
+    engine::Ref<engine::Button> continueButton;
+    engine::Ref<engine::Text> continueNote;
     engine::Ref<engine::GameObject> loadView;
     engine::Ref<engine::EffectPlayer> loadViewEffect;
     engine::Ref<engine::Image> loadFill;

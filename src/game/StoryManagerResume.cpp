@@ -1,0 +1,29 @@
+// A saved game's story: its moments stay played, and the opening goes on where it stood.
+
+#include "game/StoryManager.h"
+#include "game/audio/SoundNames.h"
+#include "game/record/ChatIds.h"
+
+namespace game {
+
+void StoryManager::ResumeStory(bool opened) {
+    if (!opened) {
+        StartCoroutine(StartStory());
+        return;
+    }
+    // A chat in progress when the game was saved is not played again: the button it
+    // leads to is there at once.
+    openingBegun_ = true;
+    ShowSensingButton();
+    PlayMusic(isTheEnd ? sound::kTheEndBgm : sound::kCoreBgm);
+    if (!isScening) {
+        StartCoroutine(AfterFirstSensing());
+    }
+}
+
+engine::Routine StoryManager::AfterFirstSensing() {
+    co_await engine::WaitUntil{[this] { return isScening; }};
+    PlayStory(chat::kStart2);
+}
+
+}  // namespace game
