@@ -8,6 +8,7 @@
 #include "game/dialog/Dialog.h"
 #include "game/dialog/DialogManager.h"
 
+#include "AllocationCounter.h"
 #include "StartedGame.h"
 
 namespace {
@@ -45,6 +46,7 @@ void BM_FrameTypingThreeBubbles(benchmark::State& state) {
     StartedGame& game = Game();
     constexpr int kFramesPerChat = 30;  // half a second: every bubble is still typing
     int frame = kFramesPerChat;
+    long allocations = 0;
     for (auto _ : state) {
         if (frame == kFramesPerChat) {
             state.PauseTiming();
@@ -52,9 +54,14 @@ void BM_FrameTypingThreeBubbles(benchmark::State& state) {
             frame = 0;
             state.ResumeTiming();
         }
+        // Counted round the frame alone: showing the bubbles is not a typing frame.
+        const long before = bench::AllocationCount().load();
         game.scene->Step(kFrame);
+        allocations += bench::AllocationCount().load() - before;
         ++frame;
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     bool typing = true;
     for (const auto& bubble : game.dialogs().shownDialogs()) {
         typing = typing && bubble && bubble->isTyping();

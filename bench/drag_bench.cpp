@@ -13,6 +13,7 @@
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
+#include "AllocationCounter.h"
 #include "StartedGame.h"
 
 namespace {
@@ -123,6 +124,7 @@ void BM_Frame(benchmark::State& state) {
         game.scene->Step(kFrame);
     }
     int next = 0;
+    const long before = bench::AllocationCount().load();
     for (auto _ : state) {
         if (dragging) {
             next ^= 1;
@@ -130,6 +132,8 @@ void BM_Frame(benchmark::State& state) {
         }
         game.scene->Step(kFrame);
     }
+    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount().load() - before) /
+                                     static_cast<double>(state.iterations());
     state.counters["slots"] = static_cast<double>(game.board().slotList.size());
 }
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->ArgNames({"dragging"})->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include "engine/world/Camera.h"
 #include "game/card/CardLayout.h"
 #include "game/card/CardManager.h"
+#include "game/hud/ChatLogPanel.h"
 #include "game/ui/CarriageDisplay.h"
 
 namespace app {
@@ -78,6 +79,11 @@ void DesktopKeys::OnKey(backend::KeyCode key) {
 }
 
 bool DesktopKeys::CloseTopmostPanel() {
+    // The chat log stands in front of the carriages' panels.
+    if (game::ChatLogPanel* log = session_.refs().chatLog.Get(); log && log->isOpen()) {
+        log->Close();
+        return true;
+    }
     engine::GameObject* canvas = session_.scene().Find("Canvas");
     if (canvas == nullptr) {
         return false;

@@ -1,6 +1,12 @@
 #include "app/GameSession.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/GameManager.h"
 #include "game/content/BoardFile.h"
+#include "game/hud/EndScreen.h"
+#include "game/screen/PrivacyAgreement.h"
 
 namespace app {
 
@@ -37,12 +43,46 @@ std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::P
     const std::uint64_t seed = config.seed ? *config.seed : engine::Random::SystemSeed();
     session->scene_ = std::make_unique<engine::Scene>(seed);
     session->scene_->SetPlatform(platform);
-    game::GameScene::Switches switches;
+    game::GameScene::Switches& switches = session->switches_;
     switches.showAllMap = session->content_.settings.showAllMap;
     switches.createMode = session->content_.settings.createMode;
     switches.skipStory = session->content_.settings.skipStory;
-    session->gameScene_ = game::GameScene::Build(*session->scene_, session->content_, switches);
+    session->BuildGame(seed, false);
     return session;
+}
+
+void GameSession::BuildGame(std::uint64_t seed, bool startAtOnce) {
+    seed_ = seed;
+    switches_.seed = seed;
+    scene_->random().Seed(seed);
+    gameScene_ = game::GameScene::Build(*scene_, content_, switches_);
+    if (startAtOnce) {
+        // The player has agreed already in this session; the title's start is pressed once
+        // everything has had its first frame.
+        if (game::PrivacyAgreement* consent = gameScene_->refs().privacyAgreement.Get()) {
+            scene_->DestroyImmediate(consent->gameObject());
+        }
+        scene_->AtEndOfFrame([this] {
+            if (game::GameManager* front = gameScene_->refs().gameManager.Get()) {
+                front->StartButtonDown();
+            }
+        });
+    }
+    if (game::EndScreen* end = gameScene_->refs().endScreen.Get()) {
+        end->onAgain = [this](game::EndScreen::Again again) {
+            const bool sameSeed = again == game::EndScreen::Again::SameSeed;
+            scene_->AtEndOfFrame([this, sameSeed] { PlayAgain(sameSeed); });
+        };
+    }
+}
+
+void GameSession::PlayAgain(bool sameSeed) {
+    const std::uint64_t seed = sameSeed ? seed_ : engine::Random::SystemSeed();
+    // The objects go before the templates they were cloned from, as at the session's end.
+    scene_->DestroyAllObjects();
+    gameScene_.reset();
+    engine::Debug::Log("Play again with seed " + std::to_string(seed));
+    BuildGame(seed, true);
 }
 
 GameSession::~GameSession() {

@@ -29,11 +29,21 @@ public:
                                                std::string& error);
 
     engine::Scene& scene() { return *scene_; }
+    /// The seed the board in play was made from.
+    std::uint64_t seed() const { return seed_; }
     const game::GameSceneRefs& refs() const { return gameScene_->refs(); }
     const game::Content& content() const { return content_; }
 
 private:
     GameSession() = default;
+    /// Builds the game into the scene, seeded with `seed`; `startAtOnce` skips the consent
+    /// and the title (a new game asked for at the end of the last one).
+    void BuildGame(std::uint64_t seed, bool startAtOnce);
+    /// At the end of the frame: clears the scene and builds a new game into it.
+    void PlayAgain(bool sameSeed);
+
+    game::GameScene::Switches switches_;
+    std::uint64_t seed_ = 0;
 
     game::Content content_;
     // The scene goes before the templates it was cloned from.

@@ -1,5 +1,6 @@
 #include "app/Run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -25,19 +26,39 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kFrameLimit = 3;
 
+/// Reads the script at `path` into `script`; false when it cannot be read, with `why`
+/// set when there is more to say than that.
+bool ReadScriptFile(const std::string& path, ParsedScript& script, std::string& why) {
+    // A folder opens as a stream on some systems and then reads as nothing at all.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        why = ": it is a folder";
+        return false;
+    }
+    std::ifstream file(path);
+    if (!file) {
+        return false;
+    }
+    script = ParseScript(file);
+    // A read that failed part way would run a part of the script as if it were all.
+    return !file.bad();
+}
+
 bool ReadScript(const Options& options, ParsedScript& script, std::ostream& err) {
     if (options.scriptPath.empty()) {
         return true;
     }
+    bool read = true;
+    std::string why;
     if (options.scriptPath == "-") {
         script = ParseScript(std::cin);
+        read = !std::cin.bad();
     } else {
-        std::ifstream file(options.scriptPath);
-        if (!file) {
-            err << "drilltrain: cannot read the script '" << options.scriptPath << "'\n";
-            return false;
-        }
-        script = ParseScript(file);
+        read = ReadScriptFile(options.scriptPath, script, why);
+    }
+    if (!read) {
+        err << "drilltrain: cannot read the script '" << options.scriptPath << "'" << why << '\n';
+        return false;
     }
     if (!script.error.empty()) {
         err << "drilltrain: " << script.error << '\n';

@@ -27,6 +27,9 @@
 #include "game/carriage/UpgradeDisplay.h"
 #include "game/dialog/Dialog.h"
 #include "game/dialog/DialogManager.h"
+#include "game/hud/ChatLogPanel.h"
+#include "game/hud/EndScreen.h"
+#include "game/hud/WayGuide.h"
 #include "game/record/ObjectCard.h"
 #include "game/screen/PrivacyAgreement.h"
 #include "game/ui/PropertylPanel.h"
@@ -307,6 +310,56 @@ Json Dialogs(const game::DialogManager& dialogs) {
                                                   : Json(nullptr)}};
 }
 
+/// The way guide: depth, the arrow home, the fuel of the way home, the gravity sign.
+void AddWayGuide(Json& dump, const game::WayGuide* guide) {
+    if (guide == nullptr) {
+        return;
+    }
+    const game::WayGuide::Shown& shown = guide->shown();
+    dump["depth"] = shown.depth ? Json(*shown.depth) : Json(nullptr);
+    dump["home"] = Json{
+        {"shown", shown.arrow},
+        {"direction", shown.direction},
+        {"rows", shown.rows},
+        {"warning", shown.warning},
+        {"path", guide->homeArrow ? Json(guide->homeArrow->gameObject().Path()) : Json(nullptr)}};
+    dump["homeFuel"] = shown.homeFuel ? Json(*shown.homeFuel) : Json(nullptr);
+    dump["gravitySign"] = shown.gravity;
+}
+
+/// The end screen's figures and buttons, or null until it is shown.
+Json Ending(const game::EndScreen* screen) {
+    if (screen == nullptr || !screen->figures()) {
+        return nullptr;
+    }
+    const game::RunFigures& f = *screen->figures();
+    return Json{{"seed", f.seed},
+                {"deepest", f.deepest},
+                {"rounds", f.rounds},
+                {"deaths", f.deaths},
+                {"made", f.made},
+                {"seconds", f.seconds},
+                {"digs", f.digs},
+                {"shown", screen->view && screen->view->activeInHierarchy()},
+                {"newBoard", PathOf(screen->newBoardButton.Get())},
+                {"sameSeed", PathOf(screen->sameSeedButton.Get())}};
+}
+
+/// The chats played so far, in order, and the log panel's controls.
+Json ChatLog(const game::ChatLogPanel* log) {
+    if (log == nullptr) {
+        return nullptr;
+    }
+    Json chats = Json::array();
+    for (const game::Chat& chat : log->chats()) {
+        chats.push_back(Json{{"id", chat.chatID}, {"lines", chat.contents}});
+    }
+    return Json{{"chats", std::move(chats)},
+                {"open", log->isOpen()},
+                {"openButton", PathOf(log->openButton.Get())},
+                {"closeButton", PathOf(log->closeButton.Get())}};
+}
+
 }  // namespace
 
 const char* Phase(GameSession& session) {
@@ -416,6 +469,9 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
                  {"isInGravity", story->isInGravity}, {"isInDeathSea", story->isInDeathSea},
                  {"isTheEnd", story->isTheEnd}};
     }
+    AddWayGuide(dump, refs.wayGuide.Get());
+    dump["ending"] = Ending(refs.endScreen.Get());
+    dump["chatLog"] = ChatLog(refs.chatLog.Get());
     dump["consent"] = Consent(refs.privacyAgreement.Get());
     if (const game::DialogManager* dialogs = refs.dialogManager.Get()) {
         dump["dialog"] = Dialogs(*dialogs);

@@ -66,6 +66,11 @@ BotResult Bot::Play() {
     }
     result_.rounds = s_.rounds;
     result_.seconds = s_.time;
+    if (s_.endScreen) {
+        // The run ended where the game says it did, not where the bot stopped watching.
+        result_.rounds = s_.endRounds;
+        result_.seconds = s_.endSeconds;
+    }
     return result_;
 }
 
@@ -215,6 +220,16 @@ void Bot::FinishEnding() {
             break;
         }
         if (!s_.chatClick.empty()) {
+            Do("tap-ui " + s_.chatClick);
+        }
+    }
+    // Then the closing card, and the figures of the run after it.
+    for (int i = 0; i < 60 && !done_ && !s_.endScreen; ++i) {
+        if (!Do("wait 1")) {
+            break;
+        }
+        Look();
+        if (s_.chatting && !s_.chatClick.empty()) {
             Do("tap-ui " + s_.chatClick);
         }
     }

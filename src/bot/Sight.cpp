@@ -109,6 +109,11 @@ void ReadFrontScreens(const Json& dump, Sight& s) {
     if (const auto it = dump.find("cameras"); it != dump.end() && it->is_object()) {
         s.endCamera = Int(*it, "end") > Int(*it, "player");
     }
+    if (const auto it = dump.find("ending"); it != dump.end() && it->is_object()) {
+        s.endScreen = true;
+        s.endRounds = it->value("rounds", 0L);
+        s.endSeconds = it->value("seconds", 0.0);
+    }
 }
 
 }  // namespace

@@ -107,6 +107,10 @@ struct Sight {
     bool chatting = false;
     std::string chatClick;
     bool theEnd = false;  ///< the ending has begun
+    /// The end screen is up, with the game's own count of the run's rounds and time.
+    bool endScreen = false;
+    long endRounds = 0;
+    double endSeconds = 0;
     bool endCamera = false;
 
     bool OnBoard(Pos p) const { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }

@@ -9,6 +9,8 @@
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/dialog/DialogManager.h"
+#include "game/hud/ChatLogPanel.h"
+#include "game/hud/EndScreen.h"
 #include "game/record/CarriageCard.h"
 #include "game/record/ChatIds.h"
 
@@ -41,6 +43,7 @@ void StoryManager::Awake() {
         board->storyCues.playerStepped = [this](PlayerCardDisplay& player, float row) {
             PlayerStepped(player, row);
         };
+        SetFigureCues();
     }
     if (CarriageManager* carriages = CarriageManager::Instance) {
         carriages->craftingCues.cardMade = [this](const Card& made) { CardMade(made); };
@@ -49,6 +52,8 @@ void StoryManager::Awake() {
 
 void StoryManager::RemapReferences(const engine::CloneMap& map) {
     map.Remap(theEndEffect);
+    map.Remap(chatLog);
+    map.Remap(endScreen);
 }
 
 engine::WaitWhile StoryManager::ChatInProgress() {
@@ -63,6 +68,9 @@ void StoryManager::PlayStory(const std::string& storyName) {
     if (dialogs == nullptr) {
         engine::Debug::LogError("No dialog manager for the story " + storyName);
         return;
+    }
+    if (const Chat* chat = dialogs->GetChat(storyName); chat != nullptr && chatLog) {
+        chatLog->Add(*chat);
     }
     if (!skipStory) {
         const CardManager* board = CardManager::instance;
@@ -120,6 +128,8 @@ void StoryManager::PlayMakeDrillStory() {
 }
 
 void StoryManager::CardMade(const Card& made) {
+    figures_.made.push_back(made.id);
+    madeNames_.push_back(made.cardName);
     if (!isMakeDill) {
         isMakeDill = true;
         PlayMakeDrillStory();

@@ -3,11 +3,14 @@
 // its name, spoken by the player's card; the opening and the ending add waits, music and
 // interface changes around their chats.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/record/RunFigures.h"
 
 namespace engine {
 class EffectPlayer;
@@ -16,6 +19,8 @@ class EffectPlayer;
 namespace game {
 
 class Card;
+class ChatLogPanel;
+class EndScreen;
 class PlayerCardDisplay;
 
 class StoryManager : public engine::Clonable<StoryManager> {
@@ -53,6 +58,12 @@ public:
     engine::Ref<engine::EffectPlayer> theEndEffect;
     /// Chats go to the debug log instead of the screen, and nothing waits on a tap.
     bool skipStory = false;
+    /// Where every chat played is kept, and where the run's figures are shown at the end.
+    engine::Ref<ChatLogPanel> chatLog;
+    engine::Ref<EndScreen> endScreen;
+    /// The run's figures so far; `rounds` and `seconds` are filled in when it ends.
+    const RunFigures& figures() const { return figures_; }
+    void SetSeed(std::uint64_t seed) { figures_.seed = seed; }
 
 protected:
     /// Registers the instance and sets the cues of the board and of crafting (both wake
@@ -67,6 +78,15 @@ private:
     static engine::WaitWhile ChatInProgress();
     void ShowSensingButton();
     void PlayMusic(const char* name);
+    /// Counts what the run's figures count as the board tells it.
+    void SetFigureCues();
+    void NoteRow(float row);
+    /// The figures to the debug log and onto the end screen.
+    void ShowFigures();
+
+    RunFigures figures_;
+    std::vector<std::string> madeNames_;
+    double startTime_ = 0.0;
 };
 
 }  // namespace game

@@ -10,9 +10,16 @@
 
 namespace game {
 
+namespace {
+
+constexpr float kClosingCardSeconds = 3.0f;
+
+}  // namespace
+
 // The routines run on the story manager rather than on the player's view: a story is not
 // a move of the train, and whoever waits for the train to settle should not wait for it.
 void StoryManager::PlayerStepped(PlayerCardDisplay& /*player*/, float row) {
+    NoteRow(row);
     if (!isBackHome && row < rules::kSurfaceRows) {
         isBackHome = true;
         StartCoroutine(BackHomeStory());
@@ -51,7 +58,13 @@ engine::Routine StoryManager::EndStory() {
     co_await engine::WaitSeconds{2.0f};
     if (engine::EffectPlayer* effect = theEndEffect.Get()) {
         effect->PlayFeedbacks();
+        while (effect->enabled()) {
+            co_await engine::WaitFrame{};
+        }
     }
+    // The closing card stays a moment before the figures come up over it.
+    co_await engine::WaitSeconds{kClosingCardSeconds};
+    ShowFigures();
 }
 
 }  // namespace game

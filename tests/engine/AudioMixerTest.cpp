@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -119,6 +120,40 @@ TEST_F(AudioMixerTest, StereoClipsKeepTheirSidesAndTheSumIsClamped) {
     loud.Play();
     scene.Service<AudioMixer>().Mix(buffer.data(), 1, 100);
     EXPECT_FLOAT_EQ(buffer[0], 1.0f);
+}
+
+TEST_F(AudioMixerTest, ASumOverFullScaleIsTurnedDownSmoothlyNotClipped) {
+    // A wave whose sum with a second copy rises well past full scale.
+    std::vector<std::int16_t> wave;
+    for (int i = 0; i < 400; ++i) {
+        wave.push_back(static_cast<std::int16_t>(30000.0 * std::sin(i * 0.3)));
+    }
+    AudioSource& a = Source(MonoClip(wave, 1000));
+    AudioSource& b = Source(MonoClip(wave, 1000));
+    a.Play();
+    b.Play();
+    const std::vector<float> out = MixLeft(400, 1000);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        EXPECT_LE(std::abs(out[i]), 1.0f) << i;
+    }
+    // Well inside the loud part the whole wave is turned down by one gain: its shape is
+    // kept, crests and all, where clipping would cut them off.
+    const float sum = 2.0f * 30000.0f / 32768.0f;
+    std::vector<float> gains;
+    for (std::size_t i = 50; i < 350; ++i) {
+        if (std::abs(wave[i]) > 10000) {
+            gains.push_back(out[i] / (sum * static_cast<float>(wave[i]) / 30000.0f));
+        }
+    }
+    const auto [low, high] = std::minmax_element(gains.begin(), gains.end());
+    EXPECT_NEAR(*low, *high, 0.01f);
+    EXPECT_NEAR(*high, 1.0f / sum, 0.02f) << "turned down just enough";
+
+    // Once the loud part has passed, gain comes back and a quiet sum is heard as it is.
+    AudioSource& quiet = Source(MonoClip(std::vector<std::int16_t>(2000, 8192), 1000));
+    quiet.Play();
+    const std::vector<float> later = MixLeft(2000, 1000);
+    EXPECT_NEAR(later.back(), kQuarter, 1e-4f);
 }
 
 TEST_F(AudioMixerTest, VolumeIsClamped) {

@@ -114,6 +114,31 @@ TEST_F(PointerRouting, PressAndReleaseWithATinyMoveIsAClick) {
     EXPECT_EQ(log, (Strings{"Card:down", "Card:up", "Card:click"}));
 }
 
+/// A click handler that writes its own number.
+class NumberedClick final : public engine::Clonable<NumberedClick>,
+                            public engine::IPointerClickHandler {
+public:
+    NumberedClick(Strings* log, int number) : log_(log), number_(number) {}
+    void OnPointerClick(PointerEventData&) override { log_->push_back(std::to_string(number_)); }
+
+private:
+    Strings* log_;
+    int number_;
+};
+
+TEST_F(PointerRouting, EveryHandlerOfAnObjectHearsTheEventInOrderHoweverManyItHas) {
+    // More handlers than the router keeps on its stack: the rest still hear it, after them.
+    GameObject& card = Panel("Card", nullptr, At(0, 0, 200, 200));
+    Strings expected;
+    for (int n = 0; n < 11; ++n) {
+        card.AddComponent<NumberedClick>(&log, n);
+        expected.push_back(std::to_string(n));
+    }
+    Down({50, 50});
+    Up({50, 50});
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(PointerRouting, ABigMoveIsADragAndNotAClick) {
     auto& rec = Panel("Card", nullptr, At(0, 0, 200, 200)).AddComponent<Recorder>(&log);
     Down({50, 50});

@@ -1,9 +1,10 @@
 // Carriages and inventory in the whole game, on hand-made boards: burning stones in a
-// furnace next to the train, unloading a carriage from the middle of the train, a train
-// dying at home, the info popup, and board files that are broken.
+// furnace next to the train, unloading a carriage from the middle of the train or with its
+// panel open, a train dying at home, the info popup, and board files that are broken.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -80,6 +81,25 @@ TEST(CarriageScenario, StonesBurnInAFurnaceNextToTheTrainOneByOneOrAWholeStackAt
     EXPECT_EQ(dumps[2]["dropSlots"]["cells"], json::array());
 }
 
+TEST(CarriageScenario, AStoneBurningInTheFurnaceIsHeardAndGravelOfferedToItIsNot) {
+    const std::string script = "start\nwait 1\ntap 23 5\nframes 5\ndrag-ui " + kPanel +
+                               "UICardSlot[2]/UICard cell 22 5\nframes 2\ndump\nwait 1\n"
+                               "drag-ui " +
+                               kPanel + "UICardSlot[0]/UICard cell 22 5\nframes 2\ndump\n";
+    const auto r = OnBoard("furnace-sound", kFurnaceBoard, script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const auto burning = [](const json& dump) {
+        const json& playing = dump.at("audio").at("playing");
+        return std::find(playing.begin(), playing.end(), "Burn") != playing.end();
+    };
+    EXPECT_EQ(dumps[0]["player"]["fuel"], 30) << "gravel is not burnt";
+    EXPECT_FALSE(burning(dumps[0])) << dumps[0]["audio"];
+    EXPECT_EQ(dumps[1]["player"]["fuel"], 50);
+    EXPECT_TRUE(burning(dumps[1])) << dumps[1]["audio"];
+}
+
 TEST(CarriageScenario, ACardDraggedOutLiesOnTheCellItWasDroppedOn) {
     const std::string script =
         "start\nwait 1\ntap 23 5\nframes 5\n"
@@ -141,6 +161,37 @@ TEST(CarriageScenario, ALongPressOnTheMiddleCarriagePacksItAndTheTrainClosesUp) 
     EXPECT_EQ(dumps[1]["player"]["fuelLimit"], 100);
     EXPECT_EQ(Cell(dumps[1], 22, 3)["id"], "HuCang");
     EXPECT_TRUE(Cell(dumps[1], 23, 3).is_null());
+}
+
+TEST(CarriageScenario, PackingACarriageWithItsPanelOpenClosesThePanel) {
+    const std::string board = R"({
+      "origin": [20, 3],
+      "rows": ["PHH"],
+      "legend": {"H": "HuCang"},
+      "train": [{"at": [21, 3]}, {"at": [22, 3]}]
+    })";
+    // The tail's panel, open; then a tap where it was, on the empty cells below the
+    // player: with the panel gone it reaches the board and the train drives there.
+    const auto r = OnBoard("pack-open", board,
+                           "start\nwait 1\ntap 22 3\nframes 5\ndump\n"
+                           "press 22 3 0.5\nidle\nwait 1\ndump\n"
+                           "tap-ui Canvas/Panels/BackpackPanel[2]\nidle\ndump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    ASSERT_EQ(dumps[0]["backpacks"].size(), 3u);
+    EXPECT_EQ(dumps[0]["backpacks"][2]["panel"], "Canvas/Panels/BackpackPanel[2]");
+    EXPECT_TRUE(dumps[0]["backpacks"][2]["shown"].get<bool>());
+
+    EXPECT_EQ(Slot(dumps[1], 0, 0)["id"], "HuCang");
+    ASSERT_EQ(dumps[1]["train"].size(), 2u);
+    for (const json& backpack : dumps[1]["backpacks"]) {
+        EXPECT_FALSE(backpack["shown"].get<bool>()) << backpack["panel"];
+    }
+
+    const json& player = dumps[2]["train"][0];
+    EXPECT_EQ(player["pos"][0], 20) << "the tap went to a panel left on screen";
+    EXPECT_GT(player["pos"][1], 3) << "the tap went to a panel left on screen";
 }
 
 TEST(CarriageScenario, ATrainDyingAtHomeEndsWithEveryMemberInAFreeCellOfItsOwn) {

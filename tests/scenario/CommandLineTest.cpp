@@ -23,6 +23,10 @@ TEST(CommandLine, BadInputIsOneClearLineAndExitCodeTwo) {
         {{"--headless", "--max-frames"}, "--max-frames"},
         {{"--headless", "--frames", "3"}, "--screenshot"},
         {{"--headless", "--script", "/nonexistent/script.txt"}, "script.txt"},
+        // A folder, and a file that opens but fails as it is read.
+        {{"--headless", "--script", scenario::TempFile("a-script", "").parent_path().string()},
+         "it is a folder"},
+        {{"--headless", "--script", "/proc/self/mem"}, "cannot read the script '/proc/self/mem'"},
         {{"--headless", "--data", "/nonexistent/data"}, "/nonexistent/data"},
     };
     for (const Case& c : cases) {

@@ -26,6 +26,15 @@ bool Logged(const json& dump, const std::string& line) {
     return false;
 }
 
+bool Playing(const json& dump, const std::string& sound) {
+    for (const json& name : dump.at("audio").at("playing")) {
+        if (name == sound) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> Held(const json& backpack) {
     std::vector<std::string> held;
     for (const json& slot : backpack.at("slots")) {
@@ -69,6 +78,8 @@ TEST(CraftingScenario, AStationMakesADrillFromTheTrainsBackpacksAndTheFirstMakeT
     EXPECT_FALSE(after.at("crafting").at(0)["shown"].get<bool>()) << "a make closes the panel";
     EXPECT_TRUE(Logged(after, "制作了:原铁钻头"));
     EXPECT_TRUE(Logged(after, "MakeDrill"));
+    EXPECT_TRUE(Playing(after, "Make")) << after["audio"];
+    EXPECT_FALSE(Playing(dumps[0], "Make"));
     EXPECT_TRUE(after["story"]["isMakeDill"].get<bool>());
     EXPECT_FALSE(after["story"]["isMakeCarriage"].get<bool>());
 }

@@ -16,6 +16,7 @@
 #include "game/card/CardManager.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
+#include "game/hud/ChatLogPanel.h"
 
 namespace {
 
@@ -103,6 +104,19 @@ TEST_F(DesktopKeysTest, EscapeClosesAnOpenCraftingPanel) {
     keys->OnKey(KeyCode::Escape);
     EXPECT_FALSE(panel.IsShown());
     EXPECT_FALSE(platform.quitRequested());
+}
+
+TEST_F(DesktopKeysTest, EscapeClosesTheChatLogBeforeAnyPanelBehindIt) {
+    Run("start\nwait 2\ntap 23 7\nframes 2\ntap-ui Canvas/ChatLog/Open\nframes 2\n");
+    const game::CraftingDisplay& panel = *session->refs().carriageManager->craftingDisplays[0];
+    const game::ChatLogPanel& log = *session->refs().chatLog;
+    ASSERT_TRUE(log.isOpen());
+    ASSERT_TRUE(panel.IsShown());
+    keys->OnKey(KeyCode::Escape);
+    EXPECT_FALSE(log.isOpen());
+    EXPECT_TRUE(panel.IsShown());
+    keys->OnKey(KeyCode::Escape);
+    EXPECT_FALSE(panel.IsShown());
 }
 
 }  // namespace

@@ -30,10 +30,18 @@ describe('loading the page', () => {
       assert.deepEqual(stats.outputSize, [phone.viewport.width * phone.deviceScaleFactor,
                                           phone.viewport.height * phone.deviceScaleFactor]);
       assert.ok(stats.frames >= 4, `the browser ran ${stats.frames} frames`);
-      // Nothing but the page's own files: no fonts, no icon, nothing from elsewhere.
+      // Nothing but the page's own files: no fonts, nothing from elsewhere. The build names
+      // them by their content; its manifest and icons may come along for installing.
+      const own = await game.page.evaluate(() => dtPage.files);
+      const install = new Set(await game.page.evaluate(async () => {
+        const href = document.querySelector('link[rel="manifest"]').getAttribute('href');
+        const manifest = await (await fetch(href)).json();
+        return [href, ...manifest.icons.map((icon) => icon.src)];
+      }));
       const files = asked.map((url) => url.replace(/\?.*$/, '').replace(session.url, ''));
-      assert.deepEqual([...new Set(files)].sort(),
-                       ['drilltrain.data', 'drilltrain.html', 'drilltrain.js', 'drilltrain.wasm']);
+      assert.deepEqual([...new Set(files)].filter((file) => !install.has(file)).sort(),
+                       ['drilltrain.html', own['drilltrain.data'], own['drilltrain.js'],
+                        own['drilltrain.wasm']].sort());
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();

@@ -12,7 +12,10 @@ import {chromium} from 'playwright-core';
 import {servePage} from '../../scripts/serve-page.mjs';
 
 export const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const pageDir = process.env.DRILLTRAIN_PAGE_DIR || join(root, 'build', 'web');
+export const pageDir = process.env.DRILLTRAIN_PAGE_DIR || join(root, 'build', 'web');
+/// The page as emscripten wrote it, before scripts/finish-page.mjs.
+export const rawPageDir = process.env.DRILLTRAIN_RAW_PAGE_DIR ||
+                          join(root, 'build', 'emscripten', 'page');
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
 export const phone = {

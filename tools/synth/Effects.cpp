@@ -40,8 +40,9 @@ void Hiss(Buffer& out, double length, std::uint32_t seed, Cutoff cutoff, Level l
     }
 }
 
-Buffer Finish(Buffer& out, float peak) {
-    out.Normalise(peak);
+/// Every effect at one loudness, so that none stands out over the others.
+Buffer Finish(Buffer& out) {
+    out.Level(kEffectLoudness, 0.9f);
     out.FadeEdges(0.003);
     return out;
 }
@@ -52,7 +53,7 @@ Buffer Dig() {
     Hiss(
         out, 0.14, 11u, [](double) { return 2500.0; },
         [](double t) { return std::exp(-t * 40.0); });
-    return Finish(out, 0.7f);
+    return Finish(out);
 }
 
 Buffer Break() {
@@ -65,7 +66,7 @@ Buffer Break() {
         Tone(out, Wave::Pulse50, at, 0.05, 220.0 - at * 600.0, 0.35f, {0.001, 0.02, 0.3f, 0.02});
     }
     Thump(out, 0.3, 140.0, 50.0, 14.0, 0.6f);
-    return Finish(out, 0.75f);
+    return Finish(out);
 }
 
 Buffer PickUp() {
@@ -73,7 +74,7 @@ Buffer PickUp() {
     const Envelope blip{0.002, 0.04, 0.6f, 0.03};
     Tone(out, Wave::Pulse25, 0.0, 0.07, NoteFrequency("E6"), 0.5f, blip);
     Tone(out, Wave::Pulse25, 0.07, 0.15, NoteFrequency("B6"), 0.5f, blip);
-    return Finish(out, 0.6f);
+    return Finish(out);
 }
 
 Buffer Blast() {
@@ -82,7 +83,7 @@ Buffer Blast() {
         out, 1.1, 37u, [](double t) { return 150.0 + 2500.0 * std::exp(-t * 5.0); },
         [](double t) { return std::min(1.0, t * 200.0) * std::exp(-t * 3.5); });
     Thump(out, 1.0, 90.0, 32.0, 4.0, 1.0f);
-    return Finish(out, 0.9f);
+    return Finish(out);
 }
 
 Buffer Burn() {
@@ -98,7 +99,7 @@ Buffer Burn() {
         Tone(out, Wave::Pulse50, at, 0.015, 900.0 + 300.0 * crackle.Next(), 0.15f,
              {0.001, 0.005, 0.5f, 0.005});
     }
-    return Finish(out, 0.65f);
+    return Finish(out);
 }
 
 Buffer Make() {
@@ -108,7 +109,7 @@ Buffer Make() {
     for (int k = 0; k < 4; ++k) {
         Tone(out, Wave::Pulse25, 0.07 * k, 0.6 - 0.07 * k, NoteFrequency(notes[k]), 0.3f, chime);
     }
-    return Finish(out, 0.6f);
+    return Finish(out);
 }
 
 }  // namespace
@@ -118,6 +119,14 @@ const std::vector<Sound>& AllSounds() {
         {"CoreBgm", CoreBgm}, {"TheEndBgm", TheEndBgm}, {"Dig", Dig},   {"Break", Break},
         {"PickUp", PickUp},   {"Blast", Blast},         {"Burn", Burn}, {"Make", Make}};
     return sounds;
+}
+
+bool IsMusic(const Sound& sound) {
+    return sound.name == "CoreBgm" || sound.name == "TheEndBgm";
+}
+
+float VorbisQualityOf(const Sound& sound) {
+    return IsMusic(sound) ? 0.2f : 0.5f;
 }
 
 }  // namespace synth

@@ -22,11 +22,13 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
+/// A pulse centred on zero: the mean of a duty-cycle wave (2 duty - 1) is taken off, as a
+/// coupling capacitor would, so that narrow pulses carry no offset into the mix.
 double Pulse(double phase, double dt, double duty) {
     double y = phase < duty ? 1.0 : -1.0;
     y += PolyBlep(phase, dt);
     y -= PolyBlep(std::fmod(phase + 1.0 - duty, 1.0), dt);
-    return y;
+    return y - (2.0 * duty - 1.0);
 }
 
 double Oscillator(Wave wave, double phase, double dt) {
@@ -77,14 +79,65 @@ void Buffer::Add(const Buffer& other, float gain) {
 }
 
 void Buffer::Normalise(float peak) {
-    float loudest = 0.0f;
-    for (float s : samples_) {
-        loudest = std::max(loudest, std::abs(s));
-    }
+    const float loudest = Peak();
     if (loudest <= 0.0f) {
         return;
     }
     const float gain = peak / loudest;
+    for (float& s : samples_) {
+        s *= gain;
+    }
+}
+
+float Buffer::Peak() const {
+    float loudest = 0.0f;
+    for (float s : samples_) {
+        loudest = std::max(loudest, std::abs(s));
+    }
+    return loudest;
+}
+
+double Buffer::Mean() const {
+    double sum = 0.0;
+    for (float s : samples_) {
+        sum += s;
+    }
+    return sum / static_cast<double>(samples_.size());
+}
+
+double Buffer::MomentaryLoudness() const {
+    const std::size_t window = std::min(SampleIndex(kLoudnessWindow), samples_.size());
+    const std::size_t hop = std::max<std::size_t>(1, window / 5);
+    const double mean = Mean();
+    double loudest = 0.0;
+    for (std::size_t first = 0; first + window <= samples_.size(); first += hop) {
+        double energy = 0.0;
+        for (std::size_t i = first; i < first + window; ++i) {
+            const double s = samples_[i] - mean;
+            energy += s * s;
+        }
+        loudest = std::max(loudest, energy / static_cast<double>(window));
+    }
+    return 10.0 * std::log10(std::max(loudest, 1e-12));
+}
+
+double Buffer::AverageLoudness() const {
+    const double mean = Mean();
+    double energy = 0.0;
+    for (float s : samples_) {
+        energy += (s - mean) * (s - mean);
+    }
+    return 10.0 * std::log10(std::max(energy / static_cast<double>(samples_.size()), 1e-12));
+}
+
+void Buffer::Level(double loudness, float peakLimit) {
+    const double now = MomentaryLoudness();
+    const float peak = Peak();
+    if (peak <= 0.0f) {
+        return;
+    }
+    const float wanted = static_cast<float>(std::pow(10.0, (loudness - now) / 20.0));
+    const float gain = std::min(wanted, peakLimit / peak);
     for (float& s : samples_) {
         s *= gain;
     }

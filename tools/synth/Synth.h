@@ -10,6 +10,9 @@
 namespace synth {
 
 inline constexpr int kSampleRate = 16000;
+/// The window over which a sound's loudness is taken: long enough for a short effect's
+/// body, short enough that its silence after does not count.
+inline constexpr double kLoudnessWindow = 0.05;
 
 /// Mono samples at kSampleRate. Writes past the end wrap round to the start, so that a
 /// note ringing over the loop point of a piece of music sounds at its beginning.
@@ -23,6 +26,16 @@ public:
     void Add(const Buffer& other, float gain);
     /// Scales the whole buffer so that its loudest sample is `peak`.
     void Normalise(float peak);
+    /// Scales the whole buffer to a momentary loudness of `loudness` dB, or less where
+    /// its loudest sample would pass `peakLimit`.
+    void Level(double loudness, float peakLimit);
+    float Peak() const;
+    /// The offset from zero, averaged over every sample.
+    double Mean() const;
+    /// dB of full scale: the loudest window of kLoudnessWindow (offset taken off first).
+    double MomentaryLoudness() const;
+    /// dB of full scale over the whole buffer (offset taken off first).
+    double AverageLoudness() const;
     /// Fades the first and the last `seconds` in and out, so that a sound starts and ends
     /// without a click.
     void FadeEdges(double seconds);

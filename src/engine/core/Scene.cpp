@@ -7,8 +7,16 @@ namespace engine {
 Scene::Scene(std::uint64_t seed) : scheduler_(clock_), random_(seed) {}
 
 Scene::~Scene() {
-    tearingDown_ = true;
+    endOfFrame_.clear();
     // Objects go first, with their callbacks, while the services they talk to still exist.
+    DestroyAllObjects();
+    tearingDown_ = true;
+    services_.clear();
+}
+
+void Scene::DestroyAllObjects() {
+    const bool wasTearingDown = tearingDown_;
+    tearingDown_ = true;
     // An index loop: a callback may still create objects, which go the same way.
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         GameObject& root = *roots_[i];
@@ -18,7 +26,14 @@ Scene::~Scene() {
         DestroyTreeCallbacks(root);
     }
     roots_.clear();
-    services_.clear();
+    pendingStarts_.clear();
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    tearingDown_ = wasTearingDown;
+}
+
+void Scene::AtEndOfFrame(std::function<void()> call) {
+    endOfFrame_.push_back(std::move(call));
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
@@ -143,6 +158,12 @@ void Scene::Step(float deltaTime) {
         services_[i].second->LateUpdate();
     }
     FlushDestroyQueue();
+    // Calls queued by these calls wait for the next frame.
+    std::vector<std::function<void()>> calls;
+    calls.swap(endOfFrame_);
+    for (auto& call : calls) {
+        call();
+    }
 }
 
 std::size_t Scene::updatingCount() const {

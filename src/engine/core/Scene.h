@@ -3,6 +3,7 @@
 // destroy queue, routines, the clock, the random generator and the scene services.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,12 @@ public:
     void Destroy(Component& component);
     /// Destroyed now: every reference to it reads as none on return.
     void DestroyImmediate(GameObject& object);
+    /// Destroys every object now, with their callbacks, as the scene's end would; the
+    /// services, the clock and the random generator stay.
+    void DestroyAllObjects();
+    /// Runs `call` once at the end of this frame (after the destroy queue), when nothing of
+    /// the scene is on the stack: the place to tear the scene down and build it again.
+    void AtEndOfFrame(std::function<void()> call);
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     /// Finds an object by a path from the top of the scene ("Canvas/SensingButton").
@@ -142,6 +149,7 @@ private:
     bool updating_ = false;
     bool tearingDown_ = false;
     bool updatesHaveHoles_ = false;
+    std::vector<std::function<void()>> endOfFrame_;
     CloneMap cloneScratch_;
     std::vector<Component*> clonedScratch_;
 };

@@ -1,6 +1,7 @@
 #include "engine/input/EventSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -40,19 +41,34 @@ bool Execute(GameObject* target, Call&& call) {
     if (target == nullptr) {
         return false;
     }
-    std::vector<Ref<Component>> handlers;
+    // The handlers are gathered before any is called, since a call may add or remove
+    // components. The few an object has fit on the stack, so that routing a drag on every
+    // frame allocates nothing; more than that go to the heap.
+    constexpr std::size_t kOnStack = 8;
+    std::array<Ref<Component>, kOnStack> first;
+    std::vector<Ref<Component>> rest;
+    std::size_t count = 0;
     for (const auto& c : target->components()) {
-        if (dynamic_cast<Handler*>(c.get()) != nullptr && c->isActiveAndEnabled()) {
-            handlers.emplace_back(c.get());
+        if (dynamic_cast<Handler*>(c.get()) == nullptr || !c->isActiveAndEnabled()) {
+            continue;
         }
+        if (count < kOnStack) {
+            first[count] = c.get();
+        } else {
+            rest.emplace_back(c.get());
+        }
+        ++count;
     }
-    for (const Ref<Component>& ref : handlers) {
+    const auto callOn = [&call](const Ref<Component>& ref) {
         Component* c = ref.Get();
         if (c != nullptr && c->isActiveAndEnabled()) {
             call(*dynamic_cast<Handler*>(c));
         }
-    }
-    return !handlers.empty();
+    };
+    std::for_each(first.begin(), first.begin() + static_cast<long>(std::min(count, kOnStack)),
+                  callOn);
+    std::for_each(rest.begin(), rest.end(), callOn);
+    return count > 0;
 }
 
 }  // namespace
@@ -330,9 +346,13 @@ bool EventSystem::GetButtonUp(std::string_view name) const {
 }
 
 bool EventSystem::IsPointerOverUI() const {
+    return !UiHitsUnderPointer().empty();
+}
+
+const std::vector<RaycastResult>& EventSystem::UiHitsUnderPointer() const {
     scratch_.clear();
     RaycastUI(pointerPosition_, scratch_);
-    return !scratch_.empty();
+    return scratch_;
 }
 
 const PointerEventData& EventSystem::pointerData(int button) const {

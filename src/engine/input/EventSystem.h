@@ -66,6 +66,9 @@ public:
     bool GetButtonUp(std::string_view name) const;
     /// An interface hit at the current pointer position.
     bool IsPointerOverUI() const;
+    /// The interface hits under the pointer, front-most first: the event system's own list,
+    /// made anew by the next ray cast it makes, so read it before anything can cast again.
+    const std::vector<RaycastResult>& UiHitsUnderPointer() const;
     /// The pointer data of a button (valid while pressed; for inspection and tests).
     const PointerEventData& pointerData(int button = 0) const;
 

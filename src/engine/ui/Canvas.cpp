@@ -97,17 +97,22 @@ void CanvasRegistry::Remove(Canvas& canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.Get() == &canvas; });
 }
 
-void CanvasRegistry::RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const {
-    out.clear();
+const std::vector<Canvas*>& CanvasRegistry::RootCanvasesInDrawOrder() const {
+    drawOrder_.clear();
     for (const Ref<Canvas>& r : canvases_) {
         Canvas* c = r.Get();
-        if (c != nullptr && c->isActiveAndEnabled() && c->isRootCanvas()) {
-            out.push_back(c);
+        if (c == nullptr || !c->isActiveAndEnabled() || !c->isRootCanvas()) {
+            continue;
         }
+        // An insertion sort, stable and in place (std::stable_sort takes a buffer from the
+        // heap), over the few canvases a scene has.
+        auto at = drawOrder_.end();
+        while (at != drawOrder_.begin() && (*(at - 1))->sortingOrder() > c->sortingOrder()) {
+            --at;
+        }
+        drawOrder_.insert(at, c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    return drawOrder_;
 }
 
 }  // namespace engine

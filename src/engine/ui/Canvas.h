@@ -66,10 +66,13 @@ public:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     /// Enabled root canvases in draw order (sortingOrder ascending, stable), back to front.
-    void RootCanvasesInDrawOrder(std::vector<Canvas*>& out) const;
+    /// The list is the registry's own, made anew by each call: walk it before calling again.
+    const std::vector<Canvas*>& RootCanvasesInDrawOrder() const;
 
 private:
     std::vector<Ref<Canvas>> canvases_;
+    // Reused by every call, so that the walks of every frame allocate nothing.
+    mutable std::vector<Canvas*> drawOrder_;
     GraphicRaycaster raycaster_;
 };
 

@@ -12,9 +12,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     if (registry == nullptr) {
         return;
     }
-    std::vector<Canvas*> canvases;
-    registry->RootCanvasesInDrawOrder(canvases);
-    std::vector<RaycastResult> hits;
+    const std::vector<Canvas*>& canvases = registry->RootCanvasesInDrawOrder();
+    std::vector<RaycastResult>& hits = hits_;
     // Front-most first: the canvas drawn last, and within it the graphic drawn last.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const Canvas& canvas = **it;

@@ -20,6 +20,7 @@ public:
 
 private:
     Scene& scene_;
+    std::vector<RaycastResult> hits_;  ///< one canvas's hits, reused by every ray cast
 };
 
 }  // namespace engine

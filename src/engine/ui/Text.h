@@ -3,6 +3,7 @@
 // unless asked.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,9 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
+    /// Adds to the end of the text; no allocation while the text's capacity holds it (set
+    /// with SetText of a string reserved long enough).
+    void AppendText(std::string_view more) { text_.append(more); }
     /// Height of a line's glyphs in canvas units.
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }

@@ -32,7 +32,7 @@ Color Multiply(Color a, Color b) {
 
 class Walker {
 public:
-    Walker(const Canvas& canvas, const std::function<void(const GraphicDraw&)>& visit,
+    Walker(const Canvas& canvas, FunctionRef<void(const GraphicDraw&)> visit,
            std::optional<Vector2> rayPoint = std::nullopt)
         : canvas_(canvas), visit_(visit), scaleFactor_(canvas.scaleFactor()), rayPoint_(rayPoint) {}
 
@@ -108,7 +108,7 @@ private:
     }
 
     const Canvas& canvas_;
-    const std::function<void(const GraphicDraw&)>& visit_;
+    FunctionRef<void(const GraphicDraw&)> visit_;
     float scaleFactor_;
     std::optional<Vector2> rayPoint_;
     int depth_ = 0;
@@ -116,7 +116,7 @@ private:
 
 }  // namespace
 
-void ForEachGraphic(const Canvas& canvas, const std::function<void(const GraphicDraw&)>& visit) {
+void ForEachGraphic(const Canvas& canvas, FunctionRef<void(const GraphicDraw&)> visit) {
     if (!canvas.isActiveAndEnabled()) {
         return;
     }
@@ -124,21 +124,19 @@ void ForEachGraphic(const Canvas& canvas, const std::function<void(const Graphic
 }
 
 void ForEachRaycastTarget(const Canvas& canvas, Vector2 screenPoint,
-                          const std::function<void(const GraphicDraw&)>& visit) {
+                          FunctionRef<void(const GraphicDraw&)> visit) {
     if (!canvas.isActiveAndEnabled()) {
         return;
     }
     Walker(canvas, visit, screenPoint).Run();
 }
 
-void ForEachGraphic(Scene& scene, const std::function<void(const GraphicDraw&)>& visit) {
+void ForEachGraphic(Scene& scene, FunctionRef<void(const GraphicDraw&)> visit) {
     const CanvasRegistry* registry = scene.FindService<CanvasRegistry>();
     if (registry == nullptr) {
         return;
     }
-    std::vector<Canvas*> canvases;
-    registry->RootCanvasesInDrawOrder(canvases);
-    for (const Canvas* canvas : canvases) {
+    for (const Canvas* canvas : registry->RootCanvasesInDrawOrder()) {
         ForEachGraphic(*canvas, visit);
     }
 }

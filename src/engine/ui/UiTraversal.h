@@ -3,9 +3,9 @@
 // sortingOrder (back to front), each depth first with children after their parent.
 // Inactive objects and their subtrees are skipped, and so are disabled graphics.
 
-#include <functional>
 #include <optional>
 
+#include "engine/base/FunctionRef.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
@@ -38,15 +38,15 @@ struct GraphicDraw {
 };
 
 /// Calls `visit` for every active, enabled graphic of every enabled canvas, back to front.
-void ForEachGraphic(Scene& scene, const std::function<void(const GraphicDraw&)>& visit);
+void ForEachGraphic(Scene& scene, FunctionRef<void(const GraphicDraw&)> visit);
 
 /// The same walk over one canvas.
-void ForEachGraphic(const Canvas& canvas, const std::function<void(const GraphicDraw&)>& visit);
+void ForEachGraphic(const Canvas& canvas, FunctionRef<void(const GraphicDraw&)> visit);
 
 /// The walk a ray cast at `screenPoint` needs: the same graphics in the same order, less
 /// the subtrees that can hold no hit there (those that let rays through, and those clipped
 /// away from the point). `depth` then numbers the graphics visited.
 void ForEachRaycastTarget(const Canvas& canvas, Vector2 screenPoint,
-                          const std::function<void(const GraphicDraw&)>& visit);
+                          FunctionRef<void(const GraphicDraw&)> visit);
 
 }  // namespace engine

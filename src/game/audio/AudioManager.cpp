@@ -60,6 +60,12 @@ engine::AudioSource* AudioManager::FindOrLog(const std::string& audioName, bool 
     return source;
 }
 
+void PlayEffect(const std::string& audioName) {
+    if (AudioManager* audio = AudioManager::instance) {
+        audio->PlaySE(audioName);
+    }
+}
+
 void AudioManager::PlaySE(const std::string& audioName, bool loop, bool fadeIn,
                           float fadeDuration) {
     engine::AudioSource* source = FindOrLog(audioName, true);

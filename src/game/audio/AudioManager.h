@@ -69,4 +69,7 @@ private:
     float seVolume = 1.0f;
 };
 
+/// Plays a sound effect through the audio manager, when the scene has one.
+void PlayEffect(const std::string& audioName);
+
 }  // namespace game

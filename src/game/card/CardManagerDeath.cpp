@@ -100,6 +100,9 @@ void CardManager::LoseStoredCards(BackpackCardDisplay& backpack) {
 
 engine::Routine CardManager::PlayerDead() {
     dying_ = true;
+    if (storyCues.died) {
+        storyCues.died();
+    }
     if (engine::EffectPlayer* overlay = deadBlack.Get()) {
         // Drawn last: it covers the rest of the interface.
         overlay->gameObject().SetAsLastSibling();

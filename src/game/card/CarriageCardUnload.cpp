@@ -10,6 +10,7 @@
 #include "game/card/CardManager.h"
 #include "game/card/CarriageCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/carriage/BackpackDisplay.h"
 #include "game/record/BackpackCard.h"
 
 namespace game {
@@ -28,6 +29,15 @@ bool InTrain(const PlayerCardDisplay& train, const CarriageCardDisplay& carriage
 
 bool Neighbours(engine::Vector2 a, engine::Vector2 b) {
     return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) == 1.0f;
+}
+
+/// A carriage on its way into a backpack closes its panel: nothing would own it on screen.
+void ClosePanelOf(CarriageCardDisplay& carriage) {
+    if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(&carriage)) {
+        if (BackpackDisplay* panel = backpack->backpackDisplay.Get()) {
+            panel->Close();
+        }
+    }
 }
 
 }  // namespace
@@ -81,6 +91,7 @@ engine::Routine CarriageCardDisplay::PickUpCard() {
     // next to the new tail.
     lastCellBefore_ = train->carriageCardDisplays.back()->card->pos;
     train->RemoveCarriage(*this);
+    ClosePanelOf(*this);
     co_await engine::WaitSeconds{0.5f};
 
     // Asked again: a dig's pick-up may have filled the backpacks in the meantime, and a

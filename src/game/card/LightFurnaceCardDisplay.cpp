@@ -7,6 +7,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundNames.h"
 #include "game/card/CardManager.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
@@ -45,6 +47,7 @@ bool LightFurnaceCardDisplay::UseCard() {
     if (board != nullptr && board->player != nullptr) {
         furnaceCard->UseLight(*offered->card, *board->player);
     }
+    PlayEffect(sound::kBurn);
     if (pickEffect) {
         pickEffect->PlayFeedbacks();
     }

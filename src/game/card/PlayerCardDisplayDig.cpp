@@ -27,6 +27,9 @@ void PlayerCardDisplay::ExcavationOnce(bool isFree) {
         }
     }
     if (CardManager* board = CardManager::instance) {
+        if (board->storyCues.dug) {
+            board->storyCues.dug();
+        }
         board->PlayerUpdate();
         board->NextRound();
     }

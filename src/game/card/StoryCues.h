@@ -20,6 +20,10 @@ struct StoryCues {
     /// A member of the train has stepped and the cameras follow it; `row` is the player's
     /// row, and the moments of the way down run as routines on `player`.
     std::function<void(PlayerCardDisplay& player, float row)> playerStepped;
+    /// The player has dug once (paid or free: every dig is a round).
+    std::function<void()> dug;
+    /// The death sequence has begun.
+    std::function<void()> died;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/SoundNames.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
@@ -92,6 +94,7 @@ void CraftingDisplay::MarkCard(const CardPtr& card) {
     if (!PutIntoFreeSlot(card, creative)) {
         return;
     }
+    PlayEffect(sound::kMake);
     ShowNeed(card);
     if (creative) {
         return;  // no story, and the panel stays open for the next card

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/audio/WavFile.h"
+#include "engine/audio/SoundFile.h"
 #include "game/audio/SoundNames.h"
 #include "game/content/ContentLimits.h"
 #include "game/content/FieldReader.h"
@@ -62,7 +62,7 @@ void ReadSound(const nlohmann::json& object, const std::string& where,
         return;
     }
     std::string error;
-    std::optional<engine::AudioClip> clip = engine::LoadWav((folder / file).string(), error);
+    std::optional<engine::AudioClip> clip = engine::LoadSound((folder / file).string(), error);
     if (!clip) {
         entry.Fail("file " + Quoted(file) + ": " + error);
         return;

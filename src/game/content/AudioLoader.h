@@ -1,6 +1,6 @@
 #pragma once
 // Loads the sounds file: the music ("BGM") and sound effects ("SE") by name, each with its
-// WAVE file (a path from the sounds file's folder) and its base volume.
+// sound file (Ogg Vorbis or WAVE, a path from the sounds file's folder) and its base volume.
 
 #include <filesystem>
 #include <string>
@@ -26,7 +26,7 @@ struct AudioContent {
 
 LoadResult<AudioContent> LoadAudio(const std::filesystem::path& file);
 
-/// The same from a parsed document; `fileName` names it in messages and the WAVE files
+/// The same from a parsed document; `fileName` names it in messages and the sound files
 /// are read from `folder`.
 LoadResult<AudioContent> ReadAudio(const nlohmann::json& document, const std::string& fileName,
                                    const std::filesystem::path& folder);

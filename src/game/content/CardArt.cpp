@@ -79,7 +79,8 @@ void PaintFaceBackground(Canvas& canvas, Face face, Rgba8 base) {
             canvas.RoundedBox(kNamePlate, 6.0f, {80, 60, 30, 36});
             break;
         case Face::Player:
-            canvas.RoundedBoxGradient(kCardBox, kCardRadius, {52, 78, 106, 255}, {24, 36, 54, 255});
+            canvas.RoundedBoxGradient(kCardBox, kCardRadius, art::kPlayerFaceTop,
+                                      art::kPlayerFaceBottom);
             canvas.RoundedBox(kNamePlate, 6.0f, {0, 0, 0, 80});
             break;
     }

@@ -29,4 +29,9 @@ engine::SpritePtr MakeRoundedPanel(const std::string& name, int w, int h, engine
 /// An outlined square drawn in white, to be tinted, for interface and drop slots.
 engine::SpritePtr MakeSlotFrame();
 
+/// The page's app icon, `size` pixels square: the player's drill car (painted from its
+/// card's `style`) on its card's face colours, edge to edge, kept inside the middle circle
+/// that an icon mask of any shape leaves whole.
+engine::Bitmap PaintAppIcon(int size, const PictureStyle& style);
+
 }  // namespace game

@@ -20,6 +20,10 @@ inline engine::Rgba8 ToRgba(Rgb c, std::uint8_t alpha = 255) {
     return {c.r, c.g, c.b, alpha};
 }
 
+/// The player's card face: a night-blue gradient from top to bottom.
+inline constexpr engine::Rgba8 kPlayerFaceTop{52, 78, 106, 255};
+inline constexpr engine::Rgba8 kPlayerFaceBottom{24, 36, 54, 255};
+
 /// A tiny deterministic generator (xorshift), seeded per picture so faces never change
 /// between runs.
 class Rng {

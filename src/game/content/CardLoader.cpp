@@ -12,6 +12,8 @@
 #include "game/content/FieldReader.h"
 #include "game/content/JsonFile.h"
 #include "game/content/RequiredCards.h"
+#include "game/record/CraftingCard.h"
+#include "game/record/UpgradeCard.h"
 
 namespace game {
 namespace {
@@ -89,6 +91,28 @@ void Link(CardEntry& entry, const EntryIndex& index, Problem& problem) {
     }
 }
 
+/// A station offers only what its panel has a page for: anything else would be an empty
+/// page with its confirm button still on.
+void CheckCraftable(const std::vector<CardEntry>& entries, const EntryIndex& index,
+                    Problem& problem) {
+    for (const CardEntry& entry : entries) {
+        const auto* station = dynamic_cast<const CraftingCard*>(entry.card.get());
+        for (std::size_t i = 0; station != nullptr && i < station->craftableCards.size(); ++i) {
+            const CardPtr& made = station->craftableCards[i];
+            if (CanBeCrafted(*made)) {
+                continue;
+            }
+            const std::string kind = WithArticle(index.at(made->id)->className) +
+                                     (Is<UpgradeCard>(*made) ? " of kind All" : "");
+            problem.Report(entry.where + ": craftableCards[" + std::to_string(i) + "] " +
+                           Quoted(made->id) + " cannot be crafted: it is " + kind +
+                           ", and a station makes only upgrades of a kind other than All, "
+                           "devices and carriages");
+            return;
+        }
+    }
+}
+
 const CardEntry* EntryOf(const CardPtr& card, const std::vector<CardEntry>& entries) {
     for (const CardEntry& entry : entries) {
         if (entry.card == card) {
@@ -162,6 +186,9 @@ LoadResult<CardContent> ReadCards(const nlohmann::json& document, const std::str
         Link(entry, index, problem);
     }
     Link(*player, index, problem);
+    if (!problem.found()) {
+        CheckCraftable(entries, index, problem);
+    }
     CheckRequired(collection, entries, fileName, problem);
     if (problem.found()) {
         return LoadError{problem.message()};

@@ -200,11 +200,27 @@ Rgba8 Faded(Rgba8 c, float factor) {
 
 Canvas::Canvas(int width, int height, Rgba8 fill) : bitmap_(width, height, fill) {}
 
+void Canvas::SetView(Point origin, float scale) {
+    origin_ = origin;
+    scale_ = scale;
+}
+
+Box Canvas::ToPixels(Box b) const {
+    const Point topLeft = ToPixels(Point{b.x0, b.y0});
+    const Point bottomRight = ToPixels(Point{b.x1, b.y1});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
 void Canvas::RoundedBox(Box box, float radius, Rgba8 c) {
+    box = ToPixels(box);
+    radius = ToPixels(radius);
     FillShape(bitmap_, box, c, [&](Point p) { return RoundedBoxDistance(p, box, radius); });
 }
 
 void Canvas::RoundedBoxOutline(Box box, float radius, float thickness, Rgba8 c) {
+    box = ToPixels(box);
+    radius = ToPixels(radius);
+    thickness = ToPixels(thickness);
     // The band of the given thickness just inside the box's edge. Away from the corners
     // only the strips along the sides can be touched, so the middle is skipped.
     const float half = thickness * 0.5f;
@@ -228,6 +244,8 @@ void Canvas::RoundedBoxOutline(Box box, float radius, float thickness, Rgba8 c) 
 }
 
 void Canvas::RoundedBoxGradient(Box box, float radius, Rgba8 top, Rgba8 bottom) {
+    box = ToPixels(box);
+    radius = ToPixels(radius);
     const float span = std::max(1.0f, box.y1 - box.y0);
     const PixelRect rect = PixelsOf(bitmap_, box);
     for (int y = rect.y0; y <= rect.y1; ++y) {
@@ -241,12 +259,17 @@ void Canvas::RoundedBoxGradient(Box box, float radius, Rgba8 top, Rgba8 bottom) 
 }
 
 void Canvas::Circle(Point centre, float radius, Rgba8 c) {
+    centre = ToPixels(centre);
+    radius = ToPixels(radius);
     const Box box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
     FillShape(bitmap_, box, c,
               [&](Point p) { return Length(p.x - centre.x, p.y - centre.y) - radius; });
 }
 
 void Canvas::Ring(Point centre, float radius, float thickness, Rgba8 c) {
+    centre = ToPixels(centre);
+    radius = ToPixels(radius);
+    thickness = ToPixels(thickness);
     const float outer = radius + thickness * 0.5f;
     const Box box{centre.x - outer, centre.y - outer, centre.x + outer, centre.y + outer};
     FillShape(bitmap_, box, c, [&](Point p) {
@@ -255,6 +278,9 @@ void Canvas::Ring(Point centre, float radius, float thickness, Rgba8 c) {
 }
 
 void Canvas::Ellipse(Point centre, float rx, float ry, Rgba8 c) {
+    centre = ToPixels(centre);
+    rx = ToPixels(rx);
+    ry = ToPixels(ry);
     const Box box{centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry};
     const float scale = std::min(rx, ry);
     FillShape(bitmap_, box, c, [&](Point p) {
@@ -265,9 +291,13 @@ void Canvas::Ellipse(Point centre, float rx, float ry, Rgba8 c) {
     });
 }
 
-void Canvas::Polygon(std::span<const Point> points, Rgba8 c) {
-    if (points.size() < 3) {
+void Canvas::Polygon(std::span<const Point> shape, Rgba8 c) {
+    if (shape.size() < 3) {
         return;
+    }
+    std::vector<Point> points(shape.begin(), shape.end());
+    for (Point& p : points) {
+        p = ToPixels(p);
     }
     const PixelRect rect = PixelsOf(bitmap_, BoundsOf(points, 1.0f));
     if (rect.empty()) {
@@ -315,11 +345,15 @@ void Canvas::Line(Point a, Point b, float thickness, Rgba8 c) {
     Polyline(both, thickness, c);
 }
 
-void Canvas::Polyline(std::span<const Point> points, float thickness, Rgba8 c, bool closed) {
-    if (points.empty()) {
+void Canvas::Polyline(std::span<const Point> shape, float thickness, Rgba8 c, bool closed) {
+    if (shape.empty()) {
         return;
     }
-    const float half = thickness * 0.5f;
+    std::vector<Point> points(shape.begin(), shape.end());
+    for (Point& p : points) {
+        p = ToPixels(p);
+    }
+    const float half = ToPixels(thickness) * 0.5f;
     const PixelRect rect = PixelsOf(bitmap_, BoundsOf(points, half + 1.0f));
     if (rect.empty()) {
         return;
@@ -343,6 +377,8 @@ void Canvas::Glow(Point centre, float radius, Rgba8 c) {
     if (radius <= 0.0f) {
         return;
     }
+    centre = ToPixels(centre);
+    radius = ToPixels(radius);
     const Box box{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
     ForPixels(bitmap_, box, [&](int x, int y, Point p) {
         const float t = 1.0f - Length(p.x - centre.x, p.y - centre.y) / radius;
@@ -352,15 +388,20 @@ void Canvas::Glow(Point centre, float radius, Rgba8 c) {
     });
 }
 
-void Canvas::Pattern(Box box, const std::function<Rgba8(Point)>& shader) {
+void Canvas::Pattern(Box area, const std::function<Rgba8(Point)>& shader) {
+    const Box box = ToPixels(area);
     ForPixels(bitmap_, box, [&](int x, int y, Point p) {
         if (p.x >= box.x0 && p.x <= box.x1 && p.y >= box.y0 && p.y <= box.y1) {
-            BlendCovered(bitmap_, x, y, shader(p), 1.0f);
+            // The shader speaks picture units, as the painters do.
+            const Point at{(p.x - origin_.x) / scale_, (p.y - origin_.y) / scale_};
+            BlendCovered(bitmap_, x, y, shader(at), 1.0f);
         }
     });
 }
 
 void Canvas::ClipToRoundedBox(Box box, float radius) {
+    box = ToPixels(box);
+    radius = ToPixels(radius);
     const Box all{0.0f, 0.0f, static_cast<float>(width()), static_cast<float>(height())};
     ForPixels(bitmap_, all, [&](int x, int y, Point p) {
         const float cover = Coverage(RoundedBoxDistance(p, box, radius));

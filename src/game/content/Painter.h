@@ -41,6 +41,10 @@ public:
     const engine::Bitmap& bitmap() const { return bitmap_; }
     engine::Bitmap Take() && { return std::move(bitmap_); }
 
+    /// From now on points and lengths are in picture units, `scale` pixels each, with the
+    /// picture's (0, 0) at `origin` in pixels: the same painting at another size.
+    void SetView(Point origin, float scale);
+
     void RoundedBox(Box box, float radius, engine::Rgba8 c);
     void RoundedBoxOutline(Box box, float radius, float thickness, engine::Rgba8 c);
     /// A rounded box filled with a top-to-bottom gradient.
@@ -64,7 +68,13 @@ public:
     void ClipToRoundedBox(Box box, float radius);
 
 private:
+    Point ToPixels(Point p) const { return {origin_.x + p.x * scale_, origin_.y + p.y * scale_}; }
+    float ToPixels(float length) const { return length * scale_; }
+    Box ToPixels(Box b) const;
+
     engine::Bitmap bitmap_;
+    Point origin_;
+    float scale_ = 1.0f;
 };
 
 /// Signed distance from `p` to a rounded box: negative inside.

@@ -99,9 +99,15 @@ engine::Routine Dialog::PopText(std::string text, float waitTime) {
     // shows several at once instead of slowing the typing down.
     const double start = scene()->time();
     const std::vector<std::string> characters = SplitCharacters(text);
+    if (contentText) {
+        // Room for the whole line at once, so that the frames that type it allocate nothing.
+        std::string shown = contentText->text();
+        shown.reserve(shown.size() + text.size());
+        contentText->SetText(std::move(shown));
+    }
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (contentText) {
-            contentText->SetText(contentText->text() + characters[i]);
+            contentText->AppendText(characters[i]);
         }
         const double due = start + static_cast<double>(i + 1) * waitTime;
         if (scene()->time() < due) {

@@ -14,4 +14,8 @@ public:
     std::vector<CardPtr> craftableCards;  ///< in the order of the crafting panel
 };
 
+/// Whether a station can offer `card`: an upgrade of a kind other than All, a device or a
+/// carriage, the kinds the crafting panel has pages for.
+bool CanBeCrafted(const Card& card);
+
 }  // namespace game

@@ -20,7 +20,7 @@ void UpgradeCard::OnRemove(PlayerCard& player) const {
     if (const UpgradeEffect* effect = FindUpgradeEffect(id)) {
         int& statistic = player.*(effect->statistic);
         statistic = SaturatingSub(statistic, effect->onAdd);
-    } else {
+    } else if (!IsKnownUpgrade(id)) {
         engine::Debug::LogError("未找到升级卡牌ID：" + id);
     }
 }

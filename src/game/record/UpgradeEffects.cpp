@@ -1,5 +1,6 @@
 #include "game/record/UpgradeEffects.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/record/CardIds.h"
@@ -25,6 +26,15 @@ constexpr std::array kEffects = {
     UpgradeEffect{ids::kWenDingTanCeQi, &PlayerCard::detectionRange, 1},
 };
 
+// Their effect is a rule elsewhere, asked for with HaveUpgrade.
+constexpr std::array kRuleUpgrades = {
+    std::string_view(ids::kYinLiQi),
+    std::string_view(ids::kWeiGuangTanCeQi),
+    std::string_view(ids::kisWeiGuangFaDongJi),
+    std::string_view(ids::kGuanYuTanCeQi),
+    std::string_view(ids::kChangJuLiZhuaGou),
+};
+
 }  // namespace
 
 std::span<const UpgradeEffect> UpgradeEffects() {
@@ -38,6 +48,11 @@ const UpgradeEffect* FindUpgradeEffect(std::string_view id) {
         }
     }
     return nullptr;
+}
+
+bool IsKnownUpgrade(std::string_view id) {
+    return FindUpgradeEffect(id) != nullptr ||
+           std::find(kRuleUpgrades.begin(), kRuleUpgrades.end(), id) != kRuleUpgrades.end();
 }
 
 }  // namespace game

@@ -21,4 +21,8 @@ std::span<const UpgradeEffect> UpgradeEffects();
 /// The entry for `id`, or null when fitting it changes no statistic.
 const UpgradeEffect* FindUpgradeEffect(std::string_view id);
 
+/// Whether `id` is an upgrade the rules know: one of the table or one that switches on a
+/// rule.
+bool IsKnownUpgrade(std::string_view id);
+
 }  // namespace game

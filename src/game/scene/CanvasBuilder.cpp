@@ -42,15 +42,18 @@ CanvasParts BuildCanvas(std::string privacyLink) {
     AddStatusPanel(canvas, parts);
     AddButtonLayout(canvas, parts);
     AddSensingButton(canvas, parts);
+    AddWayGuide(canvas, parts);
     // The carriages' panels are made in this area at run time, so that the overlays after
     // it cover them (popups and held cards go on the canvas itself, in front).
     UiChild(canvas, "Panels", Stretch());
+    AddChatLog(canvas, parts);
     // Bubbles and the panel that advances them cover the game, not the overlays.
     AddDialogArea(canvas, parts);
     AddClickPanel(canvas, parts);
     AddTitleView(canvas, parts);
     AddLoadView(canvas, parts);
     AddTheEndView(canvas, parts);
+    AddEndScreen(canvas, parts);
     AddDeadBlack(canvas, parts);
     AddConsentScreen(canvas, parts, std::move(privacyLink));
     return parts;

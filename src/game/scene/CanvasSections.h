@@ -21,6 +21,12 @@ void AddClickPanel(engine::GameObject& canvas, CanvasParts& parts);
 void AddConsentScreen(engine::GameObject& canvas, CanvasParts& parts, std::string privacyLink);
 /// The closing card the ending fades to.
 void AddTheEndView(engine::GameObject& canvas, CanvasParts& parts);
+/// Depth, the arrow home, the fuel mark of the way home and the gravity sign.
+void AddWayGuide(engine::GameObject& canvas, CanvasParts& parts);
+/// The chats played so far, behind a button.
+void AddChatLog(engine::GameObject& canvas, CanvasParts& parts);
+/// The run's figures and the buttons to play again, after the closing card.
+void AddEndScreen(engine::GameObject& canvas, CanvasParts& parts);
 /// The black overlay of the death sequence.
 void AddDeadBlack(engine::GameObject& canvas, CanvasParts& parts);
 

@@ -15,6 +15,7 @@
 #include "game/card/CardManager.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/dialog/DialogManager.h"
+#include "game/hud/WayGuide.h"
 #include "game/scene/SceneParts.h"
 #include "game/ui/PropertylPanel.h"
 
@@ -120,6 +121,9 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     auto& story = managers.storyManager->AddComponent<StoryManager>();
     story.theEndEffect = canvas.theEndEffect;
     story.skipStory = switches.skipStory;
+    story.SetSeed(switches.seed);
+    story.chatLog = canvas.chatLog;
+    story.endScreen = canvas.endScreen;
 
     scene::Tree bubble = scene::BuildDialogBubble();
     managers.dialogManager = engine::GameObject::CreateDetached("DialogManager");
@@ -141,6 +145,12 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     built->refs_.propertylPanel = canvas.propertylPanel;
     built->refs_.canvas = canvas.canvas;
     built->refs_.mainCamera = cameras.camera;
+    built->refs_.wayGuide = canvas.wayGuide;
+    built->refs_.chatLog = canvas.chatLog;
+    built->refs_.endScreen = canvas.endScreen;
+    if (WayGuide* guide = canvas.wayGuide.Get()) {
+        guide->camera = cameras.camera;
+    }
 
     for (Tree* kept :
          {&cards.objectCard, &cards.playerCard, &cards.backpackCard, &cards.craftingCard,

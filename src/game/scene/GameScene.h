@@ -2,6 +2,7 @@
 // Builds the game scene in code: canvas, title and loading screens, status bars, buttons,
 // cameras, the board layout, the single managers, and the templates views are cloned from.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,11 +21,14 @@ namespace game {
 class AudioManager;
 class CardManager;
 class CarriageManager;
+class ChatLogPanel;
 class DialogManager;
+class EndScreen;
 class GameManager;
 class PrivacyAgreement;
 class PropertylPanel;
 class StoryManager;
+class WayGuide;
 
 struct GameSceneRefs {
     engine::Ref<CardManager> cardManager;
@@ -38,6 +42,9 @@ struct GameSceneRefs {
     engine::Ref<PropertylPanel> propertylPanel;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<WayGuide> wayGuide;
+    engine::Ref<ChatLogPanel> chatLog;
+    engine::Ref<EndScreen> endScreen;
 };
 
 /// Owns the templates (kept outside the scene, never awake) for as long as the game runs.
@@ -48,6 +55,8 @@ public:
         bool createMode = false;
         /// Chats go to the debug log instead of the screen, and nothing waits on a tap.
         bool skipStory = false;
+        /// The seed the board was made from, for the run's figures.
+        std::uint64_t seed = 0;
     };
 
     static std::unique_ptr<GameScene> Build(engine::Scene& scene, const Content& content,

@@ -24,8 +24,11 @@ class VirtualCamera;
 namespace game {
 class AudioManager;
 class CardLayout;
+class ChatLogPanel;
+class EndScreen;
 class PrivacyAgreement;
 class PropertylPanel;
+class WayGuide;
 }  // namespace game
 
 namespace game::scene {
@@ -52,6 +55,9 @@ struct CanvasParts {
     engine::Ref<engine::Button> clickPanel;
     engine::Ref<PrivacyAgreement> privacyAgreement;
     engine::Ref<engine::EffectPlayer> theEndEffect;
+    engine::Ref<WayGuide> wayGuide;
+    engine::Ref<ChatLogPanel> chatLog;
+    engine::Ref<EndScreen> endScreen;
 };
 /// `privacyLink` is the address the consent screen's privacy button opens.
 CanvasParts BuildCanvas(std::string privacyLink);

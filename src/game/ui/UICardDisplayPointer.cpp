@@ -26,14 +26,13 @@ namespace {
 constexpr int kDropReach = 1;
 constexpr int kLongDropReach = 2;
 
-/// What the interface ray cast finds under the pointer, front first; nothing without a scene.
+/// What the interface ray cast finds under the pointer, front first, as a list of its own
+/// (a move into a slot may cast again); nothing without a scene.
 std::vector<engine::RaycastResult> UiHitsUnderPointer(engine::Scene* scene) {
-    std::vector<engine::RaycastResult> hits;
-    if (scene != nullptr) {
-        const engine::EventSystem& events = scene->Service<engine::EventSystem>();
-        events.RaycastUI(events.pointerPosition(), hits);
+    if (scene == nullptr) {
+        return {};
     }
-    return hits;
+    return scene->Service<engine::EventSystem>().UiHitsUnderPointer();
 }
 
 }  // namespace
@@ -134,7 +133,13 @@ void UICardDisplay::OnBeginDrag(engine::PointerEventData&) {
 }
 
 bool UICardDisplay::CheckPointOnUI() const {
-    for (const engine::RaycastResult& hit : UiHitsUnderPointer(scene())) {
+    engine::Scene* s = scene();
+    if (s == nullptr) {
+        return false;
+    }
+    // Asked on every drag frame: the event system's own list, which nothing here recasts.
+    for (const engine::RaycastResult& hit :
+         s->Service<engine::EventSystem>().UiHitsUnderPointer()) {
         const engine::GameObject* object = hit.gameObject.Get();
         if (object != nullptr && object->GetComponent<engine::ScrollRect>() != nullptr) {
             return true;

@@ -151,6 +151,14 @@ TEST_F(CardLoaderErrors, ABrokenEntryIsNamedWithItsProblem) {
          R"(upgradeCards[1] "NieHeZuan": needCards[0] "YuanNie名" is not in the catalogue)"},
         {"recipe asking for nothing", [](json& d) { d["upgradeCards"][1]["needNumber"][0] = 0; },
          R"(upgradeCards[1] "NieHeZuan": needNumber[0] must be from 1 to 999, not 0)"},
+        {"station offering a plain card",
+         [](json& d) {
+             d["craftingCards"][0]["craftableCards"] = {"BaoZhaZhuangZhi", "SuiShi"};
+         },
+         R"(craftingCards[0] "Crafting": craftableCards[1] "SuiShi" cannot be crafted: it is an ObjectCard, and a station makes only upgrades of a kind other than All, devices and carriages)"},
+        {"station offering an upgrade of kind All",
+         [](json& d) { d["craftingCards"][0]["craftableCards"] = {"NieHeZuan"}; },
+         R"(craftingCards[0] "Crafting": craftableCards[0] "NieHeZuan" cannot be crafted: it is an UpgradeCard of kind All, and a station makes only upgrades of a kind other than All, devices and carriages)"},
         {"text where a number belongs", [](json& d) { d["objectCards"][1]["stackLimit"] = "ten"; },
          R"(objectCards[1] "SuiShi": stackLimit must be a whole number, not "ten")"},
         {"fraction where a whole number belongs",

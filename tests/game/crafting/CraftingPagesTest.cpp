@@ -12,6 +12,7 @@
 #include "game/carriage/CraftingPages.h"
 #include "game/record/ApparatusCard.h"
 #include "game/record/BackpackCard.h"
+#include "game/record/CraftingCard.h"
 #include "game/record/LightFurnaceCard.h"
 #include "game/record/UpgradeCard.h"
 
@@ -82,6 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) {
         return test.param.page < 0 ? std::string("minus1") : std::to_string(test.param.page);
     });
+
+// The loader refuses a station's card that CanBeCrafted turns down: exactly the cards no
+// page lists.
+TEST_F(CraftingPageTableTest, WhatCanBeCraftedIsWhatSomePageLists) {
+    for (const CardPtr& card : Mixed()) {
+        bool listed = false;
+        for (int page = 1; page <= kCraftingPageCount; ++page) {
+            listed = listed || !CraftingPageCards({card}, page).empty();
+        }
+        EXPECT_EQ(CanBeCrafted(*card), listed) << card->id;
+    }
+}
 
 struct TurnCase {
     const char* name;

@@ -139,6 +139,27 @@ TEST(UpgradeEffect, AnIdentifierWithoutAnEffectIsLoggedOnAddAndAnErrorOnRemove) 
     engine::Debug::Clear();
 }
 
+TEST(UpgradeEffect, RemovingAnUpgradeThatSwitchesOnARuleIsNoError) {
+    PlayerCard player;
+    const Stats before = StatsOf(player);
+    for (const char* id : {"YinLiQi", "WeiGuangTanCeQi", "isWeiGuangFaDongJi", "GuanYuTanCeQi",
+                           "ChangJuLiZhuaGou"}) {
+        engine::Debug::Clear();
+        Upgrade(id)->OnRemove(player);
+        EXPECT_TRUE(engine::Debug::Lines().empty()) << id << ": " << engine::Debug::Lines()[0].text;
+    }
+    // An identifier the rules do not know is still an error, and the match is exact.
+    for (const char* id : {"yinliqi", "YinLiQi ", "WeiGuangTanCeQi2", ""}) {
+        engine::Debug::Clear();
+        Upgrade(id)->OnRemove(player);
+        ASSERT_EQ(engine::Debug::Lines().size(), 1u) << id;
+        EXPECT_EQ(engine::Debug::Lines()[0].text, std::string("未找到升级卡牌ID：") + id);
+        EXPECT_EQ(engine::Debug::Lines()[0].level, engine::LogLevel::Error) << id;
+    }
+    EXPECT_EQ(StatsOf(player), before);
+    engine::Debug::Clear();
+}
+
 TEST(BackpackSlots, CountOccupiedSlotsNotCards) {
     BackpackCard backpack;
     EXPECT_EQ(backpack.SlotNum(), 0);
