@@ -105,7 +105,7 @@ void WayGuide::RemapReferences(const engine::CloneMap& map) {
 void WayGuide::Update() {
     const CardManager* board = CardManager::instance;
     const PlayerCardDisplay* playerView = board != nullptr ? board->playerDisplay.Get() : nullptr;
-    if (playerView == nullptr || board->player == nullptr || !board->cardGrid.exists()) {
+    if (playerView == nullptr || board->player == nullptr || !board->cardGrid().exists()) {
         HideAll();
         return;
     }
@@ -122,7 +122,7 @@ void WayGuide::Update() {
     FillTrainRecords(*playerView, nowKey_.train);
     if (!(nowKey_ == costKey_)) {
         shown_.homeFuel =
-            WayHomeFuel(board->cardGrid, {x, y}, {player.excavationDepth, player.fuelConsumption},
+            WayHomeFuel(board->cardGrid(), {x, y}, {player.excavationDepth, player.fuelConsumption},
                         nowKey_.train);
         costKey_ = nowKey_;
     }
