@@ -16,6 +16,7 @@
 #include "game/carriage/CarriageManager.h"
 #include "game/dialog/DialogManager.h"
 #include "game/hud/WayGuide.h"
+#include "game/scene/RoundMarkSection.h"
 #include "game/scene/SceneParts.h"
 #include "game/ui/PropertylPanel.h"
 
@@ -106,6 +107,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     scene::BoardParts board = scene::BuildBoard(settings);
     scene::CanvasParts canvas = scene::BuildCanvas(settings.privacyLink);
     scene::CardTemplates cards = scene::BuildCardTemplates(settings, content.cards.hideCover);
+    scene::RoundMarkParts roundMarks = scene::BuildRoundMarks(settings);
 
     Managers managers;
     managers.carriageManager = engine::GameObject::CreateDetached("CarriageManager");
@@ -148,6 +150,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     built->refs_.wayGuide = canvas.wayGuide;
     built->refs_.chatLog = canvas.chatLog;
     built->refs_.endScreen = canvas.endScreen;
+    built->refs_.roundMarks = roundMarks.marks;
     if (WayGuide* guide = canvas.wayGuide.Get()) {
         guide->camera = cameras.camera;
     }
@@ -164,11 +167,12 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     engine::InstallWorldRaycaster(scene);
     // In this order the cameras, the board and the canvas are awake before the managers,
     // and the managers register themselves before anything asks for them (the story sets
-    // its cues on the board and the panels' manager as it wakes).
+    // its cues on the board and the panels' manager as it wakes). The round's marks come
+    // last, so that they see what the frame did to the board.
     for (Tree* root : {&cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera,
                        &board.background, &board.layout, &canvas.root, &audio.root,
                        &managers.cardManager, &managers.carriageManager, &managers.storyManager,
-                       &managers.dialogManager, &managers.gameManager}) {
+                       &managers.dialogManager, &managers.gameManager, &roundMarks.root}) {
         scene.Adopt(std::move(*root));
     }
     return built;

@@ -27,6 +27,7 @@ class EndScreen;
 class GameManager;
 class PrivacyAgreement;
 class PropertylPanel;
+class RoundMarks;
 class StoryManager;
 class WayGuide;
 
@@ -45,6 +46,7 @@ struct GameSceneRefs {
     engine::Ref<WayGuide> wayGuide;
     engine::Ref<ChatLogPanel> chatLog;
     engine::Ref<EndScreen> endScreen;
+    engine::Ref<RoundMarks> roundMarks;
 };
 
 /// Owns the templates (kept outside the scene, never awake) for as long as the game runs.
