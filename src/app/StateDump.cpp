@@ -22,6 +22,7 @@
 #include "game/card/CardManager.h"
 #include "game/card/CardSlot.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/card/RoundMarks.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CardInfo.h"
 #include "game/carriage/CarriageManager.h"
@@ -373,6 +374,47 @@ Json TitleContinue(const game::GameManager& title) {
                                                                             : Json(nullptr)}};
 }
 
+/// What the next round will do, as its marks show it: the cards that move, and the devices
+/// that count down with the cells their blasts reach (null before play).
+Json Preview(game::RoundMarks* marks) {
+    if (marks == nullptr || game::CardManager::instance == nullptr ||
+        !game::CardManager::instance->playerDisplay) {
+        return nullptr;
+    }
+    const game::RoundPreview& preview = marks->Current();
+    Json falls = Json::array();
+    for (const game::FallPreview& fall : preview.falls) {
+        const engine::Vector2 step = fall.to - fall.from;
+        const char* direction = step.y < 0.0f   ? "up"
+                                : step.y > 0.0f ? "down"
+                                : step.x < 0.0f ? "left"
+                                                : "right";
+        const engine::GameObject* mark = marks->FallMarkOf(*fall.card);
+        falls.push_back(Json{{"id", fall.card->id},
+                             {"from", Pos(fall.from)},
+                             {"to", Pos(fall.to)},
+                             {"direction", direction},
+                             {"mark", mark != nullptr ? Json(mark->Path()) : Json(nullptr)}});
+    }
+    Json devices = Json::array();
+    for (const game::DevicePreview& device : preview.devices) {
+        Json cells = Json::array();
+        for (const engine::Vector2 cell : device.blastCells) {
+            cells.push_back(Pos(cell));
+        }
+        const engine::GameObject* mark = marks->CountdownMarkOf(*device.device);
+        devices.push_back(Json{{"id", device.device->id},
+                               {"cell", Pos(device.cell)},
+                               {"countdown", device.countdown},
+                               {"goesOff", device.goesOff},
+                               {"blastCells", std::move(cells)},
+                               {"mark", mark != nullptr ? Json(mark->Path()) : Json(nullptr)}});
+    }
+    return Json{{"falls", std::move(falls)},
+                {"devices", std::move(devices)},
+                {"blastFrames", marks->blastFrames().size()}};
+}
+
 }  // namespace
 
 const char* Phase(GameSession& session) {
@@ -484,6 +526,7 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
                  {"isTheEnd", story->isTheEnd}};
     }
     AddWayGuide(dump, refs.wayGuide.Get());
+    dump["preview"] = Preview(refs.roundMarks.Get());
     dump["ending"] = Ending(refs.endScreen.Get());
     dump["chatLog"] = ChatLog(refs.chatLog.Get());
     dump["consent"] = Consent(refs.privacyAgreement.Get());

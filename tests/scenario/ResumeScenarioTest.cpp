@@ -59,6 +59,12 @@ json GameState(json dump) {
         station.erase("confirm");
     }
     dump["upgradePanel"].erase("shown");
+    // The marks' paths name the views, which a resumed game makes anew in its own order.
+    for (const char* kind : {"falls", "devices"}) {
+        for (json& mark : dump["preview"][kind]) {
+            mark.erase("mark");
+        }
+    }
     return dump;
 }
 

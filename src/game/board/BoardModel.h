@@ -19,6 +19,14 @@ namespace game {
 
 class ObjectCard;
 
+/// What one blast reached: the device, its cell, and every cell it hit in order (the edge
+/// cell again for each offset that runs off the board).
+struct BlastRecord {
+    CardPtr device;
+    engine::Vector2 centre;
+    std::vector<engine::Vector2> cells;
+};
+
 class BoardModel {
 public:
     BoardModel() = default;
@@ -91,6 +99,9 @@ public:
     /// The changes since the last call, oldest first; the list is left empty.
     std::vector<BoardEvent> TakeEvents();
     bool HasEvents() const { return !events_.empty(); }
+    /// While set, every blast also appends what it reached here (the cells a blast hits
+    /// are no change of their own when they are empty); none stops it.
+    void RecordBlasts(std::vector<BlastRecord>* into) { blastRecords_ = into; }
 
 private:
     void Fall(const CardPtr& card, const PlayerCard* player);
@@ -103,6 +114,7 @@ private:
     CardGrid grid_;
     long rounds_ = 0;
     std::vector<BoardEvent> events_;
+    std::vector<BlastRecord>* blastRecords_ = nullptr;
 };
 
 template <class AfterMember>

@@ -79,6 +79,9 @@ void BoardModel::Countdown(const CardPtr& card) {
     // Read once: a reached card's redraw may change the grid around the device.
     const engine::Vector2 centre = device->pos;
     events_.push_back({BoardChange::Blasted, card, centre, centre});
+    if (blastRecords_ != nullptr) {
+        blastRecords_->push_back({card, centre, {}});
+    }
     if (diamond) {
         BlastDiamond(centre, device->range);
     } else {
@@ -90,6 +93,10 @@ void BoardModel::Countdown(const CardPtr& card) {
 void BoardModel::HitCell(float x, float y) {
     // Beyond the board's edge the edge cell is looked up again.
     const CardPtr hit = At(x, y);
+    if (blastRecords_ != nullptr && !blastRecords_->empty() && grid_.exists()) {
+        blastRecords_->back().cells.push_back({static_cast<float>(ClampToGrid(x, grid_.width())),
+                                               static_cast<float>(ClampToGrid(y, grid_.height()))});
+    }
     if (const auto object = As<ObjectCard>(hit)) {
         object->status = CardStatus::Front;
         object->excavationCount = SaturatingSub(object->excavationCount, kBlastWear);

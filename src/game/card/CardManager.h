@@ -105,6 +105,8 @@ public:
     /// A card view tells the board which record it shows, so that changes reach it.
     void ShowsRecord(CardDisplay& view);
     void StopsShowing(const CardDisplay& view);
+    /// The view that shows the record on the board, if any.
+    CardDisplay* ViewOf(const Card& record) const;
     /// 1 on the rows where gravity pulls, 0 above them.
     int GetGravity(float high) const { return high > rules::kGravityRow ? 1 : 0; }
     /// The authored record of this identifier (or name) in the catalogue; never a copy.

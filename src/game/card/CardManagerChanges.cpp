@@ -91,6 +91,11 @@ void CardManager::StopsShowing(const CardDisplay& view) {
     }
 }
 
+CardDisplay* CardManager::ViewOf(const Card& record) const {
+    const auto found = views_.find(&record);
+    return found != views_.end() ? found->second.Get() : nullptr;
+}
+
 void CardManager::ShowChanges() {
     // Taken whole: showing a change may start a verb of its own.
     while (model_.HasEvents()) {

@@ -17,6 +17,7 @@
 #include "game/dialog/DialogManager.h"
 #include "game/hud/WayGuide.h"
 #include "game/scene/LocalTexts.h"
+#include "game/scene/RoundMarkSection.h"
 #include "game/scene/SceneParts.h"
 #include "game/scene/ScreenFit.h"
 #include "game/settings/Localizer.h"
@@ -139,6 +140,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
         fit->camera = cameras.camera;
         fit->fit = scene::PlayFitOf(settings);
     }
+    scene::RoundMarkParts roundMarks = scene::BuildRoundMarks(settings);
 
     Managers managers;
     managers.carriageManager = engine::GameObject::CreateDetached("CarriageManager");
@@ -188,6 +190,7 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     built->refs_.wayGuide = canvas.wayGuide;
     built->refs_.chatLog = canvas.chatLog;
     built->refs_.endScreen = canvas.endScreen;
+    built->refs_.roundMarks = roundMarks.marks;
     if (WayGuide* guide = canvas.wayGuide.Get()) {
         guide->camera = cameras.camera;
     }
@@ -206,11 +209,12 @@ std::unique_ptr<GameScene> GameScene::Build(engine::Scene& scene, const Content&
     engine::InstallWorldRaycaster(scene);
     // In this order the cameras, the board and the canvas are awake before the managers,
     // and the managers register themselves before anything asks for them (the story sets
-    // its cues on the board and the panels' manager as it wakes).
+    // its cues on the board and the panels' manager as it wakes). The round's marks come
+    // last, so that they see what the frame did to the board.
     for (Tree* root : {&language, &cameras.mainCamera, &cameras.playerCamera, &cameras.endCamera,
                        &board.background, &board.layout, &canvas.root, &audio.root,
                        &managers.cardManager, &managers.carriageManager, &managers.storyManager,
-                       &managers.dialogManager, &managers.gameManager}) {
+                       &managers.dialogManager, &managers.gameManager, &roundMarks.root}) {
         scene.Adopt(std::move(*root));
     }
     return built;

@@ -31,6 +31,7 @@ class Localizer;
 class PrivacyAgreement;
 class PropertylPanel;
 class SettingsPanel;
+class RoundMarks;
 class StoryManager;
 class WayGuide;
 
@@ -51,6 +52,7 @@ struct GameSceneRefs {
     engine::Ref<EndScreen> endScreen;
     engine::Ref<SettingsPanel> settingsPanel;
     engine::Ref<Localizer> localizer;
+    engine::Ref<RoundMarks> roundMarks;
 };
 
 /// Owns the templates (kept outside the scene, never awake) for as long as the game runs.

@@ -1,0 +1,46 @@
+#pragma once
+// The next round, worked out before it is played: the model's own round runs on a scratch
+// copy of the board (every record cloned, the train rebuilt from the clones), and what it
+// changed there is read back onto the real records. No rule is restated here, so the
+// preview cannot drift from the round it shows.
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/board/BoardModel.h"
+#include "game/record/Card.h"
+#include "game/record/PlayerCard.h"
+
+namespace game {
+
+/// A card that the next round moves, from its cell to the one it lands in.
+struct FallPreview {
+    CardPtr card;
+    engine::Vector2 from;
+    engine::Vector2 to;
+};
+
+/// A device that counts down in the next round.
+struct DevicePreview {
+    CardPtr device;
+    engine::Vector2 cell;
+    /// Rounds until it goes off, as it stands now (1: the next round).
+    int countdown = 0;
+    /// It goes off in the next round, reaching `blastCells`.
+    bool goesOff = false;
+    /// The cells of the board its blast reaches, each once, in the order it hits them.
+    std::vector<engine::Vector2> blastCells;
+};
+
+struct RoundPreview {
+    /// In the order the round moves them.
+    std::vector<FallPreview> falls;
+    /// In the order the round's sweep reaches them.
+    std::vector<DevicePreview> devices;
+};
+
+/// What the model's next round would do, the board left as it is. A record acts in the
+/// preview when something listens to its round action, as it does in the round itself.
+RoundPreview PreviewNextRound(const BoardModel& board, const PlayerCard* player);
+
+}  // namespace game
