@@ -12,6 +12,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "game/card/CardManager.h"
+#include "game/card/CardWear.h"
 #include "game/record/ApparatusCard.h"
 #include "game/record/CardIds.h"
 #include "game/view/ChildComponent.h"
@@ -121,6 +122,7 @@ void CardDisplay::Refresh() {
             flipEffect->PlayFeedbacks();
         }
     }
+    ShowWear(*this);
     // Uncovered air is an empty cell.
     if (!card->isHide && card->id == ids::kAir) {
         if (CardManager* board = CardManager::instance) {

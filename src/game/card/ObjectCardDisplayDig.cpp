@@ -8,6 +8,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundNames.h"
 #include "game/card/CardManager.h"
+#include "game/card/CardWear.h"
 #include "game/card/ObjectCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/record/CardIds.h"
@@ -74,6 +75,7 @@ void ObjectCardDisplay::Excavation() {
 
     const int cut = objectCard->Excavation(player->excavationDepth);
     PlaySound(cut < 1 || objectCard->excavationCount > 0 ? sound::kDig : sound::kBreak);
+    ShowWear(*this);
     if (cut < 1 || objectCard->excavationCount > 0) {
         if (shakeEffect) {
             shakeEffect->PlayFeedbacks();

@@ -13,6 +13,7 @@
 #include "engine/world/Physics2D.h"
 #include "engine/world/VirtualCamera.h"
 #include "game/card/CardManager.h"
+#include "game/card/TapRefusals.h"
 #include "game/record/Rules.h"
 #include "game/view/ChildComponent.h"
 
@@ -67,6 +68,8 @@ void PlayerCardDisplay::FrameStep() {
     if (CanMoveTo(cell.x, cell.y)) {
         board->RemoveCardGrid(playerCard->pos);
         StartCoroutine(ContinuousMove({static_cast<float>(cell.x), static_cast<float>(cell.y)}));
+    } else {
+        ExplainUnreachedCell(*board, cell.x, cell.y);
     }
 }
 

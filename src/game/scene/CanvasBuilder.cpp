@@ -52,6 +52,7 @@ CanvasParts BuildCanvas(std::string privacyLink) {
     AddLoadView(canvas, parts);
     AddTheEndView(canvas, parts);
     AddDeadBlack(canvas, parts);
+    AddNoticeLine(canvas);
     AddConsentScreen(canvas, parts, std::move(privacyLink));
     return parts;
 }

@@ -23,5 +23,7 @@ void AddConsentScreen(engine::GameObject& canvas, CanvasParts& parts, std::strin
 void AddTheEndView(engine::GameObject& canvas, CanvasParts& parts);
 /// The black overlay of the death sequence.
 void AddDeadBlack(engine::GameObject& canvas, CanvasParts& parts);
+/// The line that says why a tap did nothing, gone after a moment.
+void AddNoticeLine(engine::GameObject& canvas);
 
 }  // namespace game::scene

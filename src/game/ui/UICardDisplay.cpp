@@ -32,6 +32,9 @@ void UICardDisplay::Init() {
     stackText = ChildComponent<engine::Text>(root, "StackNum");
     front = ChildComponent<engine::Image>(root, "Front");
     textBackground_ = root.Find("TextBG");
+    if (auto* name = ChildComponent<engine::Text>(root, "NameStrip/Name"); name && card) {
+        name->SetText(card->cardName);
+    }
     // A record without a picture keeps the template's.
     if (card != nullptr && card->frontSprite != nullptr && front) {
         front->SetSprite(card->frontSprite);
