@@ -265,6 +265,15 @@ std::vector<const engine::GameObject*> ListEntries(const engine::ScrollRect* lis
     return entries;
 }
 
+/// The name each shown need carries over its picture, in the order of the needs.
+Json NeedNames(const std::vector<const engine::GameObject*>& shownNeeds) {
+    Json names = Json::array();
+    for (const engine::GameObject* need : shownNeeds) {
+        names.push_back(ShownText(*need, "NeedName"));
+    }
+    return names;
+}
+
 Json CraftingPanel(const game::CraftingDisplay& panel) {
     Json entries = Json::array();
     const auto listed = ListEntries(panel.craftingView.Get());
@@ -278,8 +287,7 @@ Json CraftingPanel(const game::CraftingDisplay& panel) {
         const engine::GameObject* number = shownNeeds[i]->Find("NeedNum");
         const auto* text = number != nullptr ? number->GetComponent<engine::Text>() : nullptr;
         needs.push_back(Json{{"id", chosen->needCards[i] ? chosen->needCards[i]->id : ""},
-                             {"text", text != nullptr ? text->text() : ""},
-                             {"name", ShownText(*shownNeeds[i], "NeedName")}});
+                             {"text", text != nullptr ? text->text() : ""}});
     }
     const engine::Button* confirm = panel.confirmButton.Get();
     return Json{{"pos", Pos(panel.craftingCard ? panel.craftingCard->pos : engine::Vector2{})},
@@ -290,6 +298,7 @@ Json CraftingPanel(const game::CraftingDisplay& panel) {
                 {"entries", std::move(entries)},
                 {"chosen", chosen ? Json(chosen->id) : Json(nullptr)},
                 {"needs", std::move(needs)},
+                {"needNames", NeedNames(shownNeeds)},
                 {"confirm", Json{{"path", PathOf(confirm)},
                                  {"interactable", confirm != nullptr && confirm->interactable()}}},
                 {"left", PathOf(panel.leftPageButton.Get())},

@@ -194,7 +194,7 @@ TEST_P(CraftRefusalTest, TheGreyedMakeSaysWhy) {
     EXPECT_EQ(dumps[1]["notice"]["text"], c.text);
     EXPECT_EQ(Settled(dumps[0]), Settled(dumps[1]));
     // The needs name their material beside carried/needed.
-    EXPECT_EQ(dumps[0]["crafting"][0]["needs"][0]["name"], "原铁");
+    EXPECT_EQ(dumps[0]["crafting"][0]["needNames"], json::array({"原铁", "碎石"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,8 +23,8 @@ int DigsWhenNew(const CardManager& board, const Card& card) {
 }  // namespace
 
 int VisibleDigsLeft(const CardManager& board, const Card& card) {
-    if (!Is<ObjectCard>(card) || card.isHide || card.status != CardStatus::Front ||
-        card.excavationCount <= 0) {
+    // Face up or face down: an uncovered card shows its wear either way.
+    if (!Is<ObjectCard>(card) || card.isHide || card.excavationCount <= 0) {
         return -1;
     }
     const bool worn = card.excavationCount < DigsWhenNew(board, card);
@@ -52,6 +52,10 @@ void ShowWear(CardDisplay& view) {
         return;
     }
     mark->SetText(WearPips(VisibleDigsLeft(*board, *view.card)));
+    // A face-down view is turned half round: the mark turns with the back face, so that it
+    // faces the player on either side (the view's flip ends on the record's face).
+    const bool faceDown = view.card->status == CardStatus::Back;
+    mark->transform().SetLocalEulerAngles({0.0f, faceDown ? 180.0f : 0.0f, 0.0f});
 }
 
 }  // namespace game

@@ -68,7 +68,7 @@ void AddWearMark(engine::GameObject& root, engine::Vector2 extent, int order) {
     engine::GameObject& wear = root.AddChild("Wear");
     wear.transform().SetLocalPosition({0.0f, extent.y * 0.30f, 0.0f});
     auto& pips = wear.AddComponent<engine::TextMesh>();
-    pips.fontSize = extent.y * 0.18f;
+    pips.fontSize = extent.y * 0.24f;
     pips.color = {1.0f, 0.85f, 0.35f, 1.0f};
     pips.sortingOrder = order + look::kNumberOffset;
 }

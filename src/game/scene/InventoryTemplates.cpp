@@ -68,7 +68,7 @@ Tree BuildUICardSlot(engine::Vector2 cardUISize) {
     SetPlace(*root, At({0.0f, 0.5f}, {}, cardUISize));
     AddImage(*root, look::kSlotOutline, PanelSlotFrame());
     // What an upgrade slot takes, read while it is empty; its card covers it.
-    Label(*root, "Label", "", Stretch(6.0f), 34.0f, engine::TextAnchor::MiddleCenter,
+    Label(*root, "Label", "", Stretch(6.0f), 28.0f, engine::TextAnchor::MiddleCenter,
           look::kTextDim)
         .SetRaycastTarget(false);
     root->AddComponent<UICardSlot>();
