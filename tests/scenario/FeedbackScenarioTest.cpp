@@ -108,6 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "fuel-tank-full"}),
     [](const auto& each) { return std::string(each.param.name); });
 
+TEST(FeedbackScenario, ATapOnAPanelOverAnEmptyCellIsNoTapOnTheBoard) {
+    // The open backpack's title lies over empty cells of the board, out of line with the car.
+    const auto r = OnBoard("panel-tap", kBoard,
+                           "start\nwait 1\ntap 23 5\nframes 5\n"
+                           "tap-ui Canvas/Panels/BackpackPanel[1]/Title\nframes 3\ndump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_TRUE(dumps[0]["backpacks"][0]["shown"].get<bool>());
+    EXPECT_TRUE(dumps[0]["notice"].is_null()) << dumps[0]["notice"];
+}
+
 TEST(FeedbackScenario, TheNoticeGoesAfterAMoment) {
     const auto r = OnBoard("notice-goes", kBoard, "start\nwait 1\ntap 27 4\nwait 3\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
