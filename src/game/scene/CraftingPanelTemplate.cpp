@@ -65,8 +65,11 @@ void AddNeedEntry(engine::GameObject& list, engine::Vector2 size) {
     AddImage(entry, engine::Color::White());
     // A tap on a need shows what the material is.
     entry.AddComponent<engine::Button>();
-    Label(entry, "NeedName", "", At({0.5f, 1.0f}, {0.0f, 18.0f}, {size.x + 40.0f, 36.0f}), 28.0f)
-        .SetRaycastTarget(false);
+    // The material's name on a strip across the picture's top: the list's mask cuts off
+    // anything above it.
+    engine::GameObject& strip = UiChild(entry, "NameStrip", Band(1.0f, 0.0f, 30.0f, 1.0f));
+    AddImage(strip, {0.05f, 0.05f, 0.08f, 0.72f}).SetRaycastTarget(false);
+    Label(entry, "NeedName", "", Band(1.0f, 0.0f, 30.0f, 1.0f), 22.0f).SetRaycastTarget(false);
     Label(entry, "NeedNum", "0/0", At({0.5f, 0.0f}, {0.0f, -16.0f}, {size.x + 40.0f, 40.0f}),
           32.0f);
     entry.SetActive(false);
