@@ -32,7 +32,7 @@ void HitCell(CardManager& board, float x, float y) {
         object->isHide = false;
         object->status = CardStatus::Front;
         object->excavationCount = SaturatingSub(object->excavationCount, kBlastWear);
-        object->UpdateCard.Raise();  // redraws the wear mark too
+        object->UpdateCard.Raise();
     } else if (const auto player = As<PlayerCard>(hit)) {
         player->ChangeHP(-kBlastDamage);
     }
