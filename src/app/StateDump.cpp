@@ -21,6 +21,7 @@
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
 #include "game/card/CardSlot.h"
+#include "game/card/CardWear.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/card/RoundMarks.h"
 #include "game/carriage/BackpackDisplay.h"
@@ -35,9 +36,11 @@
 #include "game/hud/WayGuide.h"
 #include "game/record/ObjectCard.h"
 #include "game/screen/PrivacyAgreement.h"
+#include "game/ui/NoticeLine.h"
 #include "game/ui/PropertylPanel.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
+#include "game/view/ChildComponent.h"
 
 namespace app {
 namespace {
@@ -92,13 +95,23 @@ Json Player(const game::PlayerCard& p) {
                 {"upgrades", upgrades}};
 }
 
+/// A cell with the digs left its card shows (null when it shows none).
+Json WithWear(const game::CardManager& board, const game::CardPtr& card) {
+    Json cell = Cell(card);
+    if (card) {
+        const int left = game::VisibleDigsLeft(board, *card);
+        cell["digsLeft"] = left >= 0 ? Json(left) : Json(nullptr);
+    }
+    return cell;
+}
+
 Json Grid(const game::CardManager& board) {
     const game::CardGrid& grid = board.model().grid();
     Json rows = Json::array();
     for (int y = 0; y < grid.height(); ++y) {
         Json row = Json::array();
         for (int x = 0; x < grid.width(); ++x) {
-            row.push_back(Cell(grid.At(x, y)));
+            row.push_back(WithWear(board, grid.At(x, y)));
         }
         rows.push_back(std::move(row));
     }
@@ -121,6 +134,25 @@ const char* KindName(game::UpgradeType kind) {
     return "All";
 }
 
+/// The text of the child at `path` of `root`, or null.
+Json ShownText(const engine::GameObject& root, const char* path) {
+    const auto* text = game::ChildComponent<engine::Text>(root, path);
+    return text != nullptr ? Json(text->text()) : Json(nullptr);
+}
+
+/// The notice line on screen: its text, reason and seconds left, or null.
+Json Notice(engine::Scene& scene) {
+    const auto* board = scene.FindService<game::NoticeBoard>();
+    const game::NoticeLine* line = board != nullptr ? board->line.Get() : nullptr;
+    if (line == nullptr || !line->shown()) {
+        return nullptr;
+    }
+    const auto& shown = *line->shown();
+    return Json{{"text", shown.text},
+                {"reason", std::string(game::ReasonId(shown.reason))},
+                {"seconds", shown.secondsLeft}};
+}
+
 /// A slot's path and, when it holds a card, the card's own path (what the pointer
 /// commands take), its identifier and its stack count.
 Json Slot(const game::UICardSlot& slot) {
@@ -129,6 +161,7 @@ Json Slot(const game::UICardSlot& slot) {
         entry["card"] = held->gameObject().Path();
         entry["id"] = held->card->id;
         entry["stack"] = held->card->stackCount;
+        entry["name"] = ShownText(held->gameObject(), "NameStrip/Name");
     }
     return entry;
 }
@@ -177,11 +210,13 @@ Json UpgradePanel(const game::UpgradeDisplay& panel) {
         if (const game::UICardSlot* slot = slotRef.Get()) {
             Json entry{{"path", slot->gameObject().Path()},
                        {"kind", KindName(slot->canUseUpgrade)},
-                       {"cardID", slot->canUseCardID}};
+                       {"cardID", slot->canUseCardID},
+                       {"label", ShownText(slot->gameObject(), "Label")}};
             const game::UICardDisplay* held = slot->cardDisplay.Get();
             if (held != nullptr && held->card) {
                 entry["card"] = held->gameObject().Path();
                 entry["id"] = held->card->id;
+                entry["name"] = ShownText(held->gameObject(), "NameStrip/Name");
             }
             slots.push_back(std::move(entry));
         }
@@ -203,6 +238,7 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
                    {"pos", Pos(backpack->card ? backpack->card->pos : engine::Vector2{})}};
         if (const game::BackpackDisplay* panel = backpack->backpackDisplay.Get()) {
             entry["panel"] = panel->gameObject().Path();
+            entry["title"] = ShownText(panel->gameObject(), "Title");
             entry["shown"] = PanelShown(panel->gameObject());
             entry["close"] = CloseButton(panel->gameObject());
             Json slots = Json::array();
@@ -235,6 +271,15 @@ std::vector<const engine::GameObject*> ListEntries(const engine::ScrollRect* lis
     return entries;
 }
 
+/// The name each shown need carries over its picture, in the order of the needs.
+Json NeedNames(const std::vector<const engine::GameObject*>& shownNeeds) {
+    Json names = Json::array();
+    for (const engine::GameObject* need : shownNeeds) {
+        names.push_back(ShownText(*need, "NeedName"));
+    }
+    return names;
+}
+
 Json CraftingPanel(const game::CraftingDisplay& panel) {
     Json entries = Json::array();
     const auto listed = ListEntries(panel.craftingView.Get());
@@ -259,6 +304,7 @@ Json CraftingPanel(const game::CraftingDisplay& panel) {
                 {"entries", std::move(entries)},
                 {"chosen", chosen ? Json(chosen->id) : Json(nullptr)},
                 {"needs", std::move(needs)},
+                {"needNames", NeedNames(shownNeeds)},
                 {"confirm", Json{{"path", PathOf(confirm)},
                                  {"interactable", confirm != nullptr && confirm->interactable()}}},
                 {"left", PathOf(panel.leftPageButton.Get())},
@@ -493,6 +539,7 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
         dump["crafting"] = std::move(stations);
     }
     dump["popup"] = Popup(scene);
+    dump["notice"] = Notice(scene);
 
     Json buttons = Json::object();
     if (const engine::GameObject* sensing = scene.Find("Canvas/SensingButton")) {

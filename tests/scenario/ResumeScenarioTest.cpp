@@ -45,7 +45,7 @@ std::filesystem::path FreshSave(const std::string& name) {
 json GameState(json dump) {
     // The chat log is this run's history of chats and is not kept in the save (yet).
     for (const char* runOnly :
-         {"frame", "time", "loading", "log", "dialog", "audio", "popup", "chatLog"}) {
+         {"frame", "time", "loading", "log", "dialog", "audio", "popup", "chatLog", "notice"}) {
         dump.erase(runOnly);
     }
     for (json& backpack : dump["backpacks"]) {

@@ -12,6 +12,8 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "game/card/CardManager.h"
+#include "game/card/CardWear.h"
+#include "game/record/ApparatusCard.h"
 #include "game/record/CardIds.h"
 #include "game/view/ChildComponent.h"
 
@@ -125,6 +127,7 @@ void CardDisplay::Refresh() {
             flipEffect->PlayFeedbacks();
         }
     }
+    ShowWear(*this);
     // Uncovered air is an empty cell: the board holds it no more, and nothing is shown.
     if (!card->isHide && card->id == ids::kAir) {
         CardDestroy();

@@ -8,6 +8,7 @@
 #include "engine/fx/feedbacks/CanvasGroupAlphaFeedback.h"
 #include "engine/world/VirtualCamera.h"
 #include "game/card/CardManager.h"
+#include "game/card/DeathLoss.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/record/Rules.h"
@@ -112,7 +113,10 @@ engine::Routine CardManager::PlayerDead() {
         co_await engine::WaitFrame{};
     }
 
+    const std::vector<CargoCount> cargo =
+        playerDisplay ? CountTrainCargo(*playerDisplay) : std::vector<CargoCount>{};
     CarryTrainHome();
+    PostDeathLoss(*this, cargo);
     if (engine::VirtualCamera* end = theEndCamera.Get()) {
         end->priority = 5;
     }

@@ -12,6 +12,7 @@
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/record/BackpackCard.h"
+#include "game/ui/NoticeLine.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void CarriageCardDisplay::UnloadCarriage() {
         if (shakeEffect) {
             shakeEffect->PlayFeedbacks();
         }
+        PostNotice(scene(), NoticeReason::CarriageNotEmpty);
         return;
     }
     if (!member || isUnloading_) {

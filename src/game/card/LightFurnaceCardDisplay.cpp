@@ -24,10 +24,17 @@ bool LightFurnaceCardDisplay::Burns(const CardPtr& newCard) const {
     if (furnaceCard == nullptr || newCard == nullptr || furnaceCard->processTime > 0.0f) {
         return false;
     }
+    return IsItsLight(*newCard);
+}
+
+bool LightFurnaceCardDisplay::IsItsLight(const Card& offered) const {
+    if (furnaceCard == nullptr) {
+        return false;
+    }
     // By identifier, whatever the card's name or kind.
     const auto& usable = furnaceCard->usableLight;
-    return std::any_of(usable.begin(), usable.end(), [&newCard](const CardPtr& light) {
-        return light != nullptr && light->id == newCard->id;
+    return std::any_of(usable.begin(), usable.end(), [&offered](const CardPtr& light) {
+        return light != nullptr && light->id == offered.id;
     });
 }
 
@@ -37,7 +44,8 @@ bool LightFurnaceCardDisplay::CanUseCard(const CardPtr& newCard) {
 
 bool LightFurnaceCardDisplay::UseCard() {
     UICardDisplay* offered = useCard.Get();
-    if (offered == nullptr || !Burns(offered->card)) {
+    // A full tank burns nothing: the stone would be lost for no fuel.
+    if (offered == nullptr || !Burns(offered->card) || TankFull()) {
         return false;
     }
     if (openEffect) {

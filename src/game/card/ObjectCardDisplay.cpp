@@ -3,6 +3,8 @@
 #include "game/card/ObjectCardDisplay.h"
 
 #include "engine/fx/EffectPlayer.h"
+#include "game/card/CardManager.h"
+#include "game/card/TapRefusals.h"
 #include "game/view/ChildComponent.h"
 
 namespace game {
@@ -21,6 +23,9 @@ void ObjectCardDisplay::OnClick() {
         return;
     }
     if (IsPlayerNearby() == engine::Vector2::zero()) {
+        if (CardManager* board = CardManager::instance) {
+            ExplainOutOfReach(*board);
+        }
         return;
     }
     Excavation();

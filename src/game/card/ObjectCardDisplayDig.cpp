@@ -5,6 +5,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundNames.h"
 #include "game/card/CardManager.h"
+#include "game/card/CardWear.h"
 #include "game/card/ObjectCardDisplay.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/record/CardIds.h"
@@ -47,6 +48,7 @@ void ObjectCardDisplay::Excavation() {
 
     const DigCut cut = board->model().CutDig(dug, price, *player);
     board->ShowChanges();
+    ShowWear(*this);
     PlaySound(cut.broken ? sound::kBreak : sound::kDig);
     if (cut.vanished) {
         // Uncovered air leaves the board as it is shown: nothing to shake or pick up.

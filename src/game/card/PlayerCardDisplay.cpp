@@ -13,6 +13,7 @@
 #include "engine/world/Physics2D.h"
 #include "engine/world/VirtualCamera.h"
 #include "game/card/CardManager.h"
+#include "game/card/TapRefusals.h"
 #include "game/record/Rules.h"
 #include "game/view/ChildComponent.h"
 
@@ -66,6 +67,8 @@ void PlayerCardDisplay::FrameStep() {
     const Cell cell = WorldToGridPosition({origin.x, origin.y, 0.0f});
     if (CanMoveTo(cell.x, cell.y)) {
         StartCoroutine(ContinuousMove({static_cast<float>(cell.x), static_cast<float>(cell.y)}));
+    } else {
+        ExplainUnreachedCell(*board, cell.x, cell.y);
     }
 }
 

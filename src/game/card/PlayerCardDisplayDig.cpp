@@ -6,6 +6,7 @@
 #include "engine/fx/feedbacks/ShakeFeedback.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/card/TapRefusals.h"
 #include "game/record/CardIds.h"
 
 namespace game {
@@ -24,6 +25,9 @@ void PlayerCardDisplay::ExcavationOnce(bool isFree) {
                                      s != nullptr && s->random().Range(0, kDustEngineOdds) == 0;
         if (!dustEngineSaves) {
             playerCard->Excavation();
+        }
+        if (const CardManager* board = CardManager::instance) {
+            WarnIfTankDry(*board, *playerCard);
         }
     }
     if (CardManager* board = CardManager::instance) {

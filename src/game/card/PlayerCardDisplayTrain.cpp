@@ -7,6 +7,7 @@
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/card/TrainPanelTitles.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/record/CardIds.h"
 #include "game/record/Saturating.h"
@@ -37,6 +38,7 @@ void PlayerCardDisplay::RemoveCarriage(CarriageCardDisplay& carriageCardDisplay)
     const auto index = static_cast<std::size_t>(recordAt - records.begin());
     records.erase(recordAt);
     carriageCardDisplays.erase(viewAt);
+    TitleTrainPanels(*this);
 
     // Each member behind moves into the cell of the one that was ahead of it.
     for (std::size_t k = index; k < carriageCardDisplays.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/card/TapRefusals.h"
 #include "game/record/CardIds.h"
 
 namespace game {
@@ -17,6 +18,9 @@ void PlayerCardDisplay::Sensing() {
     } else {
         playerCard->ChangeFuel(-5);
         ClearFog(card, 3);
+    }
+    if (const CardManager* board = CardManager::instance) {
+        WarnIfTankDry(*board, *playerCard);
     }
     // The opening story waits for the first sensing.
     if (CardManager* board = CardManager::instance; board != nullptr && board->storyCues.sensed) {

@@ -4,6 +4,7 @@
 
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
+#include "game/card/TrainPanelTitles.h"
 #include "game/record/CardIds.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void PlayerCardDisplay::AddCarriage(CarriageCardDisplay& carriageCardDisplay) {
     // Entry k of the records belongs to entry k of the views.
     playerCard->carriages.push_back(record);
     carriageCardDisplays.emplace_back(&carriageCardDisplay);
+    TitleTrainPanels(*this);
 
     if (record->id == ids::kRanLiaoShi) {
         playerCard->ChangeFuelLimit(50);

@@ -45,6 +45,8 @@ public:
     void CloseAllCraftingView();
     /// The info popup of a tapped interface card, made anew under the canvas.
     void ShowInfo(UICardDisplay& uICardDisplay);
+    /// The same popup for a record shown outside a slot (a crafting need), above `at`.
+    void ShowInfo(const Card& record, engine::Vector2 at);
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
     /// Puts a board card's own record (shared, not copied) into a free slot as a new
     /// interface card.

@@ -25,6 +25,17 @@ void CarriageManager::ShowInfo(UICardDisplay& uICardDisplay) {
     }
 }
 
+void CarriageManager::ShowInfo(const Card& record, engine::Vector2 at) {
+    engine::Scene* s = scene();
+    if (s == nullptr || !canvas || !cardInfoPrefab) {
+        return;
+    }
+    engine::GameObject& popup = s->Instantiate(*cardInfoPrefab, &canvas->gameObject());
+    if (auto* info = popup.GetComponent<CardInfo>()) {
+        info->Init(record.cardName, record.description, at);
+    }
+}
+
 void CarriageManager::SetUICardCues() {
     engine::Scene* s = scene();
     if (s == nullptr) {

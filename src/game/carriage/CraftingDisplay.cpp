@@ -84,6 +84,21 @@ void SetLabel(const engine::GameObject& root, const char* path, std::string text
     }
 }
 
+/// The need's name over its picture, and its info popup on a tap.
+void NameNeed(engine::GameObject& entry, const CardPtr& material) {
+    SetLabel(entry, "NeedName", material != nullptr ? material->cardName : std::string());
+    auto* button = entry.GetComponent<engine::Button>();
+    if (button == nullptr || material == nullptr) {
+        return;
+    }
+    button->onClick.Clear();
+    button->onClick.Subscribe(engine::Notification::MakeKey(button, 0), [material] {
+        if (CarriageManager* manager = CarriageManager::Instance) {
+            manager->ShowInfo(*material, engine::Vector2::zero());
+        }
+    });
+}
+
 /// One action on the button, replacing what it had.
 template <class Action>
 void Bind(engine::Button* button, Action action) {
@@ -177,6 +192,7 @@ void CraftingDisplay::ShowNeed(const CardPtr& card) {
         const int carried = material != nullptr ? Carried(*material) : 0;
         const int needed = i < card->needNumber.size() ? card->needNumber[i] : 0;
         SetLabel(*entry, "NeedNum", std::to_string(carried) + "/" + std::to_string(needed));
+        NameNeed(*entry, material);
     }
     if (confirmButton) {
         confirmButton->SetInteractable(CanMake(*card));

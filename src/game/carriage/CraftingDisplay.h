@@ -31,6 +31,9 @@ public:
     void ShowNeed(const CardPtr& card);
     /// Creative mode, or every material carried and a backpack slot free.
     bool CanMake(const Card& card) const;
+    /// Says on the notice line why `card` cannot be made: the first material missing and
+    /// how many, else no free slot (see CraftingRefusal.cpp).
+    void ExplainCannotMake(const Card& card) const;
     /// Makes the card from the train's backpacks into the first free slot and tells the
     /// story; when it can no longer be made (the backpacks changed while the panel was
     /// open) only redraws.

@@ -6,13 +6,27 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/SlotRow.h"
 #include "game/record/PlayerCard.h"
+#include "game/ui/SlotRefusal.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
+#include "game/view/ChildComponent.h"
 
 namespace game {
+
+namespace {
+
+/// An empty slot says what it takes.
+void LabelSlot(const UICardSlot& slot) {
+    if (auto* label = ChildComponent<engine::Text>(slot.gameObject(), "Label")) {
+        label->SetText(SlotKindLabel(slot.canUseUpgrade));
+    }
+}
+
+}  // namespace
 
 void UpgradeDisplay::Init() {
     upgradeView = gameObject().GetComponent<engine::ScrollRect>();
@@ -44,6 +58,7 @@ void UpgradeDisplay::RefreshSlot() {
         if (i >= before && i < slotKinds.size()) {
             slot->canUseUpgrade = slotKinds[i];
         }
+        LabelSlot(*slot);
         slot->carriageDisplay = this;
     }
 }

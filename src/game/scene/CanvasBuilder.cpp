@@ -95,6 +95,7 @@ CanvasParts BuildCanvas(std::string privacyLink) {
     AddTheEndView(canvas, parts);
     AddEndScreen(canvas, parts);
     AddDeadBlack(canvas, parts);
+    AddNoticeLine(canvas);
     AddConsentScreen(canvas, parts, std::move(privacyLink));
     // In front of the consent screen too: its text can be read in English first.
     parts.settingsPanel = &AddSettings(canvas);

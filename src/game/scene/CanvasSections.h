@@ -32,5 +32,7 @@ void AddChatLog(engine::GameObject& canvas, CanvasParts& parts);
 void AddEndScreen(engine::GameObject& canvas, CanvasParts& parts);
 /// The black overlay of the death sequence.
 void AddDeadBlack(engine::GameObject& canvas, CanvasParts& parts);
+/// The line that says why a tap did nothing, gone after a moment.
+void AddNoticeLine(engine::GameObject& canvas);
 
 }  // namespace game::scene

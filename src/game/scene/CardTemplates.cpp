@@ -63,6 +63,16 @@ void AddPop(engine::EffectPlayer& player, engine::GameObject& root, float scale)
     player.Add<engine::ScaleFeedback>().On(root).From(big).To(engine::Vector3::one()).During(0.12f);
 }
 
+/// The pips of the digs a card has left, along its top edge (see CardWear).
+void AddWearMark(engine::GameObject& root, engine::Vector2 extent, int order) {
+    engine::GameObject& wear = root.AddChild("Wear");
+    wear.transform().SetLocalPosition({0.0f, extent.y * 0.30f, 0.0f});
+    auto& pips = wear.AddComponent<engine::TextMesh>();
+    pips.fontSize = extent.y * 0.24f;
+    pips.color = {1.0f, 0.85f, 0.35f, 1.0f};
+    pips.sortingOrder = order + look::kNumberOffset;
+}
+
 /// The parts every card view has; `order` is the draw order of its faces.
 void AddCardParts(engine::GameObject& root, bool carriage, const Settings& settings,
                   const engine::SpritePtr& hideCover, int order) {
@@ -87,6 +97,8 @@ void AddCardParts(engine::GameObject& root, bool carriage, const Settings& setti
     text.alignX = 1.0f;
     text.fontSize = extent.y * 0.22f;
     text.sortingOrder = order + look::kNumberOffset;
+
+    AddWearMark(root, extent, order);
 
     Effect(root, "Flip")
         .Add<engine::RotationFeedback>()

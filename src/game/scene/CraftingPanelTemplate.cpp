@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/carriage/CraftRefusalButton.h"
 #include "game/carriage/CraftingDisplay.h"
 #include "game/scene/PanelSections.h"
 #include "game/scene/SceneLook.h"
@@ -61,7 +62,14 @@ void AddCraftableEntry(engine::GameObject& list, engine::Vector2 size) {
 void AddNeedEntry(engine::GameObject& list, engine::Vector2 size) {
     engine::GameObject& entry =
         UiChild(ContentOf(list), "Need", At({0.0f, 0.5f}, {size.x * 0.5f, 22.0f}, size));
-    AddImage(entry, engine::Color::White()).SetRaycastTarget(false);
+    AddImage(entry, engine::Color::White());
+    // A tap on a need shows what the material is.
+    entry.AddComponent<engine::Button>();
+    // The material's name on a strip across the picture's top: the list's mask cuts off
+    // anything above it.
+    engine::GameObject& strip = UiChild(entry, "NameStrip", Band(1.0f, 0.0f, 30.0f, 1.0f));
+    AddImage(strip, {0.05f, 0.05f, 0.08f, 0.72f}).SetRaycastTarget(false);
+    Label(entry, "NeedName", "", Band(1.0f, 0.0f, 30.0f, 1.0f), 22.0f).SetRaycastTarget(false);
     Label(entry, "NeedNum", "0/0", At({0.5f, 0.0f}, {0.0f, -16.0f}, {size.x + 40.0f, 40.0f}),
           32.0f);
     entry.SetActive(false);
@@ -120,6 +128,8 @@ Tree BuildCraftingPanel(engine::Vector2 cardUISize) {
         panel, "ConfirmButton", "制作",
         At({1.0f, 0.0f}, {-40.0f, kButtonBottom}, {320.0f, kButtonHeight}, {1.0f, 0.0f}),
         look::kButtonWarm, 52.0f);
+    // A tap on the greyed button says what is missing.
+    crafting.confirmButton->gameObject().AddComponent<CraftRefusalButton>().panel = &crafting;
     return root;
 }
 

@@ -40,6 +40,11 @@ Tree BuildUICard(engine::Vector2 cardUISize) {
     engine::GameObject& front = UiChild(card, "Front", Stretch());
     AddImage(front, engine::Color::White());
 
+    // The card's name on a strip along its top, clear of the stack count at its foot.
+    engine::GameObject& strip = UiChild(card, "NameStrip", Band(1.0f, 0.0f, 44.0f, 1.0f));
+    AddImage(strip, {0.05f, 0.05f, 0.08f, 0.72f}).SetRaycastTarget(false);
+    Label(strip, "Name", "", Stretch(2.0f), 28.0f).SetRaycastTarget(false);
+
     const Place corner = At({1.0f, 0.0f}, {-30.0f, 30.0f}, {60.0f, 60.0f});
     engine::GameObject& badge = UiChild(card, "TextBG", corner);
     AddImage(badge, {0.05f, 0.05f, 0.08f, 0.85f}, Disc()).SetRaycastTarget(false);
@@ -62,6 +67,10 @@ Tree BuildUICardSlot(engine::Vector2 cardUISize) {
     // Anchored on the left edge of its row: the panel sets its centre from there.
     SetPlace(*root, At({0.0f, 0.5f}, {}, cardUISize));
     AddImage(*root, look::kSlotOutline, PanelSlotFrame());
+    // What an upgrade slot takes, read while it is empty; its card covers it.
+    Label(*root, "Label", "", Stretch(6.0f), 28.0f, engine::TextAnchor::MiddleCenter,
+          look::kTextDim)
+        .SetRaycastTarget(false);
     root->AddComponent<UICardSlot>();
     return root;
 }

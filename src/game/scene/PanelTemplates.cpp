@@ -46,7 +46,7 @@ Tree RowTray(const char* name, const char* title, float bottom, engine::Vector2 
 }
 
 Tree BuildBackpackPanel(engine::Vector2 cardUISize) {
-    Tree root = RowTray("BackpackPanel", "货物", kBackpackBottom, cardUISize);
+    Tree root = RowTray("BackpackPanel", "车厢", kBackpackBottom, cardUISize);
     root->AddComponent<BackpackDisplay>();
     return root;
 }

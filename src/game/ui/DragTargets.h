@@ -25,6 +25,8 @@ public:
     virtual void SetUseCard(UICardDisplay* useCard) = 0;
     /// Uses the offered card on release; true when it did.
     virtual bool UseCard() = 0;
+    /// A card released over it that it did not take: it may say why.
+    virtual void RefuseCard(const UICardDisplay& card) { (void)card; }
 };
 
 /// A weak reference to a component through an interface it implements: none once the

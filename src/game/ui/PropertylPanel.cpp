@@ -95,7 +95,9 @@ engine::Routine PropertylPanel::Updating(Bar& bar, std::shared_ptr<PlayerCard> p
     const int limit = fuel ? player->fuelLimit : player->hpLimit;
 
     if (bar.text) {
-        bar.text->SetText(std::to_string(value) + "/" + std::to_string(limit));
+        // A dry tank's payments take the hit points below zero until death is checked:
+        // the bar never shows a negative number.
+        bar.text->SetText(std::to_string(std::max(0, value)) + "/" + std::to_string(limit));
     }
 
     // The frame: 3 units of width per point of the limit, from the size it has now, and

@@ -2,6 +2,8 @@
 
 #include "game/ui/UICardDisplay.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -18,6 +20,30 @@
 
 namespace game {
 
+namespace {
+
+constexpr float kNameSize = 28.0f;
+
+/// Characters, not bytes: every byte that does not continue a UTF-8 sequence.
+std::size_t Glyphs(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    return count;
+}
+
+/// The name on one line of the strip: a long name is set smaller rather than wrapped.
+void ShowName(engine::Text& label, const std::string& name, float width) {
+    const std::size_t glyphs = Glyphs(name);
+    const float fits =
+        glyphs > 0 && width > 0.0f ? (width - 8.0f) / static_cast<float>(glyphs) : kNameSize;
+    label.SetFontSize(std::min(kNameSize, fits));
+    label.SetText(name);
+}
+
+}  // namespace
+
 UICardDisplay::UICardDisplay() {
     // The long press is timed every frame.
     SetWantsUpdate(true);
@@ -32,6 +58,9 @@ void UICardDisplay::Init() {
     stackText = ChildComponent<engine::Text>(root, "StackNum");
     front = ChildComponent<engine::Image>(root, "Front");
     textBackground_ = root.Find("TextBG");
+    if (auto* name = ChildComponent<engine::Text>(root, "NameStrip/Name"); name && card) {
+        ShowName(*name, card->cardName, rectTransform ? rectTransform->sizeDelta().x : 0.0f);
+    }
     // A record without a picture keeps the template's.
     if (card != nullptr && card->frontSprite != nullptr && front) {
         front->SetSprite(card->frontSprite);

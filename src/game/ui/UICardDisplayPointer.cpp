@@ -14,6 +14,7 @@
 #include "game/record/CardIds.h"
 #include "game/record/CarriageCard.h"
 #include "game/ui/CarriageDisplay.h"
+#include "game/ui/SlotRefusal.h"
 #include "game/ui/UICardCues.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
@@ -220,7 +221,11 @@ bool UICardDisplay::PutOnBoard() {
 
 bool UICardDisplay::UseOnCarriage() {
     CardOfferTaker* carriage = _useCarriage.Get();
-    if (carriage == nullptr || !carriage->UseCard()) {
+    if (carriage == nullptr) {
+        return false;
+    }
+    if (!carriage->UseCard()) {
+        carriage->RefuseCard(*this);
         return false;
     }
     ClearDropSlots();
@@ -268,11 +273,16 @@ void UICardDisplay::ReturnSplitCard() {
 
 bool UICardDisplay::MoveIntoSlotUnderPointer() {
     bool moved = false;
+    const UICardSlot* refused = nullptr;
     // Every hit is visited: a later slot that takes the card takes it from an earlier one.
     for (const engine::RaycastResult& hit : UiHitsUnderPointer(scene())) {
         engine::GameObject* object = hit.gameObject.Get();
         UICardSlot* target = object != nullptr ? object->GetComponent<UICardSlot>() : nullptr;
-        if (target == nullptr || !target->CanUseCardType(*this)) {
+        if (target == nullptr) {
+            continue;
+        }
+        if (!target->CanUseCardType(*this)) {
+            refused = refused != nullptr ? refused : target;
             continue;
         }
         if (UICardSlot* from = uiCardSlot.Get()) {
@@ -280,6 +290,9 @@ bool UICardDisplay::MoveIntoSlotUnderPointer() {
         }
         target->Add(*this);
         moved = true;
+    }
+    if (!moved && refused != nullptr) {
+        ExplainSlotRefusal(*refused, *this);
     }
     return moved;
 }

@@ -1,0 +1,59 @@
+#pragma once
+// The one short line that says why a tap did nothing (or what it cost), near the car and
+// above the panels, gone after a moment. Code anywhere posts to it through PostNotice.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "game/ui/NoticeReason.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class NoticeLine : public engine::Clonable<NoticeLine> {
+public:
+    NoticeLine();
+
+    /// Shows the reason's line, replacing any line still on screen.
+    void Show(NoticeReason reason, std::string text);
+
+    /// The line on screen now, if any.
+    struct Shown {
+        NoticeReason reason;
+        std::string text;
+        float secondsLeft;
+    };
+    const std::optional<Shown>& shown() const { return shown_; }
+
+    /// The text child; bound at Awake from "Line/Text".
+    engine::Ref<engine::Text> text;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    void SetVisible(bool visible);
+
+    std::optional<Shown> shown_;
+};
+
+/// Where the scene's notice line is found; the line registers itself when it wakes.
+class NoticeBoard : public engine::SceneService {
+public:
+    explicit NoticeBoard(engine::Scene&) {}
+    engine::Ref<NoticeLine> line;
+};
+
+/// Shows a reason on the scene's notice line; nothing when the scene has none.
+void PostNotice(engine::Scene* scene, NoticeReason reason, std::string_view name = {},
+                int count = 0);
+
+}  // namespace game
