@@ -58,30 +58,8 @@ bool DriverHands::Do(const std::string& command) {
 }
 
 bot::Sight DriverHands::Look() {
-    // The dump without its bulk; the cells are read straight off the board, by the same
-    // rule the dump's reader applies.
-    bot::Sight sight = bot::ReadSight(DumpState(session_, {.grid = false, .log = false}));
-    const game::CardManager* board = session_.refs().cardManager.Get();
-    if (board == nullptr || !board->playerDisplay) {
-        return sight;
-    }
-    const game::CardGrid& grid = board->cardGrid();
-    sight.width = grid.width();
-    sight.height = grid.height();
-    sight.cells.resize(static_cast<std::size_t>(sight.width) *
-                       static_cast<std::size_t>(sight.height));
-    static const std::string kNone;
-    for (int y = 0; y < grid.height(); ++y) {
-        for (int x = 0; x < grid.width(); ++x) {
-            const game::CardPtr& card = grid.At(x, y);
-            const bool faceUp = card && card->status == game::CardStatus::Front;
-            sight.cells[static_cast<std::size_t>(y * grid.width() + x)] =
-                card ? bot::SeeCell(true, card->isHide, faceUp, faceUp ? card->id : kNone,
-                                    card->stackCount)
-                     : bot::Seen{};
-        }
-    }
-    return sight;
+    // Only what the dump says the screen shows; the rest of the board is the bot's memory.
+    return bot::ReadSight(DumpState(session_, {.grid = false, .log = false}));
 }
 
 std::vector<bot::Recipe> DriverHands::Recipes() const {

@@ -118,6 +118,24 @@ Json Grid(const game::CardManager& board) {
     return Json{{"width", grid.width()}, {"height", grid.height()}, {"rows", std::move(rows)}};
 }
 
+/// The cards whose views are on, which is what the board shows now: each with its cell,
+/// and the board's size. Cells not listed show nothing, or nothing the screen draws.
+Json OnScreenCells(const game::CardManager& board) {
+    const game::CardGrid& grid = board.cardGrid();
+    Json cells = Json::array();
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            const game::CardPtr& card = grid.At(x, y);
+            if (card && card->cardAction) {
+                Json cell = Cell(card);
+                cell["at"] = Json::array({x, y});
+                cells.push_back(std::move(cell));
+            }
+        }
+    }
+    return Json{{"width", grid.width()}, {"height", grid.height()}, {"cells", std::move(cells)}};
+}
+
 const char* KindName(game::UpgradeType kind) {
     switch (kind) {
         case game::UpgradeType::Drill:
@@ -510,6 +528,7 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
     }
     if (board != nullptr) {
         dump["rounds"] = board->roundsPlayed();
+        dump["onScreen"] = OnScreenCells(*board);
         if (parts.grid) {
             dump["grid"] = Grid(*board);
         }

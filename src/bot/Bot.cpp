@@ -165,6 +165,7 @@ void Bot::StartOver(const std::string& reason) {
 
 bool Bot::Look() {
     s_ = hands_.Look();
+    memory_.Recall(s_);
     if (s_.phase != "play") {
         return false;
     }
@@ -325,10 +326,10 @@ void Bot::Tick() {
                 ++trail_[m.pos];
             }
         }
-        const bool moved = s_.rounds != before.rounds || s_.player.pos != before.player.pos ||
-                           s_.FreeSlots() != before.FreeSlots() ||
-                           s_.player.upgrades != before.player.upgrades ||
-                           s_.train.size() != before.train.size();
+        const bool moved =
+            s_.player.fuel != before.player.fuel || s_.player.hp != before.player.hp ||
+            s_.player.pos != before.player.pos || s_.FreeSlots() != before.FreeSlots() ||
+            s_.player.upgrades != before.player.upgrades || s_.train.size() != before.train.size();
         stuck_ = moved ? 0 : stuck_ + 1;
         if (stuck_ > 40) {
             StartOver("no move helps any more at row " + std::to_string(s_.player.pos.y));

@@ -24,6 +24,36 @@ constexpr int kReachDeep = 4;
 constexpr int kReachOverBackpack = 3;
 constexpr int kReachOverUpgrades = 1;
 
+bool SameLook(const Seen& a, const Seen& b) {
+    return a.kind == b.kind && a.id == b.id && a.stack == b.stack;
+}
+
+/// Whether a tap on `cell` shows as a dig: the bars move, the card turns, breaks or goes,
+/// or the backpacks take something up. A dig that changes none of these cannot be told
+/// from a tap the game ignored.
+bool DigShows(const Sight& before, const Sight& after, Pos cell) {
+    if (before.player.fuel != after.player.fuel || before.player.hp != after.player.hp ||
+        before.player.pos != after.player.pos || !SameLook(before.At(cell), after.At(cell))) {
+        return true;
+    }
+    if (before.backpacks.size() != after.backpacks.size()) {
+        return true;
+    }
+    for (std::size_t b = 0; b < before.backpacks.size(); ++b) {
+        const auto& was = before.backpacks[b].slots;
+        const auto& now = after.backpacks[b].slots;
+        if (was.size() != now.size()) {
+            return true;
+        }
+        for (std::size_t i = 0; i < was.size(); ++i) {
+            if (was[i].id != now[i].id || was[i].stack != now[i].stack) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Train Bot::CurrentTrain() const {
@@ -61,7 +91,7 @@ bool Bot::StepTo(Pos dir) {
         return false;
     }
     Look();
-    return s_.player.pos != from || s_.rounds > 0;
+    return s_.player.pos != from;
 }
 
 bool Bot::DigAt(Pos cell) {
@@ -76,12 +106,12 @@ bool Bot::DigAt(Pos cell) {
         }
         const int fuel = s_.player.fuel;
         const int hp = s_.player.hp;
-        const long rounds = s_.rounds;
+        const Sight before = s_;
         if (!Tap(cell)) {
             return false;
         }
         Look();
-        if (s_.rounds == rounds) {
+        if (!DigShows(before, s_, cell)) {
             // The tap did not dig (still shaking from the last dig): give it a moment. A card
             // that never answers is treated as one the drill cannot cut.
             if (++deaf >= 3) {

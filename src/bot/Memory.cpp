@@ -9,6 +9,22 @@ bool IsCarriageId(const std::string& id) {
            id == "LightFurnaceCard_1";
 }
 
+void Memory::Recall(Sight& s) {
+    if (s.onScreen.empty()) {
+        return;  // the whole board is in sight
+    }
+    if (seen_.size() != s.cells.size()) {
+        seen_.assign(s.cells.size(), Seen{Seen::Kind::Covered, {}, 0});
+    }
+    for (std::size_t i = 0; i < s.cells.size(); ++i) {
+        if (s.onScreen[i]) {
+            seen_[i] = s.cells[i];
+        } else {
+            s.cells[i] = seen_[i];
+        }
+    }
+}
+
 Terrain Memory::Plan(const Sight& s) const {
     Terrain t(s.width, s.height);
     const int depth = s.player.excavationDepth;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "bot/Pos.h"
 #include "bot/Sight.h"
@@ -36,6 +37,10 @@ public:
         return it == digs_.end() ? 0 : it->second;
     }
 
+    /// Notes what is on screen now and fills in the rest of `s` from what was seen before
+    /// (out of date, maybe); a cell never seen shows fog.
+    void Recall(Sight& s);
+
     /// The board to plan on: the train's own cells open, stations and carriages walls,
     /// cards the drill cannot cut walls.
     Terrain Plan(const Sight& s) const;
@@ -44,6 +49,7 @@ private:
     std::unordered_map<Pos, int> hardAt_;
     std::unordered_map<Pos, int> digs_;
     std::unordered_map<Pos, std::string> left_;
+    std::vector<Seen> seen_;
 };
 
 /// A card identifier that is a carriage, a station or the player: never dug.

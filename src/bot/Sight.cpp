@@ -1,5 +1,7 @@
 #include "bot/Sight.h"
 
+#include <cstdlib>
+
 namespace bot {
 namespace {
 
@@ -66,6 +68,41 @@ void ReadGrid(const Json& g, Sight& s) {
     }
 }
 
+// The screen around the player: an empty cell there shows as empty; beyond it only the
+// cards whose views are on are seen.
+constexpr int kScreenHalfWidth = 5;
+constexpr int kScreenHalfHeight = 6;
+
+bool NearPlayer(const Sight& s, int x, int y) {
+    return std::abs(x - s.player.pos.x) <= kScreenHalfWidth &&
+           std::abs(y - s.player.pos.y) <= kScreenHalfHeight;
+}
+
+void ReadOnScreen(const Json& j, Sight& s) {
+    s.width = Int(j, "width");
+    s.height = Int(j, "height");
+    const auto size = static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height);
+    s.cells.assign(size, Seen{Seen::Kind::Covered, {}, 0});
+    s.onScreen.assign(size, false);
+    for (int y = 0; y < s.height; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            if (NearPlayer(s, x, y)) {
+                const auto i = static_cast<std::size_t>(y * s.width + x);
+                s.cells[i] = Seen{};
+                s.onScreen[i] = true;
+            }
+        }
+    }
+    for (const Json& c : j.value("cells", Json::array())) {
+        const Pos p = ReadPos(c.value("at", Json()));
+        if (s.OnBoard(p)) {
+            const auto i = static_cast<std::size_t>(p.y * s.width + p.x);
+            s.cells[i] = ReadCell(c);
+            s.onScreen[i] = true;
+        }
+    }
+}
+
 void ReadCrafting(const Json& list, Sight& s) {
     for (const Json& c : list) {
         CraftingView v;
@@ -118,6 +155,72 @@ void ReadFrontScreens(const Json& dump, Sight& s) {
 
 }  // namespace
 
+const std::vector<std::string>& DumpKeysRead() {
+    static const std::vector<std::string> keys{
+        "/phase",
+        "/time",
+        "/frame",
+        "/rounds",
+        "/player/pos",
+        "/player/fuel",
+        "/player/fuelLimit",
+        "/player/fuelConsumption",
+        "/player/hp",
+        "/player/hpLimit",
+        "/player/excavationDepth",
+        "/player/detectionRange",
+        "/player/upgrades",
+        "/train/0/id",
+        "/train/0/pos",
+        "/onScreen/width",
+        "/onScreen/height",
+        "/onScreen/cells/0/at",
+        "/onScreen/cells/0/id",
+        "/onScreen/cells/0/hide",
+        "/onScreen/cells/0/front",
+        "/onScreen/cells/0/stack",
+        "/backpacks/0/owner",
+        "/backpacks/0/pos",
+        "/backpacks/0/panel",
+        "/backpacks/0/shown",
+        "/backpacks/0/slots/0/path",
+        "/backpacks/0/slots/0/card",
+        "/backpacks/0/slots/0/id",
+        "/backpacks/0/slots/0/stack",
+        "/upgradePanel/panel",
+        "/upgradePanel/shown",
+        "/upgradePanel/slots/0/path",
+        "/upgradePanel/slots/0/kind",
+        "/upgradePanel/slots/0/card",
+        "/upgradePanel/slots/0/id",
+        "/crafting/0/pos",
+        "/crafting/0/panel",
+        "/crafting/0/shown",
+        "/crafting/0/page",
+        "/crafting/0/title",
+        "/crafting/0/entries/0/path",
+        "/crafting/0/entries/0/id",
+        "/crafting/0/chosen",
+        "/crafting/0/confirm/path",
+        "/crafting/0/confirm/interactable",
+        "/crafting/0/left",
+        "/crafting/0/right",
+        "/crafting/0/cancel",
+        "/dropSlots/cells",
+        "/buttons/sensing/path",
+        "/buttons/sensing/shown",
+        "/buttons/upgrade",
+        "/popup",
+        "/consent",
+        "/dialog/isChating",
+        "/dialog/clickPanel",
+        "/story/isTheEnd",
+        "/cameras/end",
+        "/cameras/player",
+    };
+    return keys;
+}
+
 Seen SeeCell(bool card, bool hidden, bool faceUp, const std::string& id, int stack) {
     Seen s;
     if (!card) {
@@ -141,6 +244,11 @@ const Seen& Sight::At(Pos p) const {
         return kEdge;
     }
     return cells[static_cast<std::size_t>(p.y * width + p.x)];
+}
+
+bool Sight::OnScreen(Pos p) const {
+    return OnBoard(p) &&
+           (onScreen.empty() || onScreen[static_cast<std::size_t>(p.y * width + p.x)]);
 }
 
 int Sight::MemberAt(Pos p) const {
@@ -204,8 +312,10 @@ Sight ReadSight(const Json& dump) {
     for (const Json& m : dump.value("train", Json::array())) {
         s.train.push_back({Text(m, "id"), ReadPos(m.value("pos", Json()))});
     }
-    if (const auto it = dump.find("grid"); it != dump.end() && it->is_object()) {
-        ReadGrid(*it, s);
+    if (const auto it = dump.find("onScreen"); it != dump.end() && it->is_object()) {
+        ReadOnScreen(*it, s);
+    } else if (const auto grid = dump.find("grid"); grid != dump.end() && grid->is_object()) {
+        ReadGrid(*grid, s);  // a board drawn by hand: all of it in sight
     }
     for (const Json& b : dump.value("backpacks", Json::array())) {
         BackpackView v{Text(b, "owner"),

@@ -90,6 +90,9 @@ struct Sight {
     std::vector<Member> train;
     int width = 0, height = 0;
     std::vector<Seen> cells;  ///< row by row
+    /// Row by row, whether the cell is on screen now; the rest of `cells` is what the bot
+    /// remembers (`Memory::Recall`). Empty when the dump does not say: all on screen.
+    std::vector<bool> onScreen;
     std::vector<BackpackView> backpacks;
     std::vector<UpgradeSlotView> upgradeSlots;
     std::string upgradePanel;
@@ -115,6 +118,7 @@ struct Sight {
 
     bool OnBoard(Pos p) const { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }
     const Seen& At(Pos p) const;
+    bool OnScreen(Pos p) const;
     /// Which train member stands at `p`, or -1.
     int MemberAt(Pos p) const;
     /// The train's first backpack slot that holds `id`, or none.
@@ -126,6 +130,11 @@ struct Sight {
     /// changes with it, so a slot is found again by its owner and its place.
     std::optional<SlotView> ShownSlot(Pos owner, std::size_t index) const;
 };
+
+/// Every place in the dump that `ReadSight` reads, as JSON pointers; an array's members by
+/// its first one. Keys that a dump holds only at times (a popup's name, a chosen recipe)
+/// are named by their parent.
+const std::vector<std::string>& DumpKeysRead();
 
 /// Reads the driver's dump. Keys of parts not built yet may be missing; a dump without a
 /// grid leaves the cells to the caller (`SeeCell`).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bot/Memory.h"
 #include "bot/Sight.h"
 
 namespace {
@@ -55,3 +56,48 @@ TEST(BotSight, TheBackpacksCountStacksByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dump of a 12 by 20 board with the player at (2, 2): the listed cards are the ones whose
+// views are on.
+ordered_json ScreenDump(ordered_json cards) {
+    ordered_json dump;
+    dump["phase"] = "play";
+    dump["player"] = {{"pos", {2, 2}}};
+    dump["onScreen"] = {{"width", 12}, {"height", 20}, {"cells", std::move(cards)}};
+    return dump;
+}
+
+ordered_json At(int x, int y, ordered_json cell) {
+    cell["at"] = {x, y};
+    return cell;
+}
+
+}  // namespace
+
+TEST(BotSight, OnlyTheScreenIsSeenAndMemoryKeepsTheRest) {
+    bot::Memory memory;
+    // First look: a face-up card far below (its view still on), an empty cell by the player.
+    bot::Sight first = bot::ReadSight(ScreenDump({At(9, 15, Cell("SuiShi", false, true))}));
+    memory.Recall(first);
+    EXPECT_TRUE(first.At({3, 2}).empty());                        // near, nothing there
+    EXPECT_EQ(first.At({9, 15}).id, "SuiShi");                    // a view that is on
+    EXPECT_EQ(first.At({9, 16}).kind, bot::Seen::Kind::Covered);  // never seen: fog
+    EXPECT_EQ(first.At({11, 2}).kind, bot::Seen::Kind::Covered);  // beyond the screen
+    EXPECT_FALSE(first.OnScreen({9, 16}));
+    // Second look: the card's view is off. It is remembered as it was, though it may have
+    // gone since.
+    bot::Sight second = bot::ReadSight(ScreenDump(ordered_json::array()));
+    memory.Recall(second);
+    EXPECT_FALSE(second.OnScreen({9, 15}));
+    EXPECT_EQ(second.At({9, 15}).id, "SuiShi");
+    EXPECT_EQ(second.At({9, 15}).kind, bot::Seen::Kind::FaceUp);
+    EXPECT_TRUE(second.At({3, 2}).empty());
+}
+
+TEST(BotSight, AFaceDownCardOnScreenShowsItsBackOnly) {
+    const bot::Sight s = bot::ReadSight(ScreenDump({At(3, 3, Cell("YuanTie", false, false))}));
+    EXPECT_EQ(s.At({3, 3}).kind, bot::Seen::Kind::FaceDown);
+    EXPECT_TRUE(s.At({3, 3}).id.empty());
+}

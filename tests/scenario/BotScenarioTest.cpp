@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ScenarioSupport.h"
+#include "bot/Sight.h"
 
 namespace {
 
@@ -76,6 +77,26 @@ TEST(BotScenario, WallsItCannotCutEndTheRunWithAReason) {
     EXPECT_FALSE(line["ending"].get<bool>());
     EXPECT_EQ(line["deepest"], 61);
     EXPECT_FALSE(line["reason"].get<std::string>().empty());
+}
+
+TEST(BotScenario, EveryDumpKeyTheBotReadsIsInARealDump) {
+    // At home by a station, a carriage behind, cards in the backpack and a drill fitted:
+    // every part the bot looks at is on screen.
+    const auto board = TempFile("bot-keys.board.json", R"({
+        "origin": [23, 4], "rows": ["C...", "..HP"],
+        "legend": {"C": "Crafting", "H": "HuCang"},
+        "player": {"backpack": [["SuiShi", 3]], "upgrades": ["YuanTieZuan"]},
+        "train": [{"at": [25, 5], "backpack": [["SuiShi", 4]]}]})");
+    const auto r = scenario::RunScript("bot-keys", "start\nwait 2\ndump\n",
+                                       {"--seed", "7", "--skip-story", "--board", board.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = scenario::Dumps(r.out);
+    ASSERT_FALSE(dumps.empty());
+    const json& dump = dumps.back();
+    ASSERT_EQ(dump["phase"], "play");
+    for (const std::string& key : bot::DumpKeysRead()) {
+        EXPECT_TRUE(dump.contains(json::json_pointer(key))) << key;
+    }
 }
 
 }  // namespace
