@@ -1,9 +1,6 @@
 #include "engine/audio/SoundFile.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -34,23 +31,7 @@ std::optional<AudioClip> ParseSound(std::span<const unsigned char> bytes, std::s
 }
 
 std::optional<AudioClip> LoadSound(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open " + path;
-        return std::nullopt;
-    }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                           std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
-    std::optional<AudioClip> clip =
-        ParseSound(bytes, std::filesystem::path(path).stem().string(), error);
-    if (!clip) {
-        error = path + ": " + error;
-    }
-    return clip;
+    return LoadClipFile(path, &ParseSound, error);
 }
 
 }  // namespace engine

@@ -190,7 +190,8 @@ std::optional<AudioClip> ParseWav(std::span<const unsigned char> bytes, std::str
     return std::nullopt;
 }
 
-std::optional<AudioClip> LoadWav(const std::string& path, std::string& error) {
+std::optional<AudioClip> LoadClipFile(const std::string& path, ClipParser parse,
+                                      std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot open " + path;
@@ -203,11 +204,15 @@ std::optional<AudioClip> LoadWav(const std::string& path, std::string& error) {
         return std::nullopt;
     }
     std::optional<AudioClip> clip =
-        ParseWav(bytes, std::filesystem::path(path).stem().string(), error);
+        parse(bytes, std::filesystem::path(path).stem().string(), error);
     if (!clip) {
         error = path + ": " + error;
     }
     return clip;
+}
+
+std::optional<AudioClip> LoadWav(const std::string& path, std::string& error) {
+    return LoadClipFile(path, &ParseWav, error);
 }
 
 bool SaveWav(const AudioClip& clip, const std::string& path, std::string& error) {

@@ -13,6 +13,13 @@ namespace engine {
 /// The clip in the file at `path` (named after the file's stem), or nullopt with `error`
 /// telling why.
 std::optional<AudioClip> LoadWav(const std::string& path, std::string& error);
+
+/// Reads the whole file at `path` and hands its bytes to `parse`, named after the file's
+/// stem; an error names the path.
+using ClipParser = std::optional<AudioClip> (*)(std::span<const unsigned char> bytes,
+                                                std::string name, std::string& error);
+std::optional<AudioClip> LoadClipFile(const std::string& path, ClipParser parse,
+                                      std::string& error);
 /// The same from bytes already in memory.
 std::optional<AudioClip> ParseWav(std::span<const unsigned char> bytes, std::string name,
                                   std::string& error);
