@@ -170,6 +170,34 @@ Json TrainCells(const game::CardManager& board, const engine::Camera& camera, fl
     return cells;
 }
 
+/// The screen rect of `object`'s rect, or null when it is missing or hidden.
+Json ShownRectJson(const engine::GameObject* object, float screenHeight) {
+    const auto* rect = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr || !object->activeInHierarchy()) {
+        return nullptr;
+    }
+    return RectJson(rect->ScreenRect(), screenHeight);
+}
+
+/// The status panel with the depth row that hangs under it.
+Json StatusRect(const engine::GameObject* panel, float screenHeight) {
+    const auto* rect = panel != nullptr ? panel->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr || !panel->activeInHierarchy()) {
+        return nullptr;
+    }
+    engine::Rect whole = rect->ScreenRect();
+    const engine::GameObject* row = panel->Find("DepthUI");
+    if (const auto* depth = row != nullptr ? row->GetComponent<engine::RectTransform>() : nullptr;
+        depth != nullptr && row->activeInHierarchy()) {
+        const engine::Rect below = depth->ScreenRect();
+        const float x = std::fmin(whole.x, below.x);
+        const float y = std::fmin(whole.y, below.y);
+        whole = {x, y, std::fmax(whole.xMax(), below.xMax()) - x,
+                 std::fmax(whole.yMax(), below.yMax()) - y};
+    }
+    return RectJson(whole, screenHeight);
+}
+
 }  // namespace
 
 nlohmann::ordered_json ScreenDump(GameSession& session) {
@@ -191,6 +219,8 @@ nlohmann::ordered_json ScreenDump(GameSession& session) {
 
     screen["controls"] = Controls(*canvas, scene.Service<engine::EventSystem>(), size);
     screen["panels"] = Panels(canvas->gameObject().Find("Panels"), size.y);
+    screen["status"] = StatusRect(canvas->gameObject().Find("PropertylPanel"), size.y);
+    screen["notice"] = ShownRectJson(canvas->gameObject().Find("Notice/Line"), size.y);
     const game::CardManager* board = refs.cardManager.Get();
     screen["train"] = board != nullptr ? TrainCells(*board, *camera, size.y) : Json::array();
     return screen;

@@ -1,7 +1,8 @@
 // Every screen fits every window, drawn offscreen at the sizes of phones held either way
 // and of desktop windows: each control shown lies inside the window and a tap at its
 // centre reaches it, the board shows at least nine rows of eleven columns, and no button
-// lies on a cell of a train that runs along the right edge of the view.
+// lies on a cell of a train that runs along the right edge of the view; the notice line
+// lies on the board, clear of the status panel and of the open panels.
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,15 @@ std::string RightEdgeBoard() {
     return (std::filesystem::path(DRILLTRAIN_DATA_DIR) / "boards" / "right-edge.json").string();
 }
 
-// Consent, title, play, and play with the car's backpack and the upgrade panel open.
+// Consent, title, play, play with the car's backpack and the upgrade panel open, and then
+// a tap out of reach (two columns left, a row up) that puts up the notice line.
 const char* const kScript =
     "frames 2\ndump\n"
     "tap-ui Canvas/PrivacyAgreement/Toggle\ntap-ui Canvas/PrivacyAgreement/ConfirmButton\n"
     "frames 2\ndump\n"
     "start\nidle\ndump\n"
-    "tap 25 16\nwait 0.5\ntap-ui Canvas/ButtonLayout/UpgradeButton\nwait 0.5\ndump\n";
+    "tap 25 16\nwait 0.5\ntap-ui Canvas/ButtonLayout/UpgradeButton\nwait 0.5\ndump\n"
+    "tap 23 15\nframes 2\ndump\n";
 
 struct Window {
     int width;
@@ -140,6 +143,20 @@ protected:
         }
     }
 
+    /// The notice line on the board, clear of the status panel and of every open panel, so
+    /// that it hides neither the bars nor what the panels show.
+    static void ExpectNoticeClear(const json& dump) {
+        const json& screen = dump.at("screen");
+        ASSERT_FALSE(dump.at("notice").is_null()) << "the tap out of reach puts up a line";
+        ASSERT_FALSE(screen.at("notice").is_null());
+        const Box line = BoxOf(screen.at("notice"));
+        EXPECT_TRUE(Inside(line, BoxOf(screen.at("play"))));
+        EXPECT_FALSE(Overlap(line, BoxOf(screen.at("status")))) << "over the bars";
+        for (const json& panel : screen.at("panels")) {
+            EXPECT_FALSE(Overlap(line, BoxOf(panel.at("rect")))) << panel.at("path");
+        }
+    }
+
     /// The open panel `path` lies in, or nullptr.
     static const json* PanelOf(const json& screen, const std::string& path) {
         for (const json& panel : screen.at("panels")) {
@@ -154,7 +171,7 @@ protected:
 
 TEST_P(ScreenFitScenario, EveryScreenFitsAndNoButtonLiesOnTheTrain) {
     const std::vector<json> dumps = Run();
-    ASSERT_EQ(dumps.size(), 4u);
+    ASSERT_EQ(dumps.size(), 5u);
     const json& consent = dumps[0];
     const json& title = dumps[1];
     const json& play = dumps[2];
@@ -179,6 +196,8 @@ TEST_P(ScreenFitScenario, EveryScreenFitsAndNoButtonLiesOnTheTrain) {
     }
     ExpectBoardClearOfControls(play);
     ExpectBoardClearOfControls(panels);
+    EXPECT_TRUE(play.at("screen").at("notice").is_null());
+    ExpectNoticeClear(dumps[4]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenFitScenario,

@@ -45,6 +45,7 @@ void SetUpScreenFit(engine::GameObject& canvas, CanvasParts& parts, ScreenFit& f
     fit.chatLogButton = RectOf(canvas.Find("ChatLog/Open"));
     fit.panels = RectOf(canvas.Find("Panels"));
     fit.dialogArea = RectOf(parts.dialogArea.Get());
+    fit.noticeLine = RectOf(canvas.Find("Notice"));
     for (const auto& [name, natural] : look::kFittedViews) {
         fit.views.push_back({RectOf(canvas.Find(name)), natural});
     }

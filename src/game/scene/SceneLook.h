@@ -49,6 +49,10 @@ inline constexpr engine::Color kTextDim{0.78f, 0.80f, 0.86f, 1.0f};
 /// here and place the new part from the tray's top; the screen fit keeps the whole tray in
 /// its room, scaled down where the room is smaller.
 inline constexpr engine::Vector2 kStatusPanelSize{780.0f, 190.0f};
+/// The depth row hangs this far under the tray, this big: what lies below the status
+/// panel's room must stay clear of it too.
+inline constexpr float kDepthRowGap = 10.0f;
+inline constexpr engine::Vector2 kDepthRowSize{520.0f, 72.0f};
 
 /// A thumb-sized button, in canvas units (about 1.7 cm on a phone).
 inline constexpr engine::Vector2 kThumbButton{180.0f, 180.0f};

@@ -9,6 +9,7 @@
 #include "engine/world/Camera.h"
 #include "game/scene/CameraFitAdjuster.h"
 #include "game/scene/SceneLook.h"
+#include "game/ui/NoticeLine.h"
 
 namespace game::scene {
 
@@ -23,6 +24,11 @@ constexpr float kColumnIn = 140.0f;
 constexpr float kColumnFirstUp = 140.0f;
 /// The speech bubbles' area sits this far above the middle of the play area.
 constexpr float kDialogAbovePlay = 200.0f;
+/// The notice line: in from the play area's sides, apart from what it must not cover, and
+/// in landscape (where the panels open beside the board) this far up the play area.
+constexpr float kNoticeInset = 24.0f;
+constexpr float kNoticeClearance = 12.0f;
+constexpr float kNoticeUpLandscape = 0.18f;
 
 void SetScale(engine::RectTransform& rect, float scale) {
     rect.transform().SetLocalScale({scale, scale, 1.0f});
@@ -74,13 +80,14 @@ void ScreenFit::Apply() {
     c->SetMatchWidthOrHeight(layout_.scaling.match);
     c->SetMinimumSize(layout_.scaling.minimum);
 
+    const engine::Rect room = layout_.status;
+    const engine::Rect statusInside{room.x + kStatusMargin.x, room.y,
+                                    std::max(1.0f, room.width - 2.0f * kStatusMargin.x),
+                                    std::max(1.0f, room.height - kStatusMargin.y)};
     if (engine::RectTransform* status = statusPanel.Get()) {
-        const engine::Rect room = layout_.status;
-        const engine::Rect inside{room.x + kStatusMargin.x, room.y,
-                                  std::max(1.0f, room.width - 2.0f * kStatusMargin.x),
-                                  std::max(1.0f, room.height - kStatusMargin.y)};
-        PlaceInRoom(*status, inside, look::kStatusPanelSize, {0.0f, 1.0f});
+        PlaceInRoom(*status, statusInside, look::kStatusPanelSize, {0.0f, 1.0f});
     }
+    PlaceNotice(statusInside);
     if (engine::RectTransform* area = panels.Get()) {
         CoverRoom(*area, layout_.panels, kPanelsNatural);
     }
@@ -92,6 +99,34 @@ void ScreenFit::Apply() {
     PlaceBackdrop();
     PlaceViews();
     AimCamera();
+}
+
+void ScreenFit::PlaceNotice(engine::Rect statusInside) {
+    engine::RectTransform* holder = noticeLine.Get();
+    if (holder == nullptr) {
+        return;
+    }
+    const engine::Rect play = layout_.play;
+    float bottom = play.y + play.height * kNoticeUpLandscape;
+    if (!layout_.landscape) {
+        // Above the tallest panel, which rises from the button bar, and below the status
+        // panel with its depth row, which lies over the board's top rows.
+        const engine::Rect area = layout_.panels;
+        const float panelsTop =
+            area.y + kPanelsNatural.y * FitScale(kPanelsNatural, {area.width, area.height});
+        const float statusScale =
+            FitScale(look::kStatusPanelSize, {statusInside.width, statusInside.height});
+        const float statusBottom =
+            statusInside.yMax() -
+            (look::kStatusPanelSize.y + look::kDepthRowGap + look::kDepthRowSize.y) * statusScale;
+        bottom = std::min(panelsTop + kNoticeClearance,
+                          statusBottom - kNoticeClearance - NoticeLine::kTwoLinesHeight);
+        bottom = std::max(bottom, play.y);
+    }
+    holder->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    holder->SetPivot({0.5f, 0.0f});
+    holder->SetAnchoredPosition({play.center().x, bottom});
+    holder->SetSizeDelta({std::max(1.0f, play.width - 2.0f * kNoticeInset), 0.0f});
 }
 
 void ScreenFit::PlaceButtons() {
@@ -163,6 +198,7 @@ void ScreenFit::RemapReferences(const engine::CloneMap& map) {
     map.Remap(chatLogButton);
     map.Remap(panels);
     map.Remap(dialogArea);
+    map.Remap(noticeLine);
     for (auto& part : backdrop) {
         map.Remap(part);
     }

@@ -53,6 +53,9 @@ public:
     engine::Ref<engine::RectTransform> chatLogButton;
     engine::Ref<engine::RectTransform> panels;
     engine::Ref<engine::RectTransform> dialogArea;
+    /// The notice line's holder: over the board, clear of the status panel and of the
+    /// panels' reach (the line inside sets its own height).
+    engine::Ref<engine::RectTransform> noticeLine;
     /// Plain patches covering what is not play area, as many as a layout may need.
     std::vector<engine::Ref<engine::RectTransform>> backdrop;
     std::vector<FittedView> views;
@@ -74,6 +77,7 @@ protected:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    void PlaceNotice(engine::Rect statusInside);
     void PlaceButtons();
     void PlaceBackdrop();
     void PlaceViews();

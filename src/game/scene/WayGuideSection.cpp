@@ -16,15 +16,15 @@ namespace game::scene {
 namespace {
 
 constexpr engine::Color kWarning{1.0f, 0.30f, 0.25f, 1.0f};
-constexpr engine::Vector2 kDepthTray{520.0f, 72.0f};
 constexpr engine::Vector2 kArrowSize{330.0f, 84.0f};
 constexpr engine::Vector2 kGravitySize{230.0f, 150.0f};
 
 /// A row under the status panel's tray: the depth on the left, the fuel warning beside it.
 void AddDepthRow(engine::GameObject& statusPanel, WayGuide& guide) {
     engine::GameObject& row =
-        UiChild(statusPanel, "DepthUI", At({0.0f, 0.0f}, {0.0f, -10.0f}, kDepthTray, {0.0f, 1.0f}));
-    AddImage(row, look::kTray, RoundedFill(kDepthTray)).SetRaycastTarget(false);
+        UiChild(statusPanel, "DepthUI",
+                At({0.0f, 0.0f}, {0.0f, -look::kDepthRowGap}, look::kDepthRowSize, {0.0f, 1.0f}));
+    AddImage(row, look::kTray, RoundedFill(look::kDepthRowSize)).SetRaycastTarget(false);
     guide.depthText =
         &Label(row, "Depth", "", At({0.0f, 0.5f}, {24.0f, 0.0f}, {200.0f, 64.0f}, {0.0f, 0.5f}),
                40.0f, engine::TextAnchor::MiddleLeft);

@@ -1,10 +1,40 @@
 #include "game/ui/NoticeLine.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/view/ChildComponent.h"
 
 namespace game {
+
+namespace {
+
+/// Margins of the text inside the strip, each side.
+constexpr float kTextInset = 12.0f;
+/// Advance of a glyph in font sizes: Chinese characters are square, Latin ones about half.
+constexpr float kWideGlyph = 1.0f;
+constexpr float kNarrowGlyph = 0.56f;
+
+float EstimatedWidth(std::string_view text, float fontSize) {
+    float ems = 0.0f;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) {
+            continue;  // a continuation byte of a character already counted
+        }
+        // Three- and four-byte characters are the wide scripts and punctuation.
+        ems += byte >= 0xE0 ? kWideGlyph : kNarrowGlyph;
+    }
+    return ems * fontSize;
+}
+
+}  // namespace
+
+float NoticeStripHeight(std::string_view text, float width) {
+    const float room = width - 2.0f * kTextInset;
+    const bool wraps = room <= 0.0f || EstimatedWidth(text, NoticeLine::kFontSize) > room;
+    return wraps ? NoticeLine::kTwoLinesHeight : NoticeLine::kOneLineHeight;
+}
 
 NoticeLine::NoticeLine() {
     // The countdown runs every frame while a line is shown.
@@ -23,6 +53,7 @@ void NoticeLine::Show(NoticeReason reason, std::string line) {
     if (text) {
         text->SetText(line);
     }
+    FitStrip(line);
     shown_ = Shown{reason, std::move(line), NoticeSeconds(reason)};
     // In front of every panel and overlay, the death's black included.
     gameObject().SetAsLastSibling();
@@ -38,6 +69,15 @@ void NoticeLine::Update() {
     if (shown_->secondsLeft <= 0.0f) {
         shown_.reset();
         SetVisible(false);
+    }
+}
+
+void NoticeLine::FitStrip(std::string_view line) {
+    engine::GameObject* strip = gameObject().Find("Line");
+    auto* holder = gameObject().GetComponent<engine::RectTransform>();
+    auto* rect = strip != nullptr ? strip->GetComponent<engine::RectTransform>() : nullptr;
+    if (holder != nullptr && rect != nullptr) {
+        rect->SetSizeDelta({rect->sizeDelta().x, NoticeStripHeight(line, holder->size().x)});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -18,6 +19,12 @@ namespace game {
 
 class NoticeLine : public engine::Clonable<NoticeLine> {
 public:
+    static constexpr float kFontSize = 42.0f;
+    /// The strip's height for one line of text, margins included.
+    static constexpr float kOneLineHeight = 92.0f;
+    /// The tallest the strip grows (two lines).
+    static constexpr float kTwoLinesHeight = kOneLineHeight + kFontSize * 1.2f;
+
     NoticeLine();
 
     /// Shows the reason's line, replacing any line still on screen.
@@ -41,6 +48,7 @@ protected:
 
 private:
     void SetVisible(bool visible);
+    void FitStrip(std::string_view line);
 
     std::optional<Shown> shown_;
 };
@@ -51,6 +59,11 @@ public:
     explicit NoticeBoard(engine::Scene&) {}
     engine::Ref<NoticeLine> line;
 };
+
+/// The strip's height for `text` in a strip `width` canvas units wide: a second line's room
+/// when the text is estimated to wrap (glyph widths are the renderer's; an estimate errs on
+/// the wide side so that a wrapped line never runs out of its strip).
+float NoticeStripHeight(std::string_view text, float width);
 
 /// Shows a reason on the scene's notice line; nothing when the scene has none.
 void PostNotice(engine::Scene* scene, NoticeReason reason, std::string_view name = {},
