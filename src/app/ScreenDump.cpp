@@ -170,15 +170,6 @@ Json TrainCells(const game::CardManager& board, const engine::Camera& camera, fl
     return cells;
 }
 
-/// The screen rect of `object`'s rect, or null when it is missing or hidden.
-Json ShownRectJson(const engine::GameObject* object, float screenHeight) {
-    const auto* rect = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
-    if (rect == nullptr || !object->activeInHierarchy()) {
-        return nullptr;
-    }
-    return RectJson(rect->ScreenRect(), screenHeight);
-}
-
 /// The status panel with the depth row that hangs under it.
 Json StatusRect(const engine::GameObject* panel, float screenHeight) {
     const auto* rect = panel != nullptr ? panel->GetComponent<engine::RectTransform>() : nullptr;
@@ -220,10 +211,21 @@ nlohmann::ordered_json ScreenDump(GameSession& session) {
     screen["controls"] = Controls(*canvas, scene.Service<engine::EventSystem>(), size);
     screen["panels"] = Panels(canvas->gameObject().Find("Panels"), size.y);
     screen["status"] = StatusRect(canvas->gameObject().Find("PropertylPanel"), size.y);
-    screen["notice"] = ShownRectJson(canvas->gameObject().Find("Notice/Line"), size.y);
     const game::CardManager* board = refs.cardManager.Get();
     screen["train"] = board != nullptr ? TrainCells(*board, *camera, size.y) : Json::array();
     return screen;
+}
+
+nlohmann::ordered_json NoticeRect(GameSession& session) {
+    const engine::Camera* camera = session.refs().mainCamera.Get();
+    const engine::Canvas* canvas = session.refs().canvas.Get();
+    const engine::GameObject* line =
+        canvas != nullptr ? canvas->gameObject().Find("Notice/Line") : nullptr;
+    const auto* rect = line != nullptr ? line->GetComponent<engine::RectTransform>() : nullptr;
+    if (camera == nullptr || rect == nullptr || !line->activeInHierarchy()) {
+        return nullptr;
+    }
+    return RectJson(rect->ScreenRect(), camera->screenSize().y);
 }
 
 }  // namespace app

@@ -12,4 +12,7 @@ class GameSession;
 /// top-left corner (as a screenshot's pixels).
 nlohmann::ordered_json ScreenDump(GameSession& session);
 
+/// Where the notice line's strip lies on screen, or null while no line shows.
+nlohmann::ordered_json NoticeRect(GameSession& session);
+
 }  // namespace app

@@ -559,6 +559,9 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
     }
     dump["popup"] = Popup(scene);
     dump["notice"] = Notice(scene);
+    if (!dump["notice"].is_null()) {
+        dump["notice"]["rect"] = NoticeRect(session);
+    }
 
     Json buttons = Json::object();
     if (const engine::GameObject* sensing = scene.Find("Canvas/SensingButton")) {

@@ -34,8 +34,6 @@ json Settled(json dump) {
     for (const char* key : {"notice", "frame", "time", "log"}) {
         dump.erase(key);
     }
-    // Where the line itself lies on screen.
-    dump.at("screen").erase("notice");
     return dump;
 }
 

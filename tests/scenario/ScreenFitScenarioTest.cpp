@@ -148,8 +148,7 @@ protected:
     static void ExpectNoticeClear(const json& dump) {
         const json& screen = dump.at("screen");
         ASSERT_FALSE(dump.at("notice").is_null()) << "the tap out of reach puts up a line";
-        ASSERT_FALSE(screen.at("notice").is_null());
-        const Box line = BoxOf(screen.at("notice"));
+        const Box line = BoxOf(dump.at("notice").at("rect"));
         EXPECT_TRUE(Inside(line, BoxOf(screen.at("play"))));
         EXPECT_FALSE(Overlap(line, BoxOf(screen.at("status")))) << "over the bars";
         for (const json& panel : screen.at("panels")) {
@@ -196,7 +195,7 @@ TEST_P(ScreenFitScenario, EveryScreenFitsAndNoButtonLiesOnTheTrain) {
     }
     ExpectBoardClearOfControls(play);
     ExpectBoardClearOfControls(panels);
-    EXPECT_TRUE(play.at("screen").at("notice").is_null());
+    EXPECT_TRUE(play.at("notice").is_null());
     ExpectNoticeClear(dumps[4]);
 }
 
