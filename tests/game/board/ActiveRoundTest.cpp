@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FullSweep.h"
 #include "game/board/BoardModel.h"
 #include "game/record/ApparatusCard.h"
 #include "game/record/CardIds.h"
@@ -30,18 +31,7 @@ namespace {
 
 using engine::Vector2;
 
-/// The round as a sweep of every cell, row by row: what the model's round must match.
-void SweepEveryCell(BoardModel& model) {
-    model.RestoreRounds(model.rounds() + 1);
-    const CardGrid& grid = model.grid();
-    for (int y = 0; y < grid.height(); ++y) {
-        for (int x = 0; x < grid.width(); ++x) {
-            if (Card* card = grid.At(x, y).get()) {
-                card->RoundAction.Raise();
-            }
-        }
-    }
-}
+using testing::SweepEveryCell;
 
 class World;
 
