@@ -11,7 +11,7 @@ namespace game {
 
 class ActiveCells {
 public:
-    /// No cell is marked beyond `past` (none, after a change of the board's size).
+    /// What NextFrom answers when no cell is marked there or after.
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     /// `cells` cells, none marked.
