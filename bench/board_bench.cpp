@@ -1,4 +1,5 @@
-// The board: generating it with every view, a round over it, and a frame of a started game.
+// The board: generating it with every view, a round over it (against a plain loop over
+// its cells, at 1x and 10x the board), and a frame of a started game.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "game/GameManager.h"
 #include "game/card/CardManager.h"
 #include "game/content/Content.h"
+#include "game/record/Rules.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -97,10 +99,29 @@ void BM_GenerateWholeBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateWholeBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+/// Turns every card of the gravity zone face up (and tells the board), as blasts would:
+/// then each card with gravity there acts in every round.
+void TurnTheGravityZoneUp(game::CardManager& board) {
+    const game::CardGrid& grid = board.cardGrid();
+    for (int y = static_cast<int>(game::rules::kGravityRow) + 1; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            if (const game::CardPtr& card = grid.At(x, y)) {
+                card->status = game::CardStatus::Front;
+                board.model().Reconsider(*card);
+            }
+        }
+    }
+}
+
+/// A round of the started game; the arguments are the number of columns (50 or 500) and
+/// whether the gravity zone lies face up.
 void BM_NextRound(benchmark::State& state) {
-    auto g = MakeGame(50.0f);
+    auto g = MakeGame(static_cast<float>(state.range(0)));
     StartAndLoad(*g);
     game::CardManager& board = g->board();
+    if (state.range(1) != 0) {
+        TurnTheGravityZoneUp(board);
+    }
     const double cells = board.mapSize.x * board.mapSize.y;
     for (auto _ : state) {
         board.NextRound();
@@ -108,12 +129,20 @@ void BM_NextRound(benchmark::State& state) {
     state.counters["ns/cell"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * cells,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["acting"] = static_cast<double>(board.model().ActingCount());
 }
-BENCHMARK(BM_NextRound)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextRound)
+    ->Args({50, 0})
+    ->Args({500, 0})
+    ->Args({50, 1})
+    ->Args({500, 1})
+    ->ArgNames({"columns", "zoneUp"})
+    ->Unit(benchmark::kMicrosecond);
 
-/// The yardstick for a round: a flat array of the same cells, one callback per card.
+/// The yardstick for a round: a flat array of the same cells, one callback per card; the
+/// argument is the number of columns.
 void BM_PlainLoopOverCells(benchmark::State& state) {
-    auto g = MakeGame(50.0f);
+    auto g = MakeGame(static_cast<float>(state.range(0)));
     StartAndLoad(*g);
     const game::CardManager& board = g->board();
     std::vector<game::Card*> flat;
@@ -136,7 +165,11 @@ void BM_PlainLoopOverCells(benchmark::State& state) {
         static_cast<double>(state.iterations()) * static_cast<double>(flat.size()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlainLoopOverCells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLoopOverCells)
+    ->Arg(50)
+    ->Arg(500)
+    ->ArgNames({"columns"})
+    ->Unit(benchmark::kMicrosecond);
 
 /// A frame of a started, idle game; the argument is the number of columns (50 or 500).
 void BM_FrameOfStartedGame(benchmark::State& state) {

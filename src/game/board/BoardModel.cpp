@@ -11,6 +11,7 @@ namespace game {
 
 void BoardModel::Reset(int width, int height) {
     grid_ = CardGrid(std::max(width, 0), std::max(height, 0));
+    active_.Reset(CellIndex(0, grid_.height()));
 }
 
 int BoardModel::ClampToGrid(float coordinate, int size) {
@@ -50,14 +51,15 @@ void BoardModel::Place(const CardPtr& card) {
     if (!card->isHide && card->id == ids::kAir) {
         return;
     }
-    grid_.At(static_cast<int>(card->pos.x), static_cast<int>(card->pos.y)) = card;
+    card->RoundAction.Watch(watch_, card.get());
+    SetCell(static_cast<int>(card->pos.x), static_cast<int>(card->pos.y), card);
 }
 
 void BoardModel::Remove(engine::Vector2 pos) {
     if (!IsOnBoard(pos)) {
         return;
     }
-    grid_.At(static_cast<int>(pos.x), static_cast<int>(pos.y)) = nullptr;
+    SetCell(static_cast<int>(pos.x), static_cast<int>(pos.y), nullptr);
 }
 
 void BoardModel::RemoveIfHeld(const CardPtr& card, engine::Vector2 pos) {

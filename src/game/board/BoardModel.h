@@ -2,13 +2,15 @@
 // The board's state and the verbs that change it: the grid of integer cells, the rounds
 // and their sweep (gravity, countdowns, blasts), uncovering and digging. It knows no
 // component, sound or effect; each verb appends what it changed to a list of events that
-// the views take and show.
+// the views take and show. Beside the grid it keeps the cells whose cards may act in a
+// round, so that a round visits those alone.
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/board/ActiveCells.h"
 #include "game/board/BoardEvent.h"
 #include "game/board/DigRules.h"
 #include "game/record/Card.h"
@@ -29,8 +31,13 @@ struct BlastRecord {
 
 class BoardModel {
 public:
-    BoardModel() = default;
-    BoardModel(int width, int height) : grid_(width, height) {}
+    BoardModel();
+    BoardModel(int width, int height);
+    /// A copy holds the same records in the same cells; the records' listeners go on
+    /// telling the board they were placed on last.
+    BoardModel(const BoardModel& other);
+    BoardModel& operator=(const BoardModel& other);
+    ~BoardModel();
 
     // --- the grid ----------------------------------------------------------------------
     /// A new empty grid of that size (a negative size reads as none).
@@ -73,8 +80,9 @@ public:
     void CarryTrainHome(const PlayerCard& player, HomeFor&& homeFor);
 
     // --- rounds ------------------------------------------------------------------------
-    /// One round: every card on the grid is told to act, row by row; the sweep reads the
-    /// grid as it goes (a card moved ahead of it acts again, one moved behind does not).
+    /// One round: every card on the grid that may act is told to, row by row from row 0,
+    /// each row from column 0, as a sweep of every cell would; the sweep reads the grid as
+    /// it goes (a card moved or turned ahead of it acts, one moved behind does not).
     void NextRound();
     long rounds() const { return rounds_; }
     /// The count of a game that goes on from a saved one (never below zero).
@@ -83,6 +91,17 @@ public:
     /// its blast. The train's members never fall on their own: on the player's turn the
     /// whole train falls one row when it hangs free.
     void ActOnRound(const CardPtr& card, const PlayerCard* player);
+    /// Whether a round tells the record to act: it falls in the gravity zone with the face
+    /// it shows, it is a timed device face up, or a listener other than an actor hears
+    /// each of its rounds. Any other record's round action would do nothing.
+    static bool MayAct(const Card& card);
+    /// Reads again whether the record in its cell may act; for a change made to a record
+    /// on the board outside the model's verbs (turned over, its gravity changed).
+    void Reconsider(const Card& card);
+    /// Whether the round will tell the card in the cell to act.
+    bool IsActing(engine::Vector2 pos) const;
+    /// How many cells hold a card the round will tell to act.
+    std::size_t ActingCount() const { return active_.Count(); }
 
     // --- uncovering and digging --------------------------------------------------------
     /// Turns the cover off the record; uncovered air is empty space and leaves the board.
@@ -104,6 +123,15 @@ public:
     void RecordBlasts(std::vector<BlastRecord>* into) { blastRecords_ = into; }
 
 private:
+    class ListenerWatch;
+    /// Writes a cell and marks whether what it now holds may act.
+    void SetCell(int x, int y, CardPtr card);
+    void MarkCell(int x, int y);
+    std::size_t CellIndex(int x, int y) const;
+    /// The rule of Fall for the record alone: in the gravity zone, with a face that falls.
+    static bool FallsInRounds(const Card& card);
+    /// The rule of Countdown for the record alone: a timed device, face up.
+    static bool CountsDown(const Card& card);
     void Fall(const CardPtr& card, const PlayerCard* player);
     void Countdown(const CardPtr& card);
     void HitCell(float x, float y);
@@ -115,6 +143,9 @@ private:
     long rounds_ = 0;
     std::vector<BoardEvent> events_;
     std::vector<BlastRecord>* blastRecords_ = nullptr;
+    ActiveCells active_;
+    /// What the records on the board tell of their listeners; theirs to lose when it goes.
+    std::shared_ptr<RoundNotification::Watcher> watch_;
 };
 
 template <class AfterMember>

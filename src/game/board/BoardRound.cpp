@@ -23,14 +23,15 @@ constexpr int kBlastDamage = 10;
 
 void BoardModel::NextRound() {
     ++rounds_;
-    for (int y = 0; y < grid_.height(); ++y) {
-        for (int x = 0; x < grid_.width(); ++x) {
-            // Not copied: a round action may clear this cell, but a record with subscribers
-            // is also held by its view, which lives at least to the end of the frame.
-            Card* card = grid_.At(x, y).get();
-            if (card != nullptr) {
-                card->RoundAction.Raise();
-            }
+    // The marks are read afresh after each act: an act may mark or clear any cell.
+    for (std::size_t cell = active_.NextFrom(0); cell != ActiveCells::kNone;
+         cell = active_.NextFrom(cell + 1)) {
+        const auto width = static_cast<std::size_t>(grid_.width());
+        // Not copied: a round action may clear this cell, but a record with subscribers
+        // is also held by its view, which lives at least to the end of the frame.
+        Card* card = grid_.At(static_cast<int>(cell % width), static_cast<int>(cell / width)).get();
+        if (card != nullptr) {
+            card->RoundAction.Raise();
         }
     }
 }
@@ -43,8 +44,21 @@ void BoardModel::ActOnRound(const CardPtr& card, const PlayerCard* player) {
     Countdown(card);
 }
 
+bool BoardModel::FallsInRounds(const Card& card) {
+    return card.pos.y > rules::kGravityRow && card.HasGravity();
+}
+
+bool BoardModel::CountsDown(const Card& card) {
+    // Face-down devices neither count down nor go off.
+    if (card.status == CardStatus::Back || !Is<ApparatusCard>(card)) {
+        return false;
+    }
+    return card.id == ids::kBaoZhaZhuangZhi || card.id == ids::kBaoZhaZhuangZhi2 ||
+           card.id == ids::kZhongLiZhaDan;
+}
+
 void BoardModel::Fall(const CardPtr& card, const PlayerCard* player) {
-    if (!(card->pos.y > rules::kGravityRow) || !card->HasGravity()) {
+    if (!FallsInRounds(*card)) {
         return;
     }
     // The train falls as one when all of it hangs free, on the player's turn: a member
@@ -62,16 +76,11 @@ void BoardModel::Fall(const CardPtr& card, const PlayerCard* player) {
 }
 
 void BoardModel::Countdown(const CardPtr& card) {
-    const auto device = As<ApparatusCard>(card);
-    if (device == nullptr || device->status == CardStatus::Back) {
-        return;  // face-down devices neither count down nor go off
-    }
-    const bool diamond =
-        device->id == ids::kBaoZhaZhuangZhi || device->id == ids::kBaoZhaZhuangZhi2;
-    const bool column = device->id == ids::kZhongLiZhaDan;
-    if (!diamond && !column) {
+    if (!CountsDown(*card)) {
         return;
     }
+    const auto device = std::static_pointer_cast<ApparatusCard>(card);
+    const bool diamond = device->id != ids::kZhongLiZhaDan;
     device->countdown = SaturatingSub(device->countdown, 1);
     if (device->countdown > 0) {
         return;
@@ -91,14 +100,21 @@ void BoardModel::Countdown(const CardPtr& card) {
 }
 
 void BoardModel::HitCell(float x, float y) {
+    if (!grid_.exists()) {
+        return;
+    }
     // Beyond the board's edge the edge cell is looked up again.
-    const CardPtr hit = At(x, y);
-    if (blastRecords_ != nullptr && !blastRecords_->empty() && grid_.exists()) {
-        blastRecords_->back().cells.push_back({static_cast<float>(ClampToGrid(x, grid_.width())),
-                                               static_cast<float>(ClampToGrid(y, grid_.height()))});
+    const int cellX = ClampToGrid(x, grid_.width());
+    const int cellY = ClampToGrid(y, grid_.height());
+    const CardPtr hit = grid_.At(cellX, cellY);
+    if (blastRecords_ != nullptr && !blastRecords_->empty()) {
+        blastRecords_->back().cells.push_back(
+            {static_cast<float>(cellX), static_cast<float>(cellY)});
     }
     if (const auto object = As<ObjectCard>(hit)) {
         object->status = CardStatus::Front;
+        // Turned up, it may fall in this very round when the sweep has yet to reach it.
+        MarkCell(cellX, cellY);
         object->excavationCount = SaturatingSub(object->excavationCount, kBlastWear);
         Uncover(object);
     } else if (const auto player = As<PlayerCard>(hit)) {

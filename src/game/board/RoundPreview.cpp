@@ -106,7 +106,7 @@ void ScratchBoard::CloneCell(const CardPtr& original) {
     // As in the round itself: a record acts when something listens to its round action.
     if (!original->RoundAction.empty()) {
         actors_.push_back({&model_, clone, player_.get()});
-        clone->RoundAction.Subscribe(&actors_.back(), &ScratchActor::Act);
+        clone->RoundAction.SubscribeActor(&actors_.back(), &ScratchActor::Act);
     }
     if (auto device = As<ApparatusCard>(original)) {
         devices_.push_back({std::move(device), std::static_pointer_cast<ApparatusCard>(clone)});

@@ -68,8 +68,9 @@ void CardDisplay::Init() {
     }
     card->UpdateCard.Subscribe(this, &CardDisplay::Refresh);
     SetNumber(card->stackCount);
-    // Through the virtual operation, so that a subclass's round action would run.
-    card->RoundAction.Subscribe(this, &CardDisplay::RoundActoin);
+    // Through the virtual operation, so that a subclass's round action would run. An actor:
+    // it passes the round to the board's model, which tells it only when the card can act.
+    card->RoundAction.SubscribeActor(this, &CardDisplay::RoundActoin);
     card->VisableAction.Subscribe(this, &CardDisplay::SetAction);
     subscribed_ = true;
     if (CardManager* board = CardManager::instance) {
@@ -91,7 +92,7 @@ void CardDisplay::UnsubscribeFromCard() {
         board->StopsShowing(*this);
     }
     card->UpdateCard.Unsubscribe(this, &CardDisplay::Refresh);
-    card->RoundAction.Unsubscribe(this, &CardDisplay::RoundActoin);
+    card->RoundAction.UnsubscribeActor(this, &CardDisplay::RoundActoin);
     card->VisableAction.Unsubscribe(this, &CardDisplay::SetAction);
 }
 

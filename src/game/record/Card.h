@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Sprite.h"
 #include "game/record/CardStatus.h"
+#include "game/record/RoundNotification.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ public:
     bool frontGravity = true;
     bool backGravity = false;
     bool cardAction = false;  ///< written through SetCardActon only
-    engine::Notification RoundAction;
+    RoundNotification RoundAction;
     engine::Notification VisableAction;
 };
 
