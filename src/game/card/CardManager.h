@@ -33,6 +33,7 @@ namespace game {
 
 class BackpackCardDisplay;
 struct BoardLayout;
+struct MapTables;
 class CardDisplay;
 class CardLayout;
 class CardSlot;
@@ -205,6 +206,8 @@ public:
     StoryCues storyCues;
     /// A hand-made board that replaces map generation; none for a generated board.
     std::shared_ptr<const BoardLayout> customBoard;
+    /// The generator's row bands and fixed placements; without them it places nothing.
+    std::shared_ptr<const MapTables> mapTables;
 
     /// True while a death sequence runs (a second one is not started meanwhile).
     bool isDying() const { return dying_; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/content/EnglishLoader.h"
+#include "game/content/MapLoader.h"
 
 namespace game {
 
@@ -29,11 +30,19 @@ LoadResult<Content> LoadContent(const std::filesystem::path& dataDir) {
     if (!english) {
         return LoadError{english.error()};
     }
+    const MapRules mapRules{&cards.value().cardCollection,
+                            static_cast<int>(settings.value().mapSize.x),
+                            static_cast<int>(settings.value().mapSize.y)};
+    LoadResult<MapTables> map = LoadMap(dataDir / "map.json", mapRules);
+    if (!map) {
+        return LoadError{map.error()};
+    }
     return Content{std::move(settings).value(),
                    std::move(cards).value(),
                    std::move(chats).value(),
                    std::move(audio).value(),
                    std::make_shared<const Translations>(std::move(english).value()),
+                   std::make_shared<const MapTables>(std::move(map).value()),
                    nullptr};
 }
 

@@ -9,6 +9,7 @@
 #include "game/content/CardLoader.h"
 #include "game/content/ChatLoader.h"
 #include "game/content/LoadResult.h"
+#include "game/content/MapTables.h"
 #include "game/content/Settings.h"
 #include "game/settings/Translations.h"
 
@@ -23,12 +24,14 @@ struct Content {
     AudioContent audio;
     /// The English of the cards, the chats and the interface.
     std::shared_ptr<const Translations> english;
+    /// The map generator's row bands and fixed placements.
+    std::shared_ptr<const MapTables> map;
     /// A hand-made board that replaces map generation; null for a generated board.
     std::shared_ptr<const BoardLayout> board;
 };
 
-/// Loads "settings.json", "cards.json", "chats.json", "audio.json" and "english.json" from
-/// `dataDir`; the first broken file ends it.
+/// Loads "settings.json", "cards.json", "chats.json", "audio.json", "english.json" and
+/// "map.json" from `dataDir`; the first broken file ends it.
 LoadResult<Content> LoadContent(const std::filesystem::path& dataDir);
 
 }  // namespace game

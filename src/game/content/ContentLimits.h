@@ -36,6 +36,10 @@ inline constexpr std::size_t kMostCardsInAList = 500;
 inline constexpr std::size_t kMostReferences = 200;  ///< ids named by one list field
 inline constexpr int kMostSlots = 32;                ///< slots of a panel, upgrade slots
 
+// The map's tables: a band's draw has at most this many outcomes.
+inline constexpr int kMostDrawOutcomes = 10000;
+inline constexpr std::size_t kMostFixedPlacements = 4096;
+
 // Chats and sounds.
 inline constexpr std::size_t kMostChats = 500;
 inline constexpr std::size_t kMostChatLines = 200;

@@ -66,6 +66,7 @@ void SetUpBoard(CardManager& board, const Content& content, GameScene::Switches 
     board.upgradeViewButtonPrefab = panels.upgradeButton.get();
     board.deadBlack = canvas.deadBlack;
     board.customBoard = content.board;
+    board.mapTables = content.map;
 }
 
 void SetUpCarriages(CarriageManager& carriages, const scene::PanelTemplates& panels,

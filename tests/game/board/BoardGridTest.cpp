@@ -140,6 +140,7 @@ TEST_F(BoardGridTest, TheDumpWritesOneLinePerRowFromTheLastRow) {
 }
 
 TEST_F(BoardGridTest, FixedPlacementsAnswerByCellFirstListedFirst) {
+    board->mapTables = RealContent().map;
     board->SetReplaceCard();
     const CardPtr airAt = board->GetReplaceCard({25.0f, 11.0f});
     EXPECT_EQ(airAt, catalogue->objectCards[0]);  // the authored record itself

@@ -19,6 +19,7 @@ protected:
         board->cardCollection =
             std::make_shared<const CardCollection>(content.cards.cardCollection);
         board->player = content.cards.player;
+        board->mapTables = content.map;
         board->mapSize = {50.0f, 120.0f};
     }
 
