@@ -16,6 +16,11 @@ namespace {
 
 /// Seconds before a broken card can be dug again (it stays when no backpack takes it).
 constexpr float kBrokenInterval = 1.0f;
+/// A broken card turns face up first (a quarter of a second); the cells beside it clear
+/// once it has turned.
+constexpr float kTurnSeconds = 0.3f;
+/// Then its face stays long enough to be read before it goes to its backpack.
+constexpr float kFaceSeconds = 0.45f;
 
 PlayerCardDisplay* PlayerView() {
     CardManager* board = CardManager::instance;
@@ -87,12 +92,12 @@ engine::Routine ObjectCardDisplay::PickUpCard() {
         // It stays on the board, broken; the delayed call lets a later dig try again.
         co_return;
     }
-    co_await engine::WaitSeconds{0.3f};
+    co_await engine::WaitSeconds{kTurnSeconds};
     // The player's view is looked up after every wait, in case it has gone meanwhile.
     if (PlayerCardDisplay* playerView = PlayerView()) {
         playerView->ClearFog(card, 1);
     }
-    co_await engine::WaitSeconds{0.2f};
+    co_await engine::WaitSeconds{kFaceSeconds};
 
     PlayerCardDisplay* playerView = PlayerView();
     // The backpacks may have filled up since the start: then the card stays, as when there
