@@ -1,6 +1,8 @@
 // Digging a card: free or paid, the drill's cut, breaking, and the broken card's way into
 // the first backpack of the train with room.
 
+#include <memory>
+
 #include "engine/fx/EffectPlayer.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundNames.h"
@@ -38,7 +40,7 @@ void ObjectCardDisplay::Excavation() {
     }
     // Held: the round below may start a death sequence that changes what the board holds.
     const std::shared_ptr<PlayerCard> player = board->player;
-    const std::shared_ptr<ObjectCard> dug = objectCard;
+    const std::shared_ptr<ObjectCard> dug(card, objectCard);
 
     // Priced before the round: the round may move the player, and what the dig costs
     // depends on where the player stood when it began.
@@ -59,10 +61,10 @@ void ObjectCardDisplay::Excavation() {
         // Uncovered air leaves the board as it is shown: nothing to shake or pick up.
         return;
     }
+    // A dug card gets its shake at its first dig; one that holds plays it.
+    engine::EffectPlayer& shake = ShakePlayer();
     if (!cut.broken) {
-        if (shakeEffect) {
-            shakeEffect->PlayFeedbacks();
-        }
+        shake.PlayFeedbacks();
         Invoke(&ObjectCardDisplay::SetCanExcavation, clickInterval);
         return;
     }
