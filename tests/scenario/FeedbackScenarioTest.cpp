@@ -17,9 +17,10 @@ using scenario::RunScript;
 using scenario::TempFile;
 
 scenario::RunResult OnBoard(const std::string& name, const std::string& board,
-                            const std::string& script) {
+                            const std::string& script, const std::string& language = "zh") {
     const std::string file = TempFile(name + ".board.json", board).string();
-    return RunScript(name, script, {"--board", file, "--seed", "5", "--skip-story"});
+    return RunScript(name, script,
+                     {"--board", file, "--seed", "5", "--skip-story", "--lang", language});
 }
 
 const json& Cell(const json& dump, int x, int y) {
@@ -246,15 +247,41 @@ std::map<std::string, int> Cargo(const json& dump) {
     return held;
 }
 
-TEST(FeedbackScenario, ADryTankWarnsTheBarsStayAtZeroAndTheDeathNamesWhatWasLost) {
-    const std::string board = R"({
+/// "name ×lost" for each card the train carried in `before` and carries fewer of in `after`,
+/// in the order first met, by the names the slots show.
+std::string Losses(const json& before, const json& after, const std::string& between) {
+    std::string losses;
+    const auto held = Cargo(before);
+    const auto left = Cargo(after);
+    for (const json& backpack : before.at("backpacks")) {
+        for (const json& slot : backpack.at("slots")) {
+            if (!slot.contains("id")) {
+                continue;
+            }
+            const std::string name = slot["name"];
+            const auto kept = left.find(name);
+            const int gone = held.at(name) - (kept != left.end() ? kept->second : 0);
+            if (gone > 0 && losses.find(name + " ×") == std::string::npos) {
+                losses += (losses.empty() ? "" : between) + name + " ×" + std::to_string(gone);
+            }
+        }
+    }
+    return losses;
+}
+
+// A train out of fuel, a sensing away from a death.
+const std::string kDryTrain = R"({
       "origin": [22, 5], "rows": ["HP"], "legend": {"H": "HuCang"},
       "player": {"fuel": 0, "hp": 12,
                  "backpack": [["SuiShi", 4], ["YuanTie", 2], ["ZhiNi", 3], ["DanJin", 1]]},
       "train": [{"at": [22, 5], "backpack": [["YuanNie", 2], ["ChenShi", 1]]}]})";
-    const std::string script =
-        "start\nwait 1\ndump\ntap-ui Canvas/SensingButton\nframes 3\ndump\n"
-        "tap-ui Canvas/SensingButton\nframes 3\ndump\nwait 4\ndump\nwait 4\ndump\n";
+const std::string kDryTrainDies =
+    "start\nwait 1\ndump\ntap-ui Canvas/SensingButton\nframes 3\ndump\n"
+    "tap-ui Canvas/SensingButton\nframes 3\ndump\nwait 4\ndump\nwait 4\ndump\n";
+
+TEST(FeedbackScenario, ADryTankWarnsTheBarsStayAtZeroAndTheDeathNamesWhatWasLost) {
+    const std::string& board = kDryTrain;
+    const std::string& script = kDryTrainDies;
     const auto r = OnBoard("death-loss", board, script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
@@ -270,25 +297,67 @@ TEST(FeedbackScenario, ADryTankWarnsTheBarsStayAtZeroAndTheDeathNamesWhatWasLost
     const json& home = dumps[3];
     ASSERT_FALSE(home["notice"].is_null());
     EXPECT_EQ(home["notice"]["reason"], "death-loss");
-    std::string expected;
-    const auto before = Cargo(dumps[0]);
-    const auto after = Cargo(home);
-    for (const json& backpack : dumps[0].at("backpacks")) {
-        for (const json& slot : backpack.at("slots")) {
-            if (!slot.contains("id")) {
-                continue;
-            }
-            const std::string name = slot["name"];
-            const auto left = after.find(name);
-            const int gone = before.at(name) - (left != after.end() ? left->second : 0);
-            if (gone > 0 && expected.find(name + " ×") == std::string::npos) {
-                expected += (expected.empty() ? "" : "、") + name + " ×" + std::to_string(gone);
-            }
-        }
-    }
+    const std::string expected = Losses(dumps[0], home, "、");
     EXPECT_EQ(home["notice"]["text"],
               expected.empty() ? "车毁了，所幸货物一件没丢" : "车毁了，失去了：" + expected);
     EXPECT_TRUE(dumps[4]["notice"].is_null());
+}
+
+/// Whether `text` holds a Chinese character (the lead bytes of U+3000 to U+9FFF).
+bool HasChinese(const std::string& text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xE3 && byte <= 0xE9) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// In English the whole line is English, the names of the cards in it included.
+TEST(FeedbackInEnglish, TheMissingMaterialIsNamedInEnglish) {
+    const std::string board = R"({"origin": [23, 4], "rows": ["C", "P"],
+        "legend": {"C": "Crafting"}, "player": {"backpack": [["SuiShi", 9]]}})";
+    const std::string script =
+        "start\nwait 1\ntap 23 4\nframes 3\ntap-ui Canvas/Panels/CraftingPanel/ConfirmButton\n"
+        "frames 2\ndump\n";
+    const auto r = OnBoard("craft-missing-en", board, script, "en");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_FALSE(dumps[0]["notice"].is_null());
+    EXPECT_EQ(dumps[0]["notice"]["reason"], "missing-material");
+    EXPECT_EQ(dumps[0]["notice"]["text"], "Not enough material: 3 more Raw iron needed");
+}
+
+TEST(FeedbackInEnglish, TheDeathNamesWhatWasLostInEnglish) {
+    const auto r = OnBoard("death-loss-en", kDryTrain, kDryTrainDies, "en");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 5u);
+    EXPECT_EQ(dumps[1]["notice"]["text"], "Tank empty: every action now costs hit points");
+    const json& home = dumps[3];
+    ASSERT_FALSE(home["notice"].is_null());
+    EXPECT_EQ(home["notice"]["reason"], "death-loss");
+    const std::string lost = Losses(dumps[0], home, ", ");
+    ASSERT_FALSE(lost.empty()) << "this death loses cargo";
+    EXPECT_FALSE(HasChinese(lost)) << "the slots name their cards in English: " << lost;
+    EXPECT_EQ(home["notice"]["text"], "The car was wrecked and lost: " + lost);
+}
+
+TEST(FeedbackInEnglish, ADeathThatLostNothingSaysSoInEnglish) {
+    const std::string board = R"({"origin": [23, 5], "rows": ["P"], "legend": {},
+        "player": {"fuel": 0, "hp": 12}})";
+    const auto r = OnBoard("death-nothing-en", board,
+                           "start\nwait 1\ntap-ui Canvas/SensingButton\nframes 3\n"
+                           "tap-ui Canvas/SensingButton\nframes 3\nwait 4\ndump\n",
+                           "en");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_FALSE(dumps[0]["notice"].is_null());
+    EXPECT_EQ(dumps[0]["notice"]["reason"], "death-loss");
+    EXPECT_EQ(dumps[0]["notice"]["text"], "The car was wrecked, but no cargo was lost");
 }
 
 }  // namespace

@@ -117,8 +117,9 @@ TEST(StoryScenario, TheSkipSettingDoesWhatTheSwitchDoes) {
 }
 
 TEST(StoryScenario, PickUpSoundsFollowTheDigAndEnd) {
-    const auto r = RunScript("sounds", "start\nwait 1.1\ntap 25 15\nwait 0.6\ndump\nwait 2\ndump\n",
-                             {"--seed", "7", "--skip-story"});
+    const auto r =
+        RunScript("sounds", "start\nwait 1.1\ntap 25 15\nwait 0.85\ndump\nwait 2\ndump\n",
+                  {"--seed", "7", "--skip-story"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);

@@ -12,6 +12,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "game/card/CardManager.h"
+#include "game/card/CardViewParts.h"
 #include "game/card/CardWear.h"
 #include "game/record/ApparatusCard.h"
 #include "game/record/CardIds.h"
@@ -110,9 +111,10 @@ void CardDisplay::Refresh() {
     // Uncover: the show effect takes the cover away.
     // A show already under way is left to finish: restarting it would flash the cover
     // back to opaque on every redraw during the fade.
-    if (!card->isHide && hideSprite && hideSprite->gameObject().activeSelf() && showEffect &&
-        !showEffect->enabled()) {
-        showEffect->PlayFeedbacks();
+    if (!card->isHide && hideSprite && hideSprite->gameObject().activeSelf()) {
+        if (engine::EffectPlayer* show = ShowPlayer(); show != nullptr && !show->enabled()) {
+            show->PlayFeedbacks();
+        }
     }
     // Cover: opaque again, whatever a fade left.
     if (hideSprite && card->isHide) {
@@ -121,12 +123,9 @@ void CardDisplay::Refresh() {
     }
     // Face: the flip effect turns the view by half a turn about its vertical axis.
     const float turn = std::fabs(transform().localEulerAngles().y);
-    if (flipEffect) {
-        if (card->status == CardStatus::Front && turn > 90.0f) {
-            flipEffect->PlayFeedbacks();
-        } else if (card->status == CardStatus::Back && turn < 90.0f) {
-            flipEffect->PlayFeedbacks();
-        }
+    if ((card->status == CardStatus::Front && turn > 90.0f) ||
+        (card->status == CardStatus::Back && turn < 90.0f)) {
+        FlipPlayer().PlayFeedbacks();
     }
     ShowWear(*this);
     // Uncovered air is an empty cell: the board holds it no more, and nothing is shown.
@@ -152,15 +151,56 @@ void CardDisplay::CardDestroy() {
 }
 
 void CardDisplay::FlipCard() {
-    if (flipEffect) {
-        flipEffect->PlayFeedbacks();
-    }
+    FlipPlayer().PlayFeedbacks();
 }
 
 void CardDisplay::SetNumber(int num) {
-    if (numberText) {
-        numberText->SetText(num < 2 ? std::string() : std::to_string(num));
+    // A stack of one shows no number: most cards never need the label.
+    if (!numberText && num < 2) {
+        return;
     }
+    if (!numberText) {
+        numberText = &AddStackNumber(gameObject(), Extent(), FaceOrder());
+    }
+    numberText->SetText(num < 2 ? std::string() : std::to_string(num));
+}
+
+engine::EffectPlayer& CardDisplay::FlipPlayer() {
+    if (!flipEffect) {
+        flipEffect = &AddFlipEffect(gameObject());
+    }
+    return *flipEffect;
+}
+
+engine::EffectPlayer& CardDisplay::MovePlayer() {
+    if (!moveEffect) {
+        moveEffect = &AddMoveEffect(gameObject());
+    }
+    return *moveEffect;
+}
+
+engine::EffectPlayer* CardDisplay::ShowPlayer() {
+    if (!showEffect && hideSprite) {
+        showEffect = &AddShowEffect(gameObject(), hideSprite->gameObject());
+    }
+    return showEffect.Get();
+}
+
+engine::TextMesh* CardDisplay::WearMark(bool make) {
+    auto* mark = ChildComponent<engine::TextMesh>(gameObject(), "Wear");
+    if (mark == nullptr && make) {
+        mark = &AddWearMark(gameObject(), Extent(), FaceOrder());
+    }
+    return mark;
+}
+
+engine::Vector2 CardDisplay::Extent() const {
+    const CardManager* board = CardManager::instance;
+    return board != nullptr ? CardExtent(board->cardSize) : engine::Vector2::one();
+}
+
+int CardDisplay::FaceOrder() const {
+    return frontSprite ? frontSprite->sortingOrder : 0;
 }
 
 void CardDisplay::MoveTo(engine::Vector2 pos) {
@@ -180,12 +220,11 @@ void CardDisplay::GlideTo(engine::Vector2 cell) {
         return;
     }
     const engine::Vector3 destination(board->PosCconversion(cell), 0.0f);
-    engine::MoveFeedback* glide =
-        moveEffect ? moveEffect->GetFeedback<engine::MoveFeedback>() : nullptr;
-    if (glide != nullptr) {
+    engine::EffectPlayer& move = MovePlayer();
+    if (auto* glide = move.GetFeedback<engine::MoveFeedback>()) {
         glide->destination = destination;
-        moveEffect->Initialization();
-        moveEffect->PlayFeedbacks();
+        move.Initialization();
+        move.PlayFeedbacks();
     } else {
         // A template without a glide still puts the view where its record is.
         transform().SetLocalPosition(destination);

@@ -47,6 +47,14 @@ public:
     void CardDestroy();
     void FlipCard();
     void SetNumber(int num);
+
+    /// The view's flip, glide and uncovering: its template's when it has them, else made the
+    /// first time they are asked for. ShowPlayer is null for a view without a cover.
+    engine::EffectPlayer& FlipPlayer();
+    engine::EffectPlayer& MovePlayer();
+    engine::EffectPlayer* ShowPlayer();
+    /// The wear pips ("Wear"); made when `make` is set and the view has none yet.
+    engine::TextMesh* WearMark(bool make);
     /// Where the player stands next to this card, as a unit direction from the card
     /// (zero when it does not stand in the given direction, or any direction for zero).
     engine::Vector2 IsPlayerNearby(engine::Vector2 direction) const;
@@ -67,6 +75,11 @@ protected:
     /// The per-frame step of this class: the visibility check. Subclasses with a step of
     /// their own replace it.
     virtual void FrameStep();
+
+    /// The width and height of the card, for the parts made on demand.
+    engine::Vector2 Extent() const;
+    /// The draw order of the faces, which the marks are drawn over.
+    int FaceOrder() const;
 
     engine::Ref<engine::SpriteRenderer> frontSprite;
     engine::Ref<engine::SpriteRenderer> backSprite;

@@ -1,11 +1,12 @@
 #include "game/card/CardWear.h"
 
+#include <utility>
+
 #include "engine/world/TextMesh.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
 #include "game/record/CardCollection.h"
 #include "game/record/ObjectCard.h"
-#include "game/view/ChildComponent.h"
 
 namespace game {
 
@@ -46,12 +47,17 @@ std::string WearPips(int digsLeft) {
 }
 
 void ShowWear(CardDisplay& view) {
-    auto* mark = ChildComponent<engine::TextMesh>(view.gameObject(), "Wear");
     const CardManager* board = CardManager::instance;
-    if (mark == nullptr || board == nullptr || view.card == nullptr) {
+    if (board == nullptr || view.card == nullptr) {
         return;
     }
-    mark->SetText(WearPips(VisibleDigsLeft(*board, *view.card)));
+    std::string pips = WearPips(VisibleDigsLeft(*board, *view.card));
+    // Only a card that shows pips needs the mark; one that showed some keeps it, emptied.
+    engine::TextMesh* mark = view.WearMark(!pips.empty());
+    if (mark == nullptr) {
+        return;
+    }
+    mark->SetText(std::move(pips));
     // A face-down view is turned half round: the mark turns with the back face, so that it
     // faces the player on either side (the view's flip ends on the record's face).
     const bool faceDown = view.card->status == CardStatus::Back;

@@ -53,16 +53,16 @@ std::vector<CargoCount> CountTrainCargo(const PlayerCardDisplay& train) {
     return counts;
 }
 
-std::string LossLine(const std::vector<CargoCount>& before, const std::vector<CargoCount>& after) {
-    std::string lost;
+std::vector<NoticeItem> LostCards(const std::vector<CargoCount>& before,
+                                  const std::vector<CargoCount>& after) {
+    std::vector<NoticeItem> lost;
     for (const CargoCount& entry : before) {
         const int gone = entry.count - CountOf(after, entry.id);
-        if (gone <= 0) {
-            continue;
+        if (gone > 0) {
+            lost.push_back({entry.name, gone});
         }
-        lost += (lost.empty() ? "" : "、") + entry.name + " ×" + std::to_string(gone);
     }
-    return lost.empty() ? std::string("车毁了，所幸货物一件没丢") : "车毁了，失去了：" + lost;
+    return lost;
 }
 
 void PostDeathLoss(const CardManager& board, const std::vector<CargoCount>& before) {
@@ -70,7 +70,7 @@ void PostDeathLoss(const CardManager& board, const std::vector<CargoCount>& befo
     if (train == nullptr) {
         return;
     }
-    PostNotice(board.scene(), NoticeReason::DeathLoss, LossLine(before, CountTrainCargo(*train)));
+    PostNotice(board.scene(), NoticeReason::DeathLoss, LostCards(before, CountTrainCargo(*train)));
 }
 
 }  // namespace game

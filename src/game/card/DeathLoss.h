@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/NoticeReason.h"
+
 namespace game {
 
 class CardManager;
@@ -19,8 +21,10 @@ struct CargoCount {
 /// Every card the train's backpacks hold, by identifier in the order first met.
 std::vector<CargoCount> CountTrainCargo(const PlayerCardDisplay& train);
 
-/// "失去了：碎石 ×3、原铁 ×1", or a line that says nothing was lost.
-std::string LossLine(const std::vector<CargoCount>& before, const std::vector<CargoCount>& after);
+/// Each card of `before` that `after` holds fewer of, with how many fewer, in the order of
+/// `before`.
+std::vector<NoticeItem> LostCards(const std::vector<CargoCount>& before,
+                                  const std::vector<CargoCount>& after);
 
 /// Shows the loss line on the notice line.
 void PostDeathLoss(const CardManager& board, const std::vector<CargoCount>& before);

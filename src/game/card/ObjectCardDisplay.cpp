@@ -4,6 +4,7 @@
 
 #include "engine/fx/EffectPlayer.h"
 #include "game/card/CardManager.h"
+#include "game/card/CardViewParts.h"
 #include "game/card/TapRefusals.h"
 #include "game/view/ChildComponent.h"
 
@@ -13,7 +14,7 @@ ObjectCardDisplay::ObjectCardDisplay() = default;
 
 void ObjectCardDisplay::Init() {
     CardDisplay::Init();
-    objectCard = As<ObjectCard>(card);
+    objectCard = dynamic_cast<ObjectCard*>(card.get());
     shakeEffect = ChildComponent<engine::EffectPlayer>(gameObject(), "Effect/Shake");
 }
 
@@ -29,6 +30,13 @@ void ObjectCardDisplay::OnClick() {
         return;
     }
     Excavation();
+}
+
+engine::EffectPlayer& ObjectCardDisplay::ShakePlayer() {
+    if (!shakeEffect) {
+        shakeEffect = &AddShakeEffect(gameObject(), Extent());
+    }
+    return *shakeEffect;
 }
 
 void ObjectCardDisplay::RemapReferences(const engine::CloneMap& map) {

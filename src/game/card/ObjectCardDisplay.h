@@ -1,8 +1,6 @@
 #pragma once
 // The view of a card that can be dug: rock, ore, light stones, devices, upgrades.
 
-#include <memory>
-
 #include "engine/routine/Routine.h"
 #include "game/card/CardDisplay.h"
 #include "game/record/ObjectCard.h"
@@ -23,6 +21,9 @@ public:
     static void PlaySound(const char* name);
     /// The card's way into a carriage once it broke.
     engine::Routine PickUpCard();
+    /// The shake of a dig that does not break the card: its template's, else made at the
+    /// card's first dig.
+    engine::EffectPlayer& ShakePlayer();
 
     engine::Ref<engine::EffectPlayer> shakeEffect;
 
@@ -30,7 +31,8 @@ protected:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    std::shared_ptr<ObjectCard> objectCard;
+    /// The record `card` owns, seen as an object record (none for another kind).
+    ObjectCard* objectCard = nullptr;
     bool isExcavating = false;
     float clickInterval = 0.3f;
 };

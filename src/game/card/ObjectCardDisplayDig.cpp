@@ -1,6 +1,8 @@
 // Digging a card: free or paid, the drill's cut, breaking, and the broken card's way into
 // the first backpack of the train with room.
 
+#include <memory>
+
 #include "engine/fx/EffectPlayer.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundNames.h"
@@ -16,6 +18,11 @@ namespace {
 
 /// Seconds before a broken card can be dug again (it stays when no backpack takes it).
 constexpr float kBrokenInterval = 1.0f;
+/// A broken card turns face up first (a quarter of a second); the cells beside it clear
+/// once it has turned.
+constexpr float kTurnSeconds = 0.3f;
+/// Then its face stays long enough to be read before it goes to its backpack.
+constexpr float kFaceSeconds = 0.45f;
 
 PlayerCardDisplay* PlayerView() {
     CardManager* board = CardManager::instance;
@@ -33,7 +40,7 @@ void ObjectCardDisplay::Excavation() {
     }
     // Held: the round below may start a death sequence that changes what the board holds.
     const std::shared_ptr<PlayerCard> player = board->player;
-    const std::shared_ptr<ObjectCard> dug = objectCard;
+    const std::shared_ptr<ObjectCard> dug(card, objectCard);
 
     // Priced before the round: the round may move the player, and what the dig costs
     // depends on where the player stood when it began.
@@ -54,10 +61,10 @@ void ObjectCardDisplay::Excavation() {
         // Uncovered air leaves the board as it is shown: nothing to shake or pick up.
         return;
     }
+    // A dug card gets its shake at its first dig; one that holds plays it.
+    engine::EffectPlayer& shake = ShakePlayer();
     if (!cut.broken) {
-        if (shakeEffect) {
-            shakeEffect->PlayFeedbacks();
-        }
+        shake.PlayFeedbacks();
         Invoke(&ObjectCardDisplay::SetCanExcavation, clickInterval);
         return;
     }
@@ -87,12 +94,12 @@ engine::Routine ObjectCardDisplay::PickUpCard() {
         // It stays on the board, broken; the delayed call lets a later dig try again.
         co_return;
     }
-    co_await engine::WaitSeconds{0.3f};
+    co_await engine::WaitSeconds{kTurnSeconds};
     // The player's view is looked up after every wait, in case it has gone meanwhile.
     if (PlayerCardDisplay* playerView = PlayerView()) {
         playerView->ClearFog(card, 1);
     }
-    co_await engine::WaitSeconds{0.2f};
+    co_await engine::WaitSeconds{kFaceSeconds};
 
     PlayerCardDisplay* playerView = PlayerView();
     // The backpacks may have filled up since the start: then the card stays, as when there

@@ -2,24 +2,20 @@
 //
 // A card view is a root with the view component and a collider, and the children its view
 // binds: "Front" and "Back" (the back turned 180° about y, so that turning the root shows
-// one face or the other), "Hide" (the fog over a hidden card), "Text" (the stack number)
-// and the effect players under "Effect".
+// one face or the other), "Hide" (the fog over a hidden card), and on the train's cards
+// "Text" (the stack number), "Wear" and the effect players under "Effect". Object cards
+// make those when they first need them (CardViewParts).
 
-#include <cmath>
 #include <type_traits>
 
 #include "engine/fx/EffectPlayer.h"
-#include "engine/fx/feedbacks/ColorAlphaFeedback.h"
-#include "engine/fx/feedbacks/MoveFeedback.h"
-#include "engine/fx/feedbacks/RotationFeedback.h"
 #include "engine/fx/feedbacks/ScaleFeedback.h"
-#include "engine/fx/feedbacks/SetActiveFeedback.h"
 #include "engine/fx/feedbacks/ShakeFeedback.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SpriteRenderer.h"
-#include "engine/world/TextMesh.h"
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardSlot.h"
+#include "game/card/CardViewParts.h"
 #include "game/card/CarriageCardDisplay.h"
 #include "game/card/CraftingCardDisplay.h"
 #include "game/card/LightFurnaceCardDisplay.h"
@@ -34,10 +30,6 @@ namespace game::scene {
 namespace {
 
 constexpr engine::Vector3 kHalfTurn{0.0f, 180.0f, 0.0f};
-
-engine::Vector2 CardExtent(const Settings& settings) {
-    return {std::fabs(settings.cardSize.x), std::fabs(settings.cardSize.y)};
-}
 
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, engine::Vector2 size, int order,
                                   engine::SpritePtr sprite = nullptr) {
@@ -63,20 +55,11 @@ void AddPop(engine::EffectPlayer& player, engine::GameObject& root, float scale)
     player.Add<engine::ScaleFeedback>().On(root).From(big).To(engine::Vector3::one()).During(0.12f);
 }
 
-/// The pips of the digs a card has left, along its top edge (see CardWear).
-void AddWearMark(engine::GameObject& root, engine::Vector2 extent, int order) {
-    engine::GameObject& wear = root.AddChild("Wear");
-    wear.transform().SetLocalPosition({0.0f, extent.y * 0.30f, 0.0f});
-    auto& pips = wear.AddComponent<engine::TextMesh>();
-    pips.fontSize = extent.y * 0.24f;
-    pips.color = {1.0f, 0.85f, 0.35f, 1.0f};
-    pips.sortingOrder = order + look::kNumberOffset;
-}
-
-/// The parts every card view has; `order` is the draw order of its faces.
-void AddCardParts(engine::GameObject& root, bool carriage, const Settings& settings,
+/// The parts every card view has; `order` is the draw order of its faces. An object card
+/// lean on parts gets only its faces and cover: it makes the rest when it needs them.
+void AddCardParts(engine::GameObject& root, bool carriage, bool lean, const Settings& settings,
                   const engine::SpritePtr& hideCover, int order) {
-    const engine::Vector2 extent = CardExtent(settings);
+    const engine::Vector2 extent = CardExtent(settings.cardSize);
     root.AddComponent<engine::BoxCollider2D>(extent);
 
     AddSprite(root.AddChild("Front"), extent, order);
@@ -90,41 +73,20 @@ void AddCardParts(engine::GameObject& root, bool carriage, const Settings& setti
     engine::GameObject& hide = root.AddChild("Hide");
     hide.transform().SetLocalEulerAngles(kHalfTurn);
     AddSprite(hide, extent, order + look::kCoverOffset, hideCover);
-
-    engine::GameObject& number = root.AddChild("Text");
-    number.transform().SetLocalPosition({extent.x * 0.42f, -extent.y * 0.40f, 0.0f});
-    auto& text = number.AddComponent<engine::TextMesh>();
-    text.alignX = 1.0f;
-    text.fontSize = extent.y * 0.22f;
-    text.sortingOrder = order + look::kNumberOffset;
-
-    AddWearMark(root, extent, order);
-
-    Effect(root, "Flip")
-        .Add<engine::RotationFeedback>()
-        .On(root)
-        .By(kHalfTurn)
-        .During(0.25f)
-        .Via(engine::Curve::EaseInOut);
-    Effect(root, "Move")
-        .Add<engine::MoveFeedback>()
-        .On(root)
-        .During(0.2f)
-        .Via(engine::Curve::EaseOut);
-    engine::EffectPlayer& show = Effect(root, "Show");
-    show.Add<engine::ColorAlphaFeedback>().On(hide).From(1.0f).To(0.0f).During(0.3f);
-    show.Add<engine::SetActiveFeedback>().On(hide).To(false).After(0.3f);
-    Effect(root, "Shake")
-        .Add<engine::ShakeFeedback>()
-        .On(root)
-        .By(extent.x * 0.1f)
-        .At(25.0f)
-        .During(0.25f);
-    if (!carriage) {
-        // Only carriages open, close and take cards in: thousands of object cards are
-        // lighter without those players.
+    if (lean) {
         return;
     }
+
+    AddStackNumber(root, extent, order);
+    AddWearMark(root, extent, order);
+    AddFlipEffect(root);
+    AddMoveEffect(root);
+    AddShowEffect(root, hide);
+    AddShakeEffect(root, extent);
+    if (!carriage) {
+        return;
+    }
+    // Only carriages open, close and take cards in.
     const engine::Vector3 open{1.12f, 1.12f, 1.0f};
     Effect(root, "Open")
         .Add<engine::ScaleFeedback>()
@@ -146,13 +108,15 @@ Tree CardTemplate(const char* name, const Settings& settings, const engine::Spri
                   int order) {
     Tree root = engine::GameObject::CreateDetached(name);
     root->AddComponent<View>();
-    AddCardParts(*root, std::is_base_of_v<CarriageCardDisplay, View>, settings, cover, order);
+    // The board's thousands of object cards make their other parts when they need them.
+    AddCardParts(*root, std::is_base_of_v<CarriageCardDisplay, View>,
+                 std::is_same_v<ObjectCardDisplay, View>, settings, cover, order);
     return root;
 }
 
 Tree DropSlotTemplate(const Settings& settings) {
     Tree root = engine::GameObject::CreateDetached("CardSlot");
-    const engine::Vector2 extent = CardExtent(settings);
+    const engine::Vector2 extent = CardExtent(settings.cardSize);
     root->AddComponent<engine::BoxCollider2D>(extent);
     root->AddComponent<CardSlot>();
     AddSprite(root->AddChild("Front"), extent, look::kDropSlotOrder, BoardSlotFrame());

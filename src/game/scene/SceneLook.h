@@ -15,8 +15,6 @@ inline constexpr int kDropSlotOrder = 5;
 inline constexpr int kTrainCardOrder = 10;
 /// Added to a card's order for its hide cover, drawn over its faces.
 inline constexpr int kCoverOffset = 2;
-/// Added to a card's order for its stack number, drawn over everything of the card.
-inline constexpr int kNumberOffset = 4;
 
 // --- board background ----------------------------------------------------------------
 inline constexpr engine::Color kSkyTop{0.42f, 0.68f, 0.93f, 1.0f};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,6 +18,8 @@ class Text;
 
 namespace game {
 
+class Localizer;
+
 class NoticeLine : public engine::Clonable<NoticeLine> {
 public:
     static constexpr float kFontSize = 42.0f;
@@ -27,14 +30,16 @@ public:
 
     NoticeLine();
 
-    /// Shows the reason's line, replacing any line still on screen.
-    void Show(NoticeReason reason, std::string text);
+    /// Shows the reason's line naming `items`, replacing any line still on screen.
+    void Show(NoticeReason reason, std::vector<NoticeItem> items = {});
 
-    /// The line on screen now, if any.
+    /// The line on screen now, if any: `text` in the player's language.
     struct Shown {
         NoticeReason reason;
         std::string text;
         float secondsLeft;
+        std::vector<NoticeItem> items;
+        int generation;
     };
     const std::optional<Shown>& shown() const { return shown_; }
 
@@ -49,6 +54,10 @@ protected:
 private:
     void SetVisible(bool visible);
     void FitStrip(std::string_view line);
+    /// The language the label's own LocalText shows, or none.
+    Localizer* Language() const;
+    /// Words the shown line again in the player's language.
+    void Say();
 
     std::optional<Shown> shown_;
 };
@@ -68,5 +77,7 @@ float NoticeStripHeight(std::string_view text, float width);
 /// Shows a reason on the scene's notice line; nothing when the scene has none.
 void PostNotice(engine::Scene* scene, NoticeReason reason, std::string_view name = {},
                 int count = 0);
+/// The same for a line that names several cards (the death's losses).
+void PostNotice(engine::Scene* scene, NoticeReason reason, std::vector<NoticeItem> items);
 
 }  // namespace game

@@ -4,8 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
+
+class Localizer;
 
 enum class NoticeReason {
     OutOfReach,
@@ -31,5 +34,17 @@ std::string NoticeText(NoticeReason reason, std::string_view name = {}, int coun
 
 /// How long the line stays on screen.
 float NoticeSeconds(NoticeReason reason);
+
+/// A card a notice names (by its Chinese name), and how many.
+struct NoticeItem {
+    std::string name;
+    int count = 0;
+};
+
+/// The line for the reason in the player's language: its text and every name in it through
+/// `language` (as written in Chinese without one). The first item fills "{name}" and
+/// "{count}"; the death's line lists every item, or says nothing was lost.
+std::string SayNotice(NoticeReason reason, const std::vector<NoticeItem>& items,
+                      Localizer* language);
 
 }  // namespace game

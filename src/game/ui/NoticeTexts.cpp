@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "game/settings/Localizer.h"
 #include "game/ui/NoticeReason.h"
 
 namespace game {
@@ -37,6 +38,11 @@ constexpr std::array<NoticeEntry, 12> kNotices{{
     {NoticeReason::DeathLoss, "death-loss", "{name}", kDeath},
 }};
 
+/// The death's line: the cards lost, each with its count, or none lost.
+constexpr std::string_view kLost = "车毁了，失去了：{list}";
+constexpr std::string_view kNothingLost = "车毁了，所幸货物一件没丢";
+constexpr std::string_view kBetweenItems = "、";
+
 const NoticeEntry& Entry(NoticeReason reason) {
     for (const NoticeEntry& entry : kNotices) {
         if (entry.reason == reason) {
@@ -63,6 +69,41 @@ std::string NoticeText(NoticeReason reason, std::string_view name, int count) {
     std::string text(Entry(reason).text);
     ReplaceAll(text, "{count}", std::to_string(count));
     ReplaceAll(text, "{name}", name);
+    return text;
+}
+
+namespace {
+
+std::string Say(std::string_view chinese, Localizer* language) {
+    std::string text(chinese);
+    return language != nullptr ? language->Shown(text) : text;
+}
+
+std::string LossList(const std::vector<NoticeItem>& items, Localizer* language) {
+    std::string list;
+    for (const NoticeItem& item : items) {
+        list += (list.empty() ? "" : Say(kBetweenItems, language)) + Say(item.name, language) +
+                " ×" + std::to_string(item.count);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string SayNotice(NoticeReason reason, const std::vector<NoticeItem>& items,
+                      Localizer* language) {
+    if (reason == NoticeReason::DeathLoss) {
+        if (items.empty()) {
+            return Say(kNothingLost, language);
+        }
+        std::string text = Say(kLost, language);
+        ReplaceAll(text, "{list}", LossList(items, language));
+        return text;
+    }
+    const NoticeItem first = items.empty() ? NoticeItem{} : items.front();
+    std::string text = Say(Entry(reason).text, language);
+    ReplaceAll(text, "{count}", std::to_string(first.count));
+    ReplaceAll(text, "{name}", first.name.empty() ? std::string() : Say(first.name, language));
     return text;
 }
 

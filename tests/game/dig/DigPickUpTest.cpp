@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DigFixture.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace game::digtest {
 namespace {
@@ -21,16 +22,40 @@ TEST_F(DigPickUpTest, ABrokenCardGoesIntoThePlayersFirstFreeSlotAndLeavesTheBoar
     const engine::Ref<ObjectCardDisplay> alive(&view);
     const CardPtr record = view.card;
     view.OnClick();
-    // Handed over half a second later; until then it lies where it broke.
-    Run(0.4f);
+    // Handed over three quarters of a second later; until then it lies where it broke.
+    Run(0.7f);
     EXPECT_EQ(board().GetCard(kBeside), record);
-    Run(0.2f);
+    Run(0.1f);
     EXPECT_EQ(board().GetCard(kBeside), nullptr);
     EXPECT_EQ(board().GetCard(kPlayerCell), board().player) << "the player keeps its cell";
     Run(kSettle);
     EXPECT_FALSE(alive);
     EXPECT_EQ(Contents(playerPanel())[0], "SuiShi");
     EXPECT_EQ(playerRecord().cards, std::vector<CardPtr>{record});
+}
+
+TEST_F(DigPickUpTest, ABrokenFaceDownCardTurnsAndShowsItsFaceForHalfASecondBeforeItGoes) {
+    ObjectCardDisplay& view = Show<ObjectCardDisplay>(Record("SuiShi", kBeside, CardStatus::Back));
+    As<ObjectCard>(view.card)->excavationCount = 1;
+    const engine::Ref<ObjectCardDisplay> alive(&view);
+    const auto& face = *view.gameObject().Find("Front")->GetComponent<engine::SpriteRenderer>();
+    Run(kSettle);
+    ASSERT_FALSE(face.FacesCamera()) << "it lies face down before the dig";
+    view.OnClick();
+    // The turn takes a quarter of a second; from then on the face is read where it broke.
+    const auto stillShown = [&](const char* when) {
+        ASSERT_TRUE(alive) << when;
+        EXPECT_EQ(board().GetCard(kBeside), view.card) << when;
+        EXPECT_TRUE(face.FacesCamera()) << when;
+        EXPECT_TRUE(face.gameObject().activeInHierarchy()) << when;
+    };
+    Run(0.3f);
+    stillShown("turned");
+    Run(0.4f);
+    stillShown("0.4 s after the turn");
+    Run(0.1f + kSettle);
+    EXPECT_FALSE(alive) << "then it goes to its backpack";
+    EXPECT_EQ(Contents(playerPanel())[0], "SuiShi");
 }
 
 TEST_F(DigPickUpTest, ACardThePlayerCannotTakeGoesToTheFirstCarriageWithRoom) {

@@ -1,6 +1,7 @@
 // The card views' effects do what the views rely on: the flip turns the card over, the
 // show effect takes the cover away, the move glides the card to its destination, and each
-// is enabled exactly while it plays.
+// is enabled exactly while it plays. An object card makes each of its effects and marks
+// the first time it needs it, once, where a template would hold it.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,15 @@
 #include "BuiltSceneFixture.h"
 #include "engine/fx/EffectPlayer.h"
 #include "engine/fx/feedbacks/MoveFeedback.h"
+#include "engine/fx/feedbacks/RotationFeedback.h"
+#include "engine/fx/feedbacks/SetActiveFeedback.h"
+#include "engine/fx/feedbacks/ShakeFeedback.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardLayout.h"
 #include "game/card/CardManager.h"
+#include "game/card/ObjectCardDisplay.h"
 
 namespace game::scenetest {
 namespace {
@@ -22,10 +28,24 @@ class CardEffectsTest : public BuiltScene {
 protected:
     CardEffectsTest()
         : view(scene.Instantiate(*board().objectCardDisplayPrefab,
-                                 &board().mainCardLayout->gameObject())) {}
+                                 &board().mainCardLayout->gameObject())) {
+        // Bound to its children, with no record: the effects are the view's own.
+        view.GetComponent<CardDisplay>()->Init();
+    }
 
-    engine::EffectPlayer& Effect(const char* name) {
-        return *view.Find(std::string("Effect/") + name)->GetComponent<engine::EffectPlayer>();
+    /// An object card makes its effects when first asked for them.
+    engine::EffectPlayer& Effect(const std::string& name) {
+        auto& card = *view.GetComponent<ObjectCardDisplay>();
+        if (name == "Flip") {
+            return card.FlipPlayer();
+        }
+        if (name == "Move") {
+            return card.MovePlayer();
+        }
+        if (name == "Show") {
+            return *card.ShowPlayer();
+        }
+        return card.ShakePlayer();
     }
     float Turn() const { return view.transform().localEulerAngles().y; }
 
@@ -94,7 +114,10 @@ TEST_F(CardEffectsTest, ARedrawDuringTheCoversFadeDoesNotBringItBack) {
 TEST_F(CardEffectsTest, ShakesAndPopsEndWhereTheyStarted) {
     // Object cards only shake; carriages also pop, open and close.
     engine::GameObject& carriage = scene.Instantiate(*board().carriageCardDisplayPrefab);
-    auto effect = [](engine::GameObject& card, const char* name) -> engine::EffectPlayer& {
+    auto effect = [this](engine::GameObject& card, const char* name) -> engine::EffectPlayer& {
+        if (&card == &view) {
+            return Effect(name);
+        }
         return *card.Find(std::string("Effect/") + name)->GetComponent<engine::EffectPlayer>();
     };
     EXPECT_EQ(view.Find("Effect/Open"), nullptr);
@@ -114,6 +137,78 @@ TEST_F(CardEffectsTest, ShakesAndPopsEndWhereTheyStarted) {
     effect(carriage, "Close").PlayFeedbacks();
     Run(0.6f);
     EXPECT_EQ(carriage.transform().localScale(), engine::Vector3::one());
+}
+
+/// How many children of `parent` are named `name`.
+int Named(const engine::GameObject& parent, const std::string& name) {
+    int count = 0;
+    for (const auto& child : parent.children()) {
+        count += child->name() == name ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(CardEffectsTest, AnObjectCardMakesEachPartOnceTheFirstTimeItNeedsIt) {
+    auto record = std::static_pointer_cast<Card>(board().GetCardSO("SuiShi")->Clone());
+    record->pos = {3.0f, 3.0f};
+    record->status = CardStatus::Back;
+    record->isHide = true;
+    auto& card = *dynamic_cast<ObjectCardDisplay*>(board().CreateCard(record));
+    card.Init();
+    engine::GameObject& root = card.gameObject();
+    // A covered stack of one, face down as the map lays it: faces and cover only.
+    for (const char* part : {"Text", "Wear", "Effect"}) {
+        EXPECT_EQ(root.Find(part), nullptr) << part;
+    }
+    const int faces = root.Find("Front")->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+
+    card.SetNumber(3);
+    const auto* number = root.Find("Text")->GetComponent<engine::TextMesh>();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text(), "3");
+    EXPECT_GT(number->sortingOrder, faces) << "drawn over the faces";
+    card.SetNumber(1);
+    EXPECT_EQ(number->text(), "") << "the label stays, emptied";
+
+    record->isHide = false;
+    record->UpdateCard.Raise();
+    ASSERT_NE(root.Find("Effect/Show"), nullptr);
+    EXPECT_EQ(root.Find("Effect/Show")->GetComponent<engine::EffectPlayer>(),
+              card.showEffect.Get());
+    EXPECT_TRUE(card.showEffect->enabled());
+    EXPECT_EQ(card.showEffect->GetFeedback<engine::SetActiveFeedback>()->target.Get(),
+              root.Find("Hide"));
+
+    record->status = CardStatus::Front;
+    record->UpdateCard.Raise();
+    ASSERT_NE(root.Find("Effect/Flip"), nullptr);
+    EXPECT_NE(card.flipEffect->GetFeedback<engine::RotationFeedback>(), nullptr);
+    EXPECT_TRUE(card.flipEffect->enabled());
+
+    card.MoveTo({4.0f, 3.0f});
+    ASSERT_NE(root.Find("Effect/Move"), nullptr);
+    EXPECT_TRUE(card.moveEffect->enabled());
+
+    As<ObjectCard>(record)->excavationCount = 2;
+    record->UpdateCard.Raise();
+    const auto* wear = root.Find("Wear")->GetComponent<engine::TextMesh>();
+    ASSERT_NE(wear, nullptr);
+    EXPECT_EQ(wear->text(), "●●");
+    EXPECT_GT(wear->sortingOrder, faces);
+    EXPECT_NE(card.ShakePlayer().GetFeedback<engine::ShakeFeedback>(), nullptr);
+
+    // Asked again, each part is the one made before.
+    Run(0.6f);
+    card.FlipCard();
+    card.MoveTo({3.0f, 3.0f});
+    card.SetNumber(4);
+    record->UpdateCard.Raise();
+    const engine::GameObject& effects = *root.Find("Effect");
+    for (const char* each : {"Show", "Flip", "Move", "Shake"}) {
+        EXPECT_EQ(Named(effects, each), 1) << each;
+    }
+    EXPECT_EQ(Named(root, "Text"), 1);
+    EXPECT_EQ(Named(root, "Wear"), 1);
 }
 
 }  // namespace

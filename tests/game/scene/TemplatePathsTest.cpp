@@ -71,6 +71,16 @@ struct TemplateCase {
     std::vector<PathCheck> paths;
 };
 
+/// An object card's template holds its faces and cover only: the view makes its number,
+/// wear and effects when it needs them (CardEffectsTest holds those to the same checks).
+std::vector<PathCheck> ObjectCardPaths() {
+    return {{"", Has<ObjectCardDisplay>()},
+            {"", Has<engine::BoxCollider2D>()},
+            {"Front", Has<engine::SpriteRenderer>()},
+            {"Back", Has<engine::SpriteRenderer>()},
+            {"Hide", Has<engine::SpriteRenderer>()}};
+}
+
 std::vector<PathCheck> CardViewPaths(Check viewClass, bool carriage = true) {
     std::vector<PathCheck> paths = {{"", viewClass},
                                     {"", Has<engine::BoxCollider2D>()},
@@ -96,7 +106,7 @@ std::vector<TemplateCase> Cases() {
     return {
         {"object card",
          [](CardManager& b, CarriageManager&) { return b.objectCardDisplayPrefab.Get(); },
-         CardViewPaths(Has<ObjectCardDisplay>(), false)},
+         ObjectCardPaths()},
         {"player card",
          [](CardManager& b, CarriageManager&) { return b.playCardDisplayPrefab.Get(); }, player},
         {"backpack card",
