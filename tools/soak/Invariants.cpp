@@ -111,37 +111,63 @@ std::string Invariants::CheckTrain() const {
 }
 
 std::string Invariants::CheckBackpacks() const {
-    const game::CarriageManager* manager = session_.refs().carriageManager.Get();
-    if (manager == nullptr) {
+    const game::CardManager* board = look_.board();
+    const game::PlayerCardDisplay* train = board != nullptr ? board->playerDisplay.Get() : nullptr;
+    if (train == nullptr) {
         return {};
     }
-    for (const auto& ref : manager->backpackDisplays) {
-        const game::BackpackDisplay* panel = ref.Get();
+    const game::Holdings& holdings = board->model().holdings();
+    for (const auto& member : train->carriageCardDisplays) {
+        const auto* backpack = dynamic_cast<const game::BackpackCardDisplay*>(member.Get());
+        const game::BackpackDisplay* panel =
+            backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr;
         if (panel == nullptr || panel->backpackCard == nullptr) {
             continue;
         }
-        std::vector<const game::Card*> held;
-        for (const auto& slotRef : panel->uiCardSlots) {
-            const game::UICardSlot* slot = slotRef.Get();
-            const game::UICardDisplay* card = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
-            if (card != nullptr && card->card != nullptr) {
-                held.push_back(card->card.get());
-            }
+        if (std::string fault = CheckBackpack(*panel, holdings); !fault.empty()) {
+            return fault;
         }
-        std::vector<const game::Card*> listed;
-        for (const game::CardPtr& card : panel->backpackCard->cards) {
-            listed.push_back(card.get());
+    }
+    return {};
+}
+
+std::string Invariants::CheckBackpack(const game::BackpackDisplay& panel,
+                                      const game::Holdings& holdings) {
+    const game::BackpackCard& record = *panel.backpackCard;
+    const auto& kept = holdings.SlotsOf(record, game::HoldingKind::Backpack);
+    // The panel shows the model's slots, each in its place.
+    if (kept.size() != panel.uiCardSlots.size()) {
+        return "backpack " + record.id + " has " + std::to_string(kept.size()) +
+               " slots in the model but its panel shows " +
+               std::to_string(panel.uiCardSlots.size());
+    }
+    std::vector<const game::Card*> held;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const game::UICardSlot* slot = panel.uiCardSlots[i].Get();
+        const game::UICardDisplay* card = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
+        const game::Card* shown = card != nullptr ? card->card.get() : nullptr;
+        if (shown != kept[i].get()) {
+            return "backpack " + record.id + " slot " + std::to_string(i) + " shows " +
+                   (shown != nullptr ? shown->id : "nothing") + " but the model holds " +
+                   (kept[i] != nullptr ? kept[i]->id : "nothing");
         }
-        std::sort(held.begin(), held.end());
-        std::sort(listed.begin(), listed.end());
-        if (held != listed) {
-            return "backpack " + panel->backpackCard->id + " lists " +
-                   std::to_string(listed.size()) + " records but its slots hold " +
-                   std::to_string(held.size()) + (held.size() == listed.size() ? " others" : "");
+        if (shown != nullptr) {
+            held.push_back(shown);
         }
-        if (static_cast<int>(held.size()) > panel->backpackCard->slotMax) {
-            return "backpack " + panel->backpackCard->id + " holds more cards than it has slots";
-        }
+    }
+    std::vector<const game::Card*> listed;
+    for (const game::CardPtr& card : record.cards) {
+        listed.push_back(card.get());
+    }
+    std::sort(held.begin(), held.end());
+    std::sort(listed.begin(), listed.end());
+    if (held != listed) {
+        return "backpack " + record.id + " lists " + std::to_string(listed.size()) +
+               " records but its slots hold " + std::to_string(held.size()) +
+               (held.size() == listed.size() ? " others" : "");
+    }
+    if (static_cast<int>(held.size()) > record.slotMax) {
+        return "backpack " + record.id + " holds more cards than it has slots";
     }
     return {};
 }

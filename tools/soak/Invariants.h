@@ -11,6 +11,11 @@
 
 #include "GameLook.h"
 
+namespace game {
+class BackpackDisplay;
+class Holdings;
+}  // namespace game
+
 namespace soak {
 
 struct InvariantOptions {
@@ -37,6 +42,8 @@ private:
     std::string CheckGrid() const;
     std::string CheckTrain() const;
     std::string CheckBackpacks() const;
+    static std::string CheckBackpack(const game::BackpackDisplay& panel,
+                                     const game::Holdings& holdings);
     std::string CheckStatistics();
     std::string CheckStacks();
     std::string CheckPanels(std::string& finding) const;

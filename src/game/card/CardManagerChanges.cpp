@@ -97,6 +97,9 @@ CardDisplay* CardManager::ViewOf(const Card& record) const {
 }
 
 void CardManager::ShowChanges() {
+    // A panel shows a change to its store as it makes it: nothing of that list is left to
+    // show here.
+    model_.holdings().TakeEvents();
     // Taken whole: showing a change may start a verb of its own.
     while (model_.HasEvents()) {
         for (const BoardEvent& event : model_.TakeEvents()) {

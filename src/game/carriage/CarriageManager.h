@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/board/Holdings.h"
 #include "game/carriage/CraftingCues.h"
 #include "game/record/BackpackCard.h"
 #include "game/record/CarriageCard.h"
@@ -76,6 +77,9 @@ public:
     /// The board's player, whom an upgrade fitted in any carriage's panel changes; set by
     /// the board (none without one).
     std::function<PlayerCard*()> boardPlayer;
+    /// What the stores hold, which the panels show: the board's model's (set by the
+    /// board; none without one).
+    Holdings* holdings = nullptr;
 
 protected:
     void Awake() override;
