@@ -11,6 +11,7 @@
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/carriage/UpgradeDisplay.h"
 #include "game/content/BoardFile.h"
 #include "game/record/CardIds.h"
 #include "game/record/UpgradeEffects.h"
@@ -128,6 +129,32 @@ std::string Invariants::CheckBackpacks() const {
             return fault;
         }
     }
+    const game::UpgradeDisplay* upgrades = train->upgradeDisplay.Get();
+    if (upgrades == nullptr || upgrades->carriageCard == nullptr) {
+        return {};
+    }
+    return CheckShown("the upgrade panel",
+                      holdings.SlotsOf(*upgrades->carriageCard, game::HoldingKind::Upgrades),
+                      upgrades->uiCardSlots);
+}
+
+std::string Invariants::CheckShown(const std::string& store, const game::Holdings::Slots& kept,
+                                   const std::vector<engine::Ref<game::UICardSlot>>& shown) {
+    // The panel shows the model's slots, each in its place.
+    if (kept.size() != shown.size()) {
+        return store + " has " + std::to_string(kept.size()) +
+               " slots in the model but its panel shows " + std::to_string(shown.size());
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const game::UICardSlot* slot = shown[i].Get();
+        const game::UICardDisplay* card = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
+        const game::Card* record = card != nullptr ? card->card.get() : nullptr;
+        if (record != kept[i].get()) {
+            return store + " slot " + std::to_string(i) + " shows " +
+                   (record != nullptr ? record->id : "nothing") + " but the model holds " +
+                   (kept[i] != nullptr ? kept[i]->id : "nothing");
+        }
+    }
     return {};
 }
 
@@ -135,24 +162,14 @@ std::string Invariants::CheckBackpack(const game::BackpackDisplay& panel,
                                       const game::Holdings& holdings) {
     const game::BackpackCard& record = *panel.backpackCard;
     const auto& kept = holdings.SlotsOf(record, game::HoldingKind::Backpack);
-    // The panel shows the model's slots, each in its place.
-    if (kept.size() != panel.uiCardSlots.size()) {
-        return "backpack " + record.id + " has " + std::to_string(kept.size()) +
-               " slots in the model but its panel shows " +
-               std::to_string(panel.uiCardSlots.size());
+    if (std::string fault = CheckShown("backpack " + record.id, kept, panel.uiCardSlots);
+        !fault.empty()) {
+        return fault;
     }
     std::vector<const game::Card*> held;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const game::UICardSlot* slot = panel.uiCardSlots[i].Get();
-        const game::UICardDisplay* card = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
-        const game::Card* shown = card != nullptr ? card->card.get() : nullptr;
-        if (shown != kept[i].get()) {
-            return "backpack " + record.id + " slot " + std::to_string(i) + " shows " +
-                   (shown != nullptr ? shown->id : "nothing") + " but the model holds " +
-                   (kept[i] != nullptr ? kept[i]->id : "nothing");
-        }
-        if (shown != nullptr) {
-            held.push_back(shown);
+    for (const game::CardPtr& card : kept) {
+        if (card != nullptr) {
+            held.push_back(card.get());
         }
     }
     std::vector<const game::Card*> listed;
