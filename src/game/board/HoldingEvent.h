@@ -11,8 +11,9 @@ class CarriageCard;
 enum class HoldingKind { Backpack, Upgrades };
 
 enum class HoldingChange {
-    Stored,  ///< the record went into the slot
-    Taken,   ///< the record left the slot
+    Stored,     ///< the record went into the slot
+    Taken,      ///< the record left the slot
+    Restacked,  ///< the record in the slot has a new stack count
 };
 
 struct HoldingEvent {

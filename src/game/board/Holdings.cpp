@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/record/BackpackCard.h"
+#include "game/record/Saturating.h"
 #include "game/record/UpgradeCard.h"
 
 namespace game {
@@ -158,6 +159,32 @@ void Holdings::Take(const CarriageCard& holder, HoldingKind kind, const CardPtr&
     }
     // The lists follow even for a record no slot held any more.
     Unlist(*store, card, player);
+}
+
+int Holdings::TakeCards(const std::vector<const CarriageCard*>& backpacks, const std::string& id,
+                        int count) {
+    int missing = count;
+    // The next backpack is walked only while some is still missing.
+    for (std::size_t b = 0; b < backpacks.size() && missing > 0; ++b) {
+        const CarriageCard* holder = backpacks[b];
+        Store* store = holder != nullptr ? Find(*holder, HoldingKind::Backpack) : nullptr;
+        for (std::size_t i = 0; store != nullptr && i < store->slots.size() && missing > 0; ++i) {
+            const CardPtr held = store->slots[i];
+            if (held == nullptr || held->id != id) {
+                continue;
+            }
+            const int taken = std::min(held->stackCount, missing);
+            held->stackCount = SaturatingAdd(held->stackCount, -taken);
+            missing -= taken;
+            if (held->stackCount > 0) {
+                events_.push_back({HoldingChange::Restacked, HoldingKind::Backpack, holder,
+                                   static_cast<int>(i), held});
+            } else {
+                Take(*holder, HoldingKind::Backpack, held, nullptr);
+            }
+        }
+    }
+    return missing;
 }
 
 std::vector<HoldingEvent> Holdings::TakeEvents() {

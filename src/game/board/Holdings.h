@@ -5,6 +5,7 @@
 // here; each verb lists what it changed.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/board/HoldingEvent.h"
@@ -43,6 +44,12 @@ public:
     /// effect is taken back); a record the store does not hold changes nothing.
     void Take(const CarriageCard& holder, HoldingKind kind, const CardPtr& card,
               PlayerCard* player);
+
+    /// Takes up to `count` cards with the identifier `id` from the backpacks in order, slot
+    /// by slot (what a make uses up): a stack that runs out leaves its slot. Answers how
+    /// many were not found.
+    int TakeCards(const std::vector<const CarriageCard*>& backpacks, const std::string& id,
+                  int count);
 
     /// Fits an upgrade to the holder with no slot of its own: it joins the holder's
     /// upgrades and its effect goes to the holder when that is the player, else to

@@ -49,6 +49,10 @@ public:
     /// The same popup for a record shown outside a slot (a crafting need), above `at`.
     void ShowInfo(const Card& record, engine::Vector2 at);
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
+    /// The backpack panels show what the model's verbs changed in their stores since the
+    /// last time: a new stack count, a card used up. A change a panel made itself is shown
+    /// already.
+    void ShowHoldingChanges();
     /// Puts a board card's own record (shared, not copied) into a free slot as a new
     /// interface card.
     UICardDisplay* CreateUICard(const CardPtr& card, UICardSlot& uICardSlot,
@@ -85,6 +89,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The newest panel made for the backpack, or none.
+    BackpackDisplay* PanelOf(const CarriageCard& backpack) const;
     /// Tells the interface cards of the scene how to reach the panels.
     void SetUICardCues();
 };

@@ -161,5 +161,44 @@ TEST(Holdings, EachVerbListsWhatItChangedInOrder) {
     EXPECT_TRUE(holdings.TakeEvents().empty());
 }
 
+TEST(Holdings, AMakeTakesItsMaterialsFromTheBackpacksInOrderAndUsedUpStacksLeave) {
+    Holdings holdings;
+    auto first = std::make_shared<BackpackCard>();
+    auto second = std::make_shared<BackpackCard>();
+    holdings.Open(first, HoldingKind::Backpack, 3);
+    holdings.Open(second, HoldingKind::Backpack, 2);
+    const CardPtr ore = Stone("Ore", 2);
+    const CardPtr rock = Stone("Rock", 1);
+    const CardPtr moreOre = Stone("Ore", 3);
+    const CardPtr lastOre = Stone("Ore", 4);
+    ASSERT_TRUE(holdings.Put(*first, HoldingKind::Backpack, 0, ore, nullptr));
+    ASSERT_TRUE(holdings.Put(*first, HoldingKind::Backpack, 1, rock, nullptr));
+    ASSERT_TRUE(holdings.Put(*first, HoldingKind::Backpack, 2, moreOre, nullptr));
+    ASSERT_TRUE(holdings.Put(*second, HoldingKind::Backpack, 0, lastOre, nullptr));
+    holdings.TakeEvents();
+
+    EXPECT_EQ(holdings.TakeCards({first.get(), second.get()}, "Ore", 6), 0);
+    EXPECT_EQ(Ids(holdings.SlotsOf(*first, HoldingKind::Backpack)),
+              (std::vector<std::string>{"", "Rock", ""}));
+    EXPECT_EQ(first->cards, (std::vector<CardPtr>{rock}));
+    EXPECT_EQ(lastOre->stackCount, 3);
+    EXPECT_EQ(second->cards, (std::vector<CardPtr>{lastOre}));
+    const std::vector<HoldingEvent> events = holdings.TakeEvents();
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[0].change, HoldingChange::Taken);
+    EXPECT_EQ(events[0].card, ore);
+    EXPECT_EQ(events[1].change, HoldingChange::Taken);
+    EXPECT_EQ(events[1].card, moreOre);
+    EXPECT_EQ(events[2].change, HoldingChange::Restacked);
+    EXPECT_EQ(events[2].holder, second.get());
+    EXPECT_EQ(events[2].card, lastOre);
+
+    // What is not there is answered, and what is there is still taken.
+    EXPECT_EQ(holdings.TakeCards({first.get(), second.get()}, "Rock", 5), 4);
+    EXPECT_TRUE(first->cards.empty());
+    EXPECT_EQ(holdings.TakeCards({first.get(), second.get()}, "Ore", 0), 0);
+    EXPECT_EQ(lastOre->stackCount, 3);
+}
+
 }  // namespace
 }  // namespace game
