@@ -37,6 +37,7 @@ game::SaveRules RulesOf(const GameSession& session) {
     rules.height = static_cast<int>(content.settings.mapSize.y);
     rules.upgradeSlots = content.settings.upgradeSlots.size();
     rules.playerSlots = content.cards.player != nullptr ? content.cards.player->slotMax : 0;
+    rules.chats = &content.chats;
     return rules;
 }
 

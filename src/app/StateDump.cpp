@@ -17,6 +17,7 @@
 #include "game/GameManager.h"
 #include "game/StoryManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/board/Holdings.h"
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
@@ -171,15 +172,23 @@ Json Notice(engine::Scene& scene) {
                 {"seconds", shown.secondsLeft}};
 }
 
-/// A slot's path and, when it holds a card, the card's own path (what the pointer
-/// commands take), its identifier and its stack count.
-Json Slot(const game::UICardSlot& slot) {
+/// What the model keeps in slot `i` of a store, or none.
+const game::Card* KeptAt(const game::Holdings::Slots& kept, std::size_t i) {
+    return i < kept.size() ? kept[i].get() : nullptr;
+}
+
+/// A slot's path and, when the model's store holds a card there, the interface card's own
+/// path (what the pointer commands take; null when no card shows it), the card's
+/// identifier and its stack count.
+Json Slot(const game::UICardSlot& slot, const game::Card* kept) {
     Json entry{{"path", slot.gameObject().Path()}};
-    if (const game::UICardDisplay* held = slot.cardDisplay.Get(); held != nullptr && held->card) {
-        entry["card"] = held->gameObject().Path();
-        entry["id"] = held->card->id;
-        entry["stack"] = held->card->stackCount;
-        entry["name"] = ShownText(held->gameObject(), "NameStrip/Name");
+    if (kept != nullptr) {
+        const game::UICardDisplay* held = slot.cardDisplay.Get();
+        entry["card"] = held != nullptr ? Json(held->gameObject().Path()) : Json(nullptr);
+        entry["id"] = kept->id;
+        entry["stack"] = kept->stackCount;
+        entry["name"] =
+            held != nullptr ? ShownText(held->gameObject(), "NameStrip/Name") : Json(nullptr);
     }
     return entry;
 }
@@ -222,19 +231,24 @@ Json Popup(engine::Scene& scene) {
                 {"description", popup.descriptionText ? popup.descriptionText->text() : ""}};
 }
 
-Json UpgradePanel(const game::UpgradeDisplay& panel) {
+Json UpgradePanel(const game::UpgradeDisplay& panel, const game::Holdings& holdings) {
+    const game::Holdings::Slots& kept =
+        panel.carriageCard != nullptr
+            ? holdings.SlotsOf(*panel.carriageCard, game::HoldingKind::Upgrades)
+            : game::Holdings::Slots{};
     Json slots = Json::array();
-    for (const auto& slotRef : panel.uiCardSlots) {
-        if (const game::UICardSlot* slot = slotRef.Get()) {
+    for (std::size_t i = 0; i < panel.uiCardSlots.size(); ++i) {
+        if (const game::UICardSlot* slot = panel.uiCardSlots[i].Get()) {
             Json entry{{"path", slot->gameObject().Path()},
                        {"kind", KindName(slot->canUseUpgrade)},
                        {"cardID", slot->canUseCardID},
                        {"label", ShownText(slot->gameObject(), "Label")}};
-            const game::UICardDisplay* held = slot->cardDisplay.Get();
-            if (held != nullptr && held->card) {
-                entry["card"] = held->gameObject().Path();
-                entry["id"] = held->card->id;
-                entry["name"] = ShownText(held->gameObject(), "NameStrip/Name");
+            if (const game::Card* fitted = KeptAt(kept, i)) {
+                const game::UICardDisplay* held = slot->cardDisplay.Get();
+                entry["card"] = held != nullptr ? Json(held->gameObject().Path()) : Json(nullptr);
+                entry["id"] = fitted->id;
+                entry["name"] = held != nullptr ? ShownText(held->gameObject(), "NameStrip/Name")
+                                                : Json(nullptr);
             }
             slots.push_back(std::move(entry));
         }
@@ -245,7 +259,7 @@ Json UpgradePanel(const game::UpgradeDisplay& panel) {
                 {"slots", std::move(slots)}};
 }
 
-Json Backpacks(const game::PlayerCardDisplay& playerView) {
+Json Backpacks(const game::PlayerCardDisplay& playerView, const game::Holdings& holdings) {
     Json list = Json::array();
     for (const auto& member : playerView.carriageCardDisplays) {
         const auto* backpack = dynamic_cast<const game::BackpackCardDisplay*>(member.Get());
@@ -259,10 +273,14 @@ Json Backpacks(const game::PlayerCardDisplay& playerView) {
             entry["title"] = ShownText(panel->gameObject(), "Title");
             entry["shown"] = PanelShown(panel->gameObject());
             entry["close"] = CloseButton(panel->gameObject());
+            const game::Holdings::Slots& kept =
+                panel->backpackCard != nullptr
+                    ? holdings.SlotsOf(*panel->backpackCard, game::HoldingKind::Backpack)
+                    : game::Holdings::Slots{};
             Json slots = Json::array();
-            for (const auto& slotRef : panel->uiCardSlots) {
-                if (const game::UICardSlot* slot = slotRef.Get()) {
-                    slots.push_back(Slot(*slot));
+            for (std::size_t i = 0; i < panel->uiCardSlots.size(); ++i) {
+                if (const game::UICardSlot* slot = panel->uiCardSlots[i].Get()) {
+                    slots.push_back(Slot(*slot, KeptAt(kept, i)));
                 }
             }
             entry["slots"] = std::move(slots);
@@ -541,9 +559,10 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
         dump["dropSlots"] = DropSlots(*board);
     }
     if (playerView != nullptr) {
-        dump["backpacks"] = Backpacks(*playerView);
+        const game::Holdings& holdings = board->model().holdings();
+        dump["backpacks"] = Backpacks(*playerView, holdings);
         if (const game::UpgradeDisplay* upgrades = playerView->upgradeDisplay.Get()) {
-            dump["upgradePanel"] = UpgradePanel(*upgrades);
+            dump["upgradePanel"] = UpgradePanel(*upgrades, holdings);
         }
     }
 

@@ -70,8 +70,13 @@ void StoryManager::PlayStory(const std::string& storyName) {
         engine::Debug::LogError("No dialog manager for the story " + storyName);
         return;
     }
-    if (const Chat* chat = dialogs->GetChat(storyName); chat != nullptr && chatLog) {
-        chatLog->Add(*chat);
+    if (const Chat* chat = dialogs->GetChat(storyName); chat != nullptr) {
+        if (CardManager* board = CardManager::instance) {
+            board->model().storyLog().Note(storyName);
+        }
+        if (chatLog) {
+            chatLog->Add(*chat);
+        }
     }
     if (!skipStory) {
         const CardManager* board = CardManager::instance;

@@ -52,6 +52,8 @@ public:
     /// sensing when that had not come), and the music of the part of the game reached.
     /// `opened`: the opening's first chat had begun (see openingBegun).
     void ResumeStory(bool opened);
+    /// The chat log of a saved game shows the chats it had played, in order.
+    void ResumeChatLog(const std::vector<std::string>& chatIds);
     /// Whether the opening's first wait is over and its first chat has begun; before, a
     /// game is not saved, since the wait cannot be resumed part-way.
     bool openingBegun() const { return openingBegun_; }

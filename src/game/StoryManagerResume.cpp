@@ -2,6 +2,8 @@
 
 #include "game/StoryManager.h"
 #include "game/audio/SoundNames.h"
+#include "game/dialog/DialogManager.h"
+#include "game/hud/ChatLogPanel.h"
 #include "game/record/ChatIds.h"
 
 namespace game {
@@ -18,6 +20,18 @@ void StoryManager::ResumeStory(bool opened) {
     PlayMusic(isTheEnd ? sound::kTheEndBgm : sound::kCoreBgm);
     if (!isScening) {
         StartCoroutine(AfterFirstSensing());
+    }
+}
+
+void StoryManager::ResumeChatLog(const std::vector<std::string>& chatIds) {
+    const DialogManager* dialogs = DialogManager::instance;
+    if (dialogs == nullptr || !chatLog) {
+        return;
+    }
+    for (const std::string& id : chatIds) {
+        if (const Chat* chat = dialogs->GetChat(id)) {
+            chatLog->Add(*chat);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ScenarioSupport.h"
 
@@ -43,9 +44,8 @@ std::filesystem::path FreshSave(const std::string& name) {
 /// What a resumed game must reproduce; open panels and chats may close on resume, and the
 /// loading screen, the clock and the log belong to the run, not the game.
 json GameState(json dump) {
-    // The chat log is this run's history of chats and is not kept in the save (yet).
     for (const char* runOnly :
-         {"frame", "time", "loading", "log", "dialog", "audio", "popup", "chatLog", "notice"}) {
+         {"frame", "time", "loading", "log", "dialog", "audio", "popup", "notice"}) {
         dump.erase(runOnly);
     }
     for (json& backpack : dump["backpacks"]) {
@@ -166,5 +166,62 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// Diamond rock round the player at row 10 but for gravel on the left: one step up reaches
+// the surface.
+constexpr const char* kChatsBoard = R"({"origin": [23, 9], "rows": ["X.X", "SPX", "XXX"],
+  "legend": {"X": "JinGangShi", "S": "SuiShi"}})";
+
+std::vector<std::string> ChatIds(const json& dump) {
+    std::vector<std::string> ids;
+    for (const json& chat : dump["chatLog"]["chats"]) {
+        ids.push_back(chat["id"].get<std::string>());
+    }
+    return ids;
+}
+
+TEST(ResumeChatLog, TheChatsPlayedComeBackInOrderAndTheNextOnesFollowThem) {
+    const auto whole = FreshSave("chat-log-whole");
+    const auto split = FreshSave("chat-log-split");
+    const auto args = [](const std::filesystem::path& save) {
+        return std::vector<std::string>{"--skip-story",
+                                        "--seed",
+                                        "5",
+                                        "--save",
+                                        save.string(),
+                                        "--board",
+                                        TempFile("chat-log-board.json", kChatsBoard).string()};
+    };
+    // The opening's first chat and a dig (a game is saved from its first round on), then
+    // the game quits before the first sensing.
+    const std::string before = "start\nwait 2\ntap 23 10\nidle\n";
+    const std::string after =
+        "tap-ui Canvas/SensingButton\nwait 1\ntap 24 9\nidle\nwait 1\ndump\n"
+        "tap-ui Canvas/ChatLog/Open\ndump\n";
+    const auto uninterrupted = RunScript("chat-log-whole", before + after, args(whole));
+    ASSERT_EQ(uninterrupted.exitCode, 0) << uninterrupted.err;
+    const auto first = RunScript("chat-log-first", before + "dump\n", args(split));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const json saved = json::parse(ReadText(split));
+    const auto resumed = RunScript("chat-log-resumed", "continue\ndump\n" + after, args(split));
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
+
+    const std::vector<json> atSave = Dumps(first.out);
+    const std::vector<json> onward = Dumps(resumed.out);
+    const std::vector<json> never = Dumps(uninterrupted.out);
+    ASSERT_EQ(atSave.size(), 1U);
+    ASSERT_EQ(onward.size(), 3U);
+    ASSERT_EQ(never.size(), 2U);
+    EXPECT_EQ(ChatIds(atSave[0]), std::vector<std::string>{"Start1"});
+    // Continued, the log holds the chat played before, lines and all.
+    EXPECT_EQ(onward[0]["chatLog"]["chats"], atSave[0]["chatLog"]["chats"]);
+    EXPECT_EQ(saved["story"]["chats"], json({"Start1"}));
+    // The chats played after the resume come after it, as in the game never interrupted.
+    EXPECT_EQ(ChatIds(onward[1]), (std::vector<std::string>{"Start1", "Start2", "BackHome"}));
+    EXPECT_EQ(onward[1]["chatLog"], never[0]["chatLog"]);
+    EXPECT_TRUE(onward[2]["chatLog"]["open"].get<bool>());
+    EXPECT_EQ(onward[2]["chatLog"], never[1]["chatLog"]);
+    EXPECT_EQ(ReadText(split), ReadText(whole));
+}
 
 }  // namespace

@@ -106,6 +106,24 @@ TEST(SoakInvariants, EachInvariantBrokenOnPurposeIsReported) {
         {"a backpack listing a card no slot holds",
          [](StartedGame& g) { g.player().cards.push_back(std::make_shared<game::ObjectCard>()); },
          "lists 2 records but its slots hold 1"},
+        {"a card the model holds and no panel shows",
+         [](StartedGame& g) {
+             game::Holdings& holdings = g.board().model().holdings();
+             auto rock = std::make_shared<game::ObjectCard>();
+             rock->id = "Rock";
+             const int free = holdings.FreeSlot(g.player(), game::HoldingKind::Backpack);
+             ASSERT_TRUE(
+                 holdings.Put(g.player(), game::HoldingKind::Backpack, free, rock, nullptr));
+         },
+         "shows nothing but the model holds Rock"},
+        {"an upgrade slot the panel shows empty",
+         [](StartedGame& g) {
+             game::Holdings& holdings = g.board().model().holdings();
+             auto rock = std::make_shared<game::ObjectCard>();
+             rock->id = "Rock";
+             ASSERT_TRUE(holdings.Put(g.player(), game::HoldingKind::Upgrades, 4, rock, nullptr));
+         },
+         "the upgrade panel slot 4 shows nothing but the model holds Rock"},
         {"a drill strength no upgrade gives", [](StartedGame& g) { ++g.player().excavationDepth; },
          "excavationDepth is 2 but the base and the fitted upgrades give 1"},
         {"a fuel limit no tank gives", [](StartedGame& g) { g.player().fuelLimit = 150; },

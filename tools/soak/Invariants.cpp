@@ -11,6 +11,7 @@
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/carriage/UpgradeDisplay.h"
 #include "game/content/BoardFile.h"
 #include "game/record/CardIds.h"
 #include "game/record/UpgradeEffects.h"
@@ -111,37 +112,79 @@ std::string Invariants::CheckTrain() const {
 }
 
 std::string Invariants::CheckBackpacks() const {
-    const game::CarriageManager* manager = session_.refs().carriageManager.Get();
-    if (manager == nullptr) {
+    const game::CardManager* board = look_.board();
+    const game::PlayerCardDisplay* train = board != nullptr ? board->playerDisplay.Get() : nullptr;
+    if (train == nullptr) {
         return {};
     }
-    for (const auto& ref : manager->backpackDisplays) {
-        const game::BackpackDisplay* panel = ref.Get();
+    const game::Holdings& holdings = board->model().holdings();
+    for (const auto& member : train->carriageCardDisplays) {
+        const auto* backpack = dynamic_cast<const game::BackpackCardDisplay*>(member.Get());
+        const game::BackpackDisplay* panel =
+            backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr;
         if (panel == nullptr || panel->backpackCard == nullptr) {
             continue;
         }
-        std::vector<const game::Card*> held;
-        for (const auto& slotRef : panel->uiCardSlots) {
-            const game::UICardSlot* slot = slotRef.Get();
-            const game::UICardDisplay* card = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
-            if (card != nullptr && card->card != nullptr) {
-                held.push_back(card->card.get());
-            }
+        if (std::string fault = CheckBackpack(*panel, holdings); !fault.empty()) {
+            return fault;
         }
-        std::vector<const game::Card*> listed;
-        for (const game::CardPtr& card : panel->backpackCard->cards) {
-            listed.push_back(card.get());
+    }
+    const game::UpgradeDisplay* upgrades = train->upgradeDisplay.Get();
+    if (upgrades == nullptr || upgrades->carriageCard == nullptr) {
+        return {};
+    }
+    return CheckShown("the upgrade panel",
+                      holdings.SlotsOf(*upgrades->carriageCard, game::HoldingKind::Upgrades),
+                      upgrades->uiCardSlots);
+}
+
+std::string Invariants::CheckShown(const std::string& store, const game::Holdings::Slots& kept,
+                                   const std::vector<engine::Ref<game::UICardSlot>>& shown) {
+    // The panel shows the model's slots, each in its place.
+    if (kept.size() != shown.size()) {
+        return store + " has " + std::to_string(kept.size()) +
+               " slots in the model but its panel shows " + std::to_string(shown.size());
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const game::UICardSlot* slot = shown[i].Get();
+        const game::UICardDisplay* card = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
+        const game::Card* record = card != nullptr ? card->card.get() : nullptr;
+        if (record != kept[i].get()) {
+            return store + " slot " + std::to_string(i) + " shows " +
+                   (record != nullptr ? record->id : "nothing") + " but the model holds " +
+                   (kept[i] != nullptr ? kept[i]->id : "nothing");
         }
-        std::sort(held.begin(), held.end());
-        std::sort(listed.begin(), listed.end());
-        if (held != listed) {
-            return "backpack " + panel->backpackCard->id + " lists " +
-                   std::to_string(listed.size()) + " records but its slots hold " +
-                   std::to_string(held.size()) + (held.size() == listed.size() ? " others" : "");
+    }
+    return {};
+}
+
+std::string Invariants::CheckBackpack(const game::BackpackDisplay& panel,
+                                      const game::Holdings& holdings) {
+    const game::BackpackCard& record = *panel.backpackCard;
+    const auto& kept = holdings.SlotsOf(record, game::HoldingKind::Backpack);
+    if (std::string fault = CheckShown("backpack " + record.id, kept, panel.uiCardSlots);
+        !fault.empty()) {
+        return fault;
+    }
+    std::vector<const game::Card*> held;
+    for (const game::CardPtr& card : kept) {
+        if (card != nullptr) {
+            held.push_back(card.get());
         }
-        if (static_cast<int>(held.size()) > panel->backpackCard->slotMax) {
-            return "backpack " + panel->backpackCard->id + " holds more cards than it has slots";
-        }
+    }
+    std::vector<const game::Card*> listed;
+    for (const game::CardPtr& card : record.cards) {
+        listed.push_back(card.get());
+    }
+    std::sort(held.begin(), held.end());
+    std::sort(listed.begin(), listed.end());
+    if (held != listed) {
+        return "backpack " + record.id + " lists " + std::to_string(listed.size()) +
+               " records but its slots hold " + std::to_string(held.size()) +
+               (held.size() == listed.size() ? " others" : "");
+    }
+    if (static_cast<int>(held.size()) > record.slotMax) {
+        return "backpack " + record.id + " holds more cards than it has slots";
     }
     return {};
 }

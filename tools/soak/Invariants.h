@@ -11,6 +11,14 @@
 
 #include "GameLook.h"
 
+#include "engine/core/Ref.h"
+#include "game/board/Holdings.h"
+
+namespace game {
+class BackpackDisplay;
+class UICardSlot;
+}  // namespace game
+
 namespace soak {
 
 struct InvariantOptions {
@@ -37,6 +45,11 @@ private:
     std::string CheckGrid() const;
     std::string CheckTrain() const;
     std::string CheckBackpacks() const;
+    static std::string CheckBackpack(const game::BackpackDisplay& panel,
+                                     const game::Holdings& holdings);
+    /// Whether a panel's slots show what the model's store holds, slot by slot.
+    static std::string CheckShown(const std::string& store, const game::Holdings::Slots& kept,
+                                  const std::vector<engine::Ref<game::UICardSlot>>& shown);
     std::string CheckStatistics();
     std::string CheckStacks();
     std::string CheckPanels(std::string& finding) const;

@@ -13,6 +13,8 @@
 #include "game/board/ActiveCells.h"
 #include "game/board/BoardEvent.h"
 #include "game/board/DigRules.h"
+#include "game/board/Holdings.h"
+#include "game/board/StoryLog.h"
 #include "game/record/Card.h"
 #include "game/record/CardGrid.h"
 #include "game/record/PlayerCard.h"
@@ -114,6 +116,16 @@ public:
     DigCut CutDig(const std::shared_ptr<ObjectCard>& object, const DigPrice& price,
                   const PlayerCard& player);
 
+    // --- what the train carries ----------------------------------------------------------
+    /// Every backpack's and upgrade panel's slots.
+    Holdings& holdings() { return holdings_; }
+    const Holdings& holdings() const { return holdings_; }
+
+    // --- the story -----------------------------------------------------------------------
+    /// The chats played so far.
+    StoryLog& storyLog() { return storyLog_; }
+    const StoryLog& storyLog() const { return storyLog_; }
+
     // --- changes -----------------------------------------------------------------------
     /// The changes since the last call, oldest first; the list is left empty.
     std::vector<BoardEvent> TakeEvents();
@@ -140,6 +152,8 @@ private:
     static int ClampToGrid(float coordinate, int size);
 
     CardGrid grid_;
+    Holdings holdings_;
+    StoryLog storyLog_;
     long rounds_ = 0;
     std::vector<BoardEvent> events_;
     std::vector<BlastRecord>* blastRecords_ = nullptr;

@@ -7,6 +7,7 @@
 #include "game/audio/SoundNames.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
+#include "game/carriage/CarriageManager.h"
 
 namespace game {
 
@@ -97,6 +98,11 @@ CardDisplay* CardManager::ViewOf(const Card& record) const {
 }
 
 void CardManager::ShowChanges() {
+    if (CarriageManager* carriages = CarriageManager::Instance) {
+        carriages->ShowHoldingChanges();
+    } else {
+        model_.holdings().TakeEvents();  // no panel to show them
+    }
     // Taken whole: showing a change may start a verb of its own.
     while (model_.HasEvents()) {
         for (const BoardEvent& event : model_.TakeEvents()) {

@@ -45,6 +45,7 @@ void CardManager::SetCraftingCues() {
 void CardManager::SetBoardPlayerCue() {
     if (CarriageManager* carriages = CarriageManager::Instance) {
         carriages->boardPlayer = [this] { return player.get(); };
+        carriages->holdings = &model_.holdings();
     }
 }
 
@@ -56,6 +57,7 @@ void CardManager::ClearCraftingCues() {
         cues.haveSlot = nullptr;
         cues.creative = nullptr;
         carriages->boardPlayer = nullptr;
+        carriages->holdings = nullptr;
     }
 }
 

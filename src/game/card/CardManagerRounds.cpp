@@ -30,6 +30,8 @@ constexpr int kVisibleReach = 7;
 
 void CardManager::StartGame() {
     const BoardLayout* board = customBoard.get();
+    // The player's panels open their stores in the model as they are made.
+    SetBoardPlayerCue();
     CreatePlayerCard(board != nullptr ? board->playerCell : kPlayerStart);
     // Before the stations: a panel asks about the train as soon as it is made.
     SetCraftingCues();
@@ -49,6 +51,7 @@ void CardManager::StartGame() {
 
 void CardManager::StartSavedGame(engine::Vector2 playerCell,
                                  const std::function<void()>& layBoard) {
+    SetBoardPlayerCue();
     CreatePlayerCard(playerCell);
     SetCraftingCues();
     if (layBoard) {

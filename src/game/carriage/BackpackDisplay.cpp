@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/board/Holdings.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/SlotRow.h"
 #include "game/ui/UICardSlot.h"
@@ -33,6 +34,10 @@ void BackpackDisplay::RefreshSlot() {
         if (slot) {
             slot->carriageDisplay = this;
         }
+    }
+    if (manager->holdings != nullptr) {
+        manager->holdings->Open(backpackCard, HoldingKind::Backpack,
+                                static_cast<int>(uiCardSlots.size()));
     }
 }
 

@@ -15,6 +15,7 @@ class ScrollRect;
 
 namespace game {
 
+class Holdings;
 class UICardDisplay;
 class UICardSlot;
 
@@ -24,7 +25,7 @@ public:
     void RefreshSlot();
     void SwitchCarriageActive();
     /// The first slot holding a card of the same name whose stack is below its limit; none
-    /// when `card` cannot stack.
+    /// when `card` cannot stack (the model's backpack decides).
     UICardSlot* CanStackSlot(const Card& card) const;
     /// The first free slot, or none.
     UICardSlot* GetLastSlot() const;
@@ -33,7 +34,8 @@ public:
     /// Takes a free interface card in: onto a stack (the caller then destroys it), else
     /// into a free slot.
     void CardIntoBackpack(UICardDisplay& uiCardDisplay);
-    /// One entry in `backpackCard.cards` per occupied slot.
+    /// The model's backpack follows its slots (and keeps one entry in `backpackCard.cards`
+    /// per occupied slot).
     void CardCame(const CardPtr& record) override;
     void CardWent(const CardPtr& record) override;
 
@@ -45,6 +47,8 @@ protected:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    Holdings* holdings() const;
+    UICardSlot* SlotAt(int index) const;
     /// Puts `record` onto a matching stack if there is one; true when it still needs a
     /// slot of its own and one is free.
     bool NeedsFreeSlot(const Card& record);

@@ -2,41 +2,36 @@
 
 #include "game/carriage/BackpackDisplay.h"
 
-#include <algorithm>
-
 #include "game/carriage/CarriageManager.h"
+#include "game/carriage/SlotRow.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
 namespace game {
 
-UICardSlot* BackpackDisplay::CanStackSlot(const Card& card) const {
-    if (!card.canStack) {
+Holdings* BackpackDisplay::holdings() const {
+    const CarriageManager* manager = CarriageManager::Instance;
+    return manager != nullptr ? manager->holdings : nullptr;
+}
+
+UICardSlot* BackpackDisplay::SlotAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(uiCardSlots.size())) {
         return nullptr;
     }
-    for (const auto& slotRef : uiCardSlots) {
-        UICardSlot* slot = slotRef.Get();
-        const UICardDisplay* held = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
-        if (held == nullptr || held->card == nullptr) {
-            continue;
-        }
-        // By name, not identifier; the limit is tested before adding, so a stack may end
-        // above it.
-        if (held->card->cardName == card.cardName &&
-            held->card->stackCount < held->card->stackLimit) {
-            return slot;
-        }
-    }
-    return nullptr;
+    return uiCardSlots[static_cast<std::size_t>(index)].Get();
+}
+
+UICardSlot* BackpackDisplay::CanStackSlot(const Card& card) const {
+    const Holdings* held = holdings();
+    return held != nullptr && backpackCard != nullptr ? SlotAt(held->StackSlot(*backpackCard, card))
+                                                      : nullptr;
 }
 
 UICardSlot* BackpackDisplay::GetLastSlot() const {
-    for (const auto& slotRef : uiCardSlots) {
-        if (UICardSlot* slot = slotRef.Get(); slot != nullptr && !slot->HasCard()) {
-            return slot;
-        }
-    }
-    return nullptr;
+    const Holdings* held = holdings();
+    return held != nullptr && backpackCard != nullptr
+               ? SlotAt(held->FreeSlot(*backpackCard, HoldingKind::Backpack))
+               : nullptr;
 }
 
 bool BackpackDisplay::NeedsFreeSlot(const Card& record) {
@@ -78,19 +73,17 @@ void BackpackDisplay::CardIntoBackpack(UICardDisplay& uiCardDisplay) {
 }
 
 void BackpackDisplay::CardCame(const CardPtr& record) {
-    if (backpackCard != nullptr) {
-        backpackCard->cards.push_back(record);
+    Holdings* held = holdings();
+    if (held == nullptr || backpackCard == nullptr) {
+        return;
     }
+    held->Put(*backpackCard, HoldingKind::Backpack, IndexOfSlotHolding(uiCardSlots, record), record,
+              nullptr);
 }
 
 void BackpackDisplay::CardWent(const CardPtr& record) {
-    if (backpackCard == nullptr) {
-        return;
-    }
-    std::vector<CardPtr>& cards = backpackCard->cards;
-    // One entry per occupied slot: the first one of this record goes.
-    if (auto it = std::find(cards.begin(), cards.end(), record); it != cards.end()) {
-        cards.erase(it);
+    if (Holdings* held = holdings(); held != nullptr && backpackCard != nullptr) {
+        held->Take(*backpackCard, HoldingKind::Backpack, record, nullptr);
     }
 }
 

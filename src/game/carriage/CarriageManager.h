@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/board/Holdings.h"
 #include "game/carriage/CraftingCues.h"
 #include "game/record/BackpackCard.h"
 #include "game/record/CarriageCard.h"
@@ -48,6 +49,10 @@ public:
     /// The same popup for a record shown outside a slot (a crafting need), above `at`.
     void ShowInfo(const Card& record, engine::Vector2 at);
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
+    /// The backpack panels show what the model's verbs changed in their stores since the
+    /// last time: a new stack count, a card used up. A change a panel made itself is shown
+    /// already.
+    void ShowHoldingChanges();
     /// Puts a board card's own record (shared, not copied) into a free slot as a new
     /// interface card.
     UICardDisplay* CreateUICard(const CardPtr& card, UICardSlot& uICardSlot,
@@ -76,11 +81,16 @@ public:
     /// The board's player, whom an upgrade fitted in any carriage's panel changes; set by
     /// the board (none without one).
     std::function<PlayerCard*()> boardPlayer;
+    /// What the stores hold, which the panels show: the board's model's (set by the
+    /// board; none without one).
+    Holdings* holdings = nullptr;
 
 protected:
     void Awake() override;
 
 private:
+    /// The newest panel made for the backpack, or none.
+    BackpackDisplay* PanelOf(const CarriageCard& backpack) const;
     /// Tells the interface cards of the scene how to reach the panels.
     void SetUICardCues();
 };

@@ -1,11 +1,12 @@
-// Making a card at a station: whether it can be made, the materials taken from the
-// train's backpacks, the new card in the first free slot, and the word to the story.
+// Making a card at a station: whether it can be made, the materials the model takes from
+// the train's backpacks, the new card in the first free slot, and the word to the story.
 
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundNames.h"
+#include "game/board/Holdings.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
@@ -13,32 +14,6 @@
 #include "game/ui/UICardSlot.h"
 
 namespace game {
-
-namespace {
-
-/// Takes up to `missing` cards with the identifier `id` from the panel's stacks, in slot
-/// order; answers how many are still missing.
-int TakeFrom(const BackpackDisplay& panel, const std::string& id, int missing) {
-    for (const auto& slotRef : panel.uiCardSlots) {
-        const UICardSlot* slot = slotRef.Get();
-        UICardDisplay* held = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
-        if (held == nullptr || held->card == nullptr || held->card->id != id) {
-            continue;
-        }
-        const int stack = held->card->stackCount;
-        if (stack < missing) {
-            // The whole stack goes, and its card leaves the slot.
-            held->AddStack(-stack);
-            missing -= stack;
-        } else {
-            held->AddStack(-missing);
-            return 0;
-        }
-    }
-    return missing;
-}
-
-}  // namespace
 
 const CraftingCues* CraftingDisplay::Cues() {
     const CarriageManager* manager = CarriageManager::Instance;
@@ -106,21 +81,25 @@ void CraftingDisplay::MarkCard(const CardPtr& card) {
 }
 
 void CraftingDisplay::TakeMaterials(const Card& card) {
-    const std::vector<BackpackDisplay*> backpacks = TrainBackpacks();
-    for (std::size_t i = 0; i < card.needCards.size(); ++i) {
-        const CardPtr& material = card.needCards[i];
-        int missing = i < card.needNumber.size() ? card.needNumber[i] : 0;
-        if (material == nullptr) {
-            continue;
-        }
-        // The next backpack is walked only while some is still missing.
-        for (const BackpackDisplay* panel : backpacks) {
-            if (missing <= 0) {
-                break;
-            }
-            missing = TakeFrom(*panel, material->id, missing);
+    CarriageManager* manager = CarriageManager::Instance;
+    Holdings* holdings = manager != nullptr ? manager->holdings : nullptr;
+    if (holdings == nullptr) {
+        return;
+    }
+    std::vector<const CarriageCard*> backpacks;
+    for (const BackpackDisplay* panel : TrainBackpacks()) {
+        if (panel != nullptr && panel->backpackCard != nullptr) {
+            backpacks.push_back(panel->backpackCard.get());
         }
     }
+    for (std::size_t i = 0; i < card.needCards.size(); ++i) {
+        const CardPtr& material = card.needCards[i];
+        const int needed = i < card.needNumber.size() ? card.needNumber[i] : 0;
+        if (material != nullptr) {
+            holdings->TakeCards(backpacks, material->id, needed);
+        }
+    }
+    manager->ShowHoldingChanges();
 }
 
 bool CraftingDisplay::PutIntoFreeSlot(const CardPtr& card, bool creative) {

@@ -1,6 +1,7 @@
 #include "game/carriage/SlotRow.h"
 
 #include "engine/core/Scene.h"
+#include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
 namespace game {
@@ -21,6 +22,17 @@ void ExtendSlotRow(const engine::GameObject& slotTemplate, engine::RectTransform
         // A template without a slot component still counts its place in the row.
         slots.emplace_back(slot.GetComponent<UICardSlot>());
     }
+}
+
+int IndexOfSlotHolding(const std::vector<engine::Ref<UICardSlot>>& slots, const CardPtr& record) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const UICardSlot* slot = slots[i].Get();
+        const UICardDisplay* held = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
+        if (held != nullptr && held->card == record) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
+#include "game/record/Card.h"
 
 namespace game {
 
@@ -16,5 +17,8 @@ class UICardSlot;
 void ExtendSlotRow(const engine::GameObject& slotTemplate, engine::RectTransform& content,
                    int slotMax, float slotWidth, float spacing,
                    std::vector<engine::Ref<UICardSlot>>& slots);
+
+/// The index of the slot whose interface card shows `record`, -1 when none does.
+int IndexOfSlotHolding(const std::vector<engine::Ref<UICardSlot>>& slots, const CardPtr& record);
 
 }  // namespace game

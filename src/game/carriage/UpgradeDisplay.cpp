@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/board/Holdings.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/SlotRow.h"
 #include "game/record/PlayerCard.h"
@@ -61,41 +62,31 @@ void UpgradeDisplay::RefreshSlot() {
         LabelSlot(*slot);
         slot->carriageDisplay = this;
     }
+    if (manager->holdings != nullptr) {
+        manager->holdings->Open(carriageCard, HoldingKind::Upgrades,
+                                static_cast<int>(uiCardSlots.size()));
+    }
+}
+
+Holdings* UpgradeDisplay::holdings() const {
+    const CarriageManager* manager = CarriageManager::Instance;
+    return manager != nullptr ? manager->holdings : nullptr;
+}
+
+PlayerCard* UpgradeDisplay::BoardPlayer() {
+    const CarriageManager* manager = CarriageManager::Instance;
+    return manager != nullptr && manager->boardPlayer ? manager->boardPlayer() : nullptr;
 }
 
 void UpgradeDisplay::AddUpgrade(const CardPtr& card) {
-    auto upgrade = As<UpgradeCard>(card);
-    if (upgrade == nullptr || carriageCard == nullptr) {
-        return;
+    if (carriageCard != nullptr) {
+        Holdings::Fit(*carriageCard, card, BoardPlayer());
     }
-    carriageCard->upgrades.push_back(upgrade);
-    ApplyEffect(*upgrade, true);
 }
 
 void UpgradeDisplay::RemoveUpgrade(const CardPtr& card) {
-    const auto upgrade = As<UpgradeCard>(card);
-    if (upgrade == nullptr || carriageCard == nullptr) {
-        return;  // a plain card in a slot without limits was never fitted
-    }
-    auto& upgrades = carriageCard->upgrades;
-    const auto it = std::find(upgrades.begin(), upgrades.end(), upgrade);
-    if (it == upgrades.end()) {
-        return;  // not fitted here: there is no effect to take back
-    }
-    upgrades.erase(it);
-    ApplyEffect(*upgrade, false);
-}
-
-void UpgradeDisplay::ApplyEffect(const UpgradeCard& upgrade, bool fitted) const {
-    // The panel's carriage is the player; a panel of another carriage changes the board's
-    // player, as the upgrade's own rule does.
-    PlayerCard* player = dynamic_cast<PlayerCard*>(carriageCard.get());
-    if (player == nullptr) {
-        const CarriageManager* manager = CarriageManager::Instance;
-        player = manager != nullptr && manager->boardPlayer ? manager->boardPlayer() : nullptr;
-    }
-    if (player != nullptr) {
-        fitted ? upgrade.OnAdd(*player) : upgrade.OnRemove(*player);
+    if (carriageCard != nullptr) {
+        Holdings::Unfit(*carriageCard, card, BoardPlayer());
     }
 }
 
@@ -114,14 +105,16 @@ bool UpgradeDisplay::CanGetUpgrade(const UICardDisplay& uICardDisplay) const {
 }
 
 void UpgradeDisplay::CardCame(const CardPtr& record) {
-    // Only an upgrade is fitted; a plain card in a slot without limits stays unrecorded.
-    if (Is<UpgradeCard>(record)) {
-        AddUpgrade(record);
+    if (Holdings* held = holdings(); held != nullptr && carriageCard != nullptr) {
+        held->Put(*carriageCard, HoldingKind::Upgrades, IndexOfSlotHolding(uiCardSlots, record),
+                  record, BoardPlayer());
     }
 }
 
 void UpgradeDisplay::CardWent(const CardPtr& record) {
-    RemoveUpgrade(record);
+    if (Holdings* held = holdings(); held != nullptr && carriageCard != nullptr) {
+        held->Take(*carriageCard, HoldingKind::Upgrades, record, BoardPlayer());
+    }
 }
 
 void UpgradeDisplay::RemapReferences(const engine::CloneMap& map) {

@@ -16,6 +16,8 @@ class ScrollRect;
 
 namespace game {
 
+class Holdings;
+class PlayerCard;
 class UICardDisplay;
 class UICardSlot;
 class UpgradeCard;
@@ -25,7 +27,7 @@ public:
     void Init();
     void RefreshSlot();
     /// Fits an upgrade: it joins `carriageCard.upgrades` and its effect is applied to the
-    /// player (called by a slot of this panel).
+    /// player (the model's rule; a slot of this panel fits through the model's slots).
     void AddUpgrade(const CardPtr& card);
     /// Takes a fitted upgrade off and its effect back; other cards are ignored.
     void RemoveUpgrade(const CardPtr& card);
@@ -45,7 +47,9 @@ protected:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    void ApplyEffect(const UpgradeCard& upgrade, bool fitted) const;
+    Holdings* holdings() const;
+    /// The board's player, whom an upgrade fitted in another carriage's panel changes.
+    static PlayerCard* BoardPlayer();
 };
 
 }  // namespace game

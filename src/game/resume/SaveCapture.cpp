@@ -5,27 +5,21 @@
 
 #include "engine/core/Scene.h"
 #include "game/StoryManager.h"
-#include "game/card/BackpackCardDisplay.h"
+#include "game/board/Holdings.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
-#include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
-#include "game/carriage/UpgradeDisplay.h"
 #include "game/resume/SavedRecords.h"
-#include "game/ui/UICardDisplay.h"
-#include "game/ui/UICardSlot.h"
 
 namespace game {
 namespace {
 
-SavedSlots Slots(const std::vector<engine::Ref<UICardSlot>>& slots) {
+SavedSlots Slots(const Holdings::Slots& slots) {
     SavedSlots saved;
-    for (const auto& slotRef : slots) {
-        const UICardSlot* slot = slotRef.Get();
-        const UICardDisplay* held = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
-        if (held != nullptr && held->card != nullptr) {
-            saved.push_back(SaveRecord(*held->card));
+    for (const CardPtr& held : slots) {
+        if (held != nullptr) {
+            saved.push_back(SaveRecord(*held));
         } else {
             saved.emplace_back();
         }
@@ -33,13 +27,13 @@ SavedSlots Slots(const std::vector<engine::Ref<UICardSlot>>& slots) {
     return saved;
 }
 
-SavedSlots BackpackOf(const CarriageCardDisplay& member) {
-    const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(&member);
-    const BackpackDisplay* panel = backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr;
-    return panel != nullptr ? Slots(panel->uiCardSlots) : SavedSlots{};
+SavedSlots BackpackOf(const Holdings& holdings, const Card& member) {
+    const auto* carriage = dynamic_cast<const CarriageCard*>(&member);
+    return carriage != nullptr ? Slots(holdings.SlotsOf(*carriage, HoldingKind::Backpack))
+                               : SavedSlots{};
 }
 
-SavedPlayer Player(const PlayerCard& p, const PlayerCardDisplay& view) {
+SavedPlayer Player(const PlayerCard& p, const PlayerCardDisplay& view, const Holdings& holdings) {
     SavedPlayer saved;
     saved.x = static_cast<int>(p.pos.x);
     saved.y = static_cast<int>(p.pos.y);
@@ -51,28 +45,26 @@ SavedPlayer Player(const PlayerCard& p, const PlayerCardDisplay& view) {
     saved.excavationDepth = p.excavationDepth;
     saved.detectionRange = p.detectionRange;
     saved.hoverHeld = view.hoverHeld();
-    if (const UpgradeDisplay* upgrades = view.upgradeDisplay.Get()) {
-        for (const auto& slot : Slots(upgrades->uiCardSlots)) {
-            saved.upgrades.push_back(slot ? std::optional<std::string>(slot->id) : std::nullopt);
-        }
+    for (const auto& slot : Slots(holdings.SlotsOf(p, HoldingKind::Upgrades))) {
+        saved.upgrades.push_back(slot ? std::optional<std::string>(slot->id) : std::nullopt);
     }
-    saved.backpack = BackpackOf(view);
+    saved.backpack = BackpackOf(holdings, p);
     return saved;
 }
 
-std::vector<SavedMember> Train(const PlayerCardDisplay& view) {
+std::vector<SavedMember> Train(const PlayerCard& p, const Holdings& holdings) {
     std::vector<SavedMember> train;
     // The first member is the player itself.
-    for (std::size_t k = 1; k < view.carriageCardDisplays.size(); ++k) {
-        const CarriageCardDisplay* member = view.carriageCardDisplays[k].Get();
-        if (member == nullptr || member->card == nullptr) {
+    for (std::size_t k = 1; k < p.carriages.size(); ++k) {
+        const CarriageCard* member = p.carriages[k].get();
+        if (member == nullptr) {
             continue;
         }
         SavedMember saved;
-        saved.x = static_cast<int>(member->card->pos.x);
-        saved.y = static_cast<int>(member->card->pos.y);
-        saved.card = SaveRecord(*member->card);
-        saved.backpack = BackpackOf(*member);
+        saved.x = static_cast<int>(member->pos.x);
+        saved.y = static_cast<int>(member->pos.y);
+        saved.card = SaveRecord(*member);
+        saved.backpack = BackpackOf(holdings, *member);
         train.push_back(std::move(saved));
     }
     return train;
@@ -99,13 +91,13 @@ SavedCell CellOf(const Card& card) {
     return SavedCell{static_cast<int>(card.pos.x), static_cast<int>(card.pos.y), SaveRecord(card)};
 }
 
-std::vector<SavedCell> Cells(const CardManager& board, const PlayerCardDisplay& view) {
+std::vector<SavedCell> Cells(const CardManager& board, const PlayerCard& p) {
     // The stations first, so that a resumed game makes their panels in the same order.
     const std::vector<const Card*> stations = Stations(board);
     std::vector<const Card*> laid = stations;
-    for (const auto& member : view.carriageCardDisplays) {
-        if (member && member->card) {
-            laid.push_back(member->card.get());
+    for (const auto& member : p.carriages) {
+        if (member != nullptr) {
+            laid.push_back(member.get());
         }
     }
     std::vector<SavedCell> cells;
@@ -124,8 +116,9 @@ std::vector<SavedCell> Cells(const CardManager& board, const PlayerCardDisplay& 
     return cells;
 }
 
-SavedStory Story(const StoryManager& story) {
+SavedStory Story(const StoryManager& story, const StoryLog& log) {
     SavedStory saved;
+    saved.chats = log.chats();
     saved.opened = story.openingBegun();
     saved.isScening = story.isScening;
     saved.isBackHome = story.isBackHome;
@@ -150,10 +143,11 @@ SaveGame CaptureGame(const CardManager& board, const StoryManager& story, engine
     save.width = board.cardGrid().width();
     save.height = board.cardGrid().height();
     const PlayerCardDisplay& view = *board.playerDisplay;
-    save.cells = Cells(board, view);
-    save.player = Player(*board.player, view);
-    save.train = Train(view);
-    save.story = Story(story);
+    save.cells = Cells(board, *board.player);
+    const Holdings& holdings = board.model().holdings();
+    save.player = Player(*board.player, view, holdings);
+    save.train = Train(*board.player, holdings);
+    save.story = Story(story, board.model().storyLog());
     save.rounds = board.roundsPlayed();
     save.random = scene.random().GetState();
     return save;

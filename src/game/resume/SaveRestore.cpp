@@ -171,6 +171,8 @@ void RestoreGame(const SaveGame& save, CardManager& board, StoryManager& story,
                          [&board, &save] { LayBoard(board, save); });
     board.SetRoundsPlayed(save.rounds);
     SetStory(story, save.story);
+    board.model().storyLog().Restore(save.story.chats);
+    story.ResumeChatLog(save.story.chats);
     story.ResumeStory(save.story.opened);
     // Last: nothing above draws, and the game goes on with the draws it would have made.
     scene.random().SetState(save.random);

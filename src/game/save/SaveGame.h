@@ -79,6 +79,8 @@ struct SavedStory {
     bool isInGravity = false;
     bool isInDeathSea = false;
     bool isTheEnd = false;
+    /// The chats played, in order (what the chat log shows).
+    std::vector<std::string> chats;
 
     bool operator==(const SavedStory&) const = default;
 };

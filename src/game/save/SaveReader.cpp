@@ -10,6 +10,7 @@
 #include "game/record/BackpackCard.h"
 #include "game/record/CardCollection.h"
 #include "game/record/CarriageCard.h"
+#include "game/record/Chat.h"
 #include "game/record/UpgradeCard.h"
 
 namespace game {
@@ -140,7 +141,31 @@ private:
         reader.Required("isInGravity", story.isInGravity);
         reader.Required("isInDeathSea", story.isInDeathSea);
         reader.Required("isTheEnd", story.isTheEnd);
+        // A save written before the story kept its chats has none.
+        if (reader.Optional("chats", story.chats)) {
+            CheckChats(reader, story.chats);
+        }
         reader.RejectUnknown();
+    }
+
+    void CheckChats(FieldReader& reader, const std::vector<std::string>& chats) {
+        reader.CheckCount("chats", chats.size(), limits::kMostChats);
+        for (std::size_t i = 0; i < chats.size() && !reader.failed(); ++i) {
+            const std::string what = "chats[" + std::to_string(i) + "]";
+            reader.CheckText(what, chats[i], limits::kLongestId);
+            if (!reader.failed() && rules_.chats != nullptr && !IsChat(chats[i])) {
+                reader.Fail(what + " " + ShowText(chats[i]) + " is no chat of the game");
+            }
+        }
+    }
+
+    bool IsChat(const std::string& id) const {
+        for (const Chat& chat : *rules_.chats) {
+            if (chat.chatID == id) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Reads "at" as a cell of the board that nothing else has taken, and takes it.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/content/LoadResult.h"
 #include "game/save/SaveGame.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 class CardCollection;
+struct Chat;
 
 /// What a save must fit: the game it resumes in.
 struct SaveRules {
@@ -21,6 +23,8 @@ struct SaveRules {
     int height = 0;
     std::size_t upgradeSlots = 0;
     int playerSlots = 0;  ///< the player's backpack
+    /// The chats of the game, which the story's list names; none takes any name.
+    const std::vector<Chat>* chats = nullptr;
 };
 
 /// `name` names the text in messages ("save.json: player: fuel must be ...").

@@ -59,7 +59,8 @@ Json Story(const SavedStory& s) {
                 {"isMakeCarriage", s.isMakeCarriage},
                 {"isInGravity", s.isInGravity},
                 {"isInDeathSea", s.isInDeathSea},
-                {"isTheEnd", s.isTheEnd}};
+                {"isTheEnd", s.isTheEnd},
+                {"chats", s.chats}};
 }
 
 /// A 64-bit word as 16 hex digits: JSON readers elsewhere keep only 53 bits of a number.

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
 #include "game/content/CardLoader.h"
+#include "game/record/Chat.h"
 #include "game/save/SaveReader.h"
 #include "game/save/SaveWriter.h"
 
@@ -37,6 +39,7 @@ protected:
         rules.height = 120;
         rules.upgradeSlots = 5;
         rules.playerSlots = cards_->player->slotMax;
+        rules.chats = &chats_;
         return rules;
     }
 
@@ -52,6 +55,7 @@ protected:
         save.random = {0x0123456789ABCDEFull, 0xFFFFFFFFFFFFFFFFull};
         save.story.opened = true;
         save.story.isInGravity = true;
+        save.story.chats = {"Start1", "Start2", "InGravity"};
         save.cells.push_back({3, 10, SavedCard{"SuiShi", false, true, false, 1, 1, {}, {}}});
         save.cells.push_back({4, 10, SavedCard{"YuanTie", true, false, true, -2, 1, {}, {}}});
         save.cells.push_back(
@@ -76,6 +80,9 @@ protected:
     }
 
     static CardContent* cards_;
+    const std::vector<Chat> chats_{{"Start1", false, {"a"}, false},
+                                   {"Start2", false, {"b"}, false},
+                                   {"InGravity", false, {"c"}, false}};
 };
 
 CardContent* SaveFormat::cards_ = nullptr;
@@ -85,6 +92,15 @@ TEST_F(SaveFormat, WhatIsWrittenReadsBackTheSame) {
     const auto read = ReadSave(WriteSave(save), Rules(), "save.json");
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(read.value(), save);
+}
+
+TEST_F(SaveFormat, ASaveWrittenBeforeTheStoryKeptItsChatsReadsWithNone) {
+    json document = json::parse(WriteSave(Sample()));
+    ASSERT_EQ(document["story"]["chats"], json({"Start1", "Start2", "InGravity"}));
+    document["story"].erase("chats");
+    const auto read = ReadSave(document.dump(), Rules(), "save.json");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_TRUE(read.value().story.chats.empty());
 }
 
 TEST_F(SaveFormat, TheRandomStreamKeepsAllSixtyFourBitsOfEachWord) {
@@ -132,6 +148,10 @@ TEST_F(SaveFormat, RefusesWhatCannotBeResumedNamingTheEntry) {
          "save.json: player: hp must be from 0 to 1000000, not 2000000"},
         {"seed", [](json& d) { d["origin"]["seed"] = "12"; },
          "save.json: origin: seed must be 16 hex digits, not \"12\""},
+        {"unknown chat", [](json& d) { d["story"]["chats"][1] = "Start9"; },
+         "save.json: story: chats[1] \"Start9\" is no chat of the game"},
+        {"chats not a list", [](json& d) { d["story"]["chats"] = "Start1"; },
+         "save.json: story: chats must be a list of texts, not \"Start1\""},
     };
     for (const Refusal& r : refusals) {
         const auto read = ReadSave(Changed(r.change), Rules(), "save.json");
