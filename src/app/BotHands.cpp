@@ -7,7 +7,6 @@
 #include "app/Frontend.h"
 #include "app/GameSession.h"
 #include "app/Script.h"
-#include "app/StateDump.h"
 #include "game/card/CardManager.h"
 
 namespace app {
@@ -58,8 +57,8 @@ bool DriverHands::Do(const std::string& command) {
 }
 
 bot::Sight DriverHands::Look() {
-    // Only what the dump says the screen shows; the rest of the board is the bot's memory.
-    return bot::ReadSight(DumpState(session_, {.grid = false, .log = false}));
+    // Only what the screen shows; the rest of the board is the bot's memory.
+    return SightOf(session_);
 }
 
 std::vector<bot::Recipe> DriverHands::Recipes() const {

@@ -1,5 +1,5 @@
 #pragma once
-// The bot's hands on a running game: driver commands in, the dump out.
+// The bot's hands on a running game: driver commands in, what the screen shows out.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,10 @@ namespace app {
 class Driver;
 class Frontend;
 class GameSession;
+
+/// What the screen of `session` shows now, as the bot sees it: the same as reading the
+/// state dump's keys, without building the dump.
+bot::Sight SightOf(GameSession& session);
 
 class DriverHands final : public bot::Hands {
 public:

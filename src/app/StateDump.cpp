@@ -37,6 +37,7 @@
 #include "game/hud/WayGuide.h"
 #include "game/record/ObjectCard.h"
 #include "game/screen/PrivacyAgreement.h"
+#include "game/sight/ShownScreen.h"
 #include "game/ui/NoticeLine.h"
 #include "game/ui/PropertylPanel.h"
 #include "game/ui/UICardDisplay.h"
@@ -122,19 +123,17 @@ Json Grid(const game::CardManager& board) {
 /// The cards whose views are on, which is what the board shows now: each with its cell,
 /// and the board's size. Cells not listed show nothing, or nothing the screen draws.
 Json OnScreenCells(const game::CardManager& board) {
-    const game::CardGrid& grid = board.cardGrid();
+    const game::ShownBoard shown = game::BoardShown(board);
     Json cells = Json::array();
-    for (int y = 0; y < grid.height(); ++y) {
-        for (int x = 0; x < grid.width(); ++x) {
-            const game::CardPtr& card = grid.At(x, y);
-            if (card && card->cardAction) {
-                Json cell = Cell(card);
-                cell["at"] = Json::array({x, y});
-                cells.push_back(std::move(cell));
-            }
-        }
+    for (const game::ShownCell& c : shown.cells) {
+        cells.push_back(Json{{"id", c.id},
+                             {"hide", c.hidden},
+                             {"front", c.faceUp},
+                             {"count", c.digs},
+                             {"stack", c.stack},
+                             {"at", Json::array({c.x, c.y})}});
     }
-    return Json{{"width", grid.width()}, {"height", grid.height()}, {"cells", std::move(cells)}};
+    return Json{{"width", shown.width}, {"height", shown.height}, {"cells", std::move(cells)}};
 }
 
 const char* KindName(game::UpgradeType kind) {

@@ -1,5 +1,6 @@
 #include "bot/Sight.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace bot {
@@ -73,33 +74,10 @@ void ReadGrid(const Json& g, Sight& s) {
 constexpr int kScreenHalfWidth = 5;
 constexpr int kScreenHalfHeight = 6;
 
-bool NearPlayer(const Sight& s, int x, int y) {
-    return std::abs(x - s.player.pos.x) <= kScreenHalfWidth &&
-           std::abs(y - s.player.pos.y) <= kScreenHalfHeight;
-}
-
 void ReadOnScreen(const Json& j, Sight& s) {
-    s.width = Int(j, "width");
-    s.height = Int(j, "height");
-    const auto size = static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height);
-    s.cells.assign(size, Seen{Seen::Kind::Covered, {}, 0});
-    s.onScreen.assign(size, false);
-    for (int y = 0; y < s.height; ++y) {
-        for (int x = 0; x < s.width; ++x) {
-            if (NearPlayer(s, x, y)) {
-                const auto i = static_cast<std::size_t>(y * s.width + x);
-                s.cells[i] = Seen{};
-                s.onScreen[i] = true;
-            }
-        }
-    }
+    s.LayScreen(Int(j, "width"), Int(j, "height"));
     for (const Json& c : j.value("cells", Json::array())) {
-        const Pos p = ReadPos(c.value("at", Json()));
-        if (s.OnBoard(p)) {
-            const auto i = static_cast<std::size_t>(p.y * s.width + p.x);
-            s.cells[i] = ReadCell(c);
-            s.onScreen[i] = true;
-        }
+        s.Show(ReadPos(c.value("at", Json())), ReadCell(c));
     }
 }
 
@@ -236,6 +214,31 @@ Seen SeeCell(bool card, bool hidden, bool faceUp, const std::string& id, int sta
         s.stack = stack;
     }
     return s;
+}
+
+void Sight::LayScreen(int boardWidth, int boardHeight) {
+    width = boardWidth;
+    height = boardHeight;
+    const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    cells.assign(size, Seen{Seen::Kind::Covered, {}, 0});
+    onScreen.assign(size, false);
+    for (int y = std::max(0, player.pos.y - kScreenHalfHeight);
+         y <= std::min(height - 1, player.pos.y + kScreenHalfHeight); ++y) {
+        for (int x = std::max(0, player.pos.x - kScreenHalfWidth);
+             x <= std::min(width - 1, player.pos.x + kScreenHalfWidth); ++x) {
+            const auto i = static_cast<std::size_t>(y * width + x);
+            cells[i] = Seen{};
+            onScreen[i] = true;
+        }
+    }
+}
+
+void Sight::Show(Pos p, Seen seen) {
+    if (OnBoard(p)) {
+        const auto i = static_cast<std::size_t>(p.y * width + p.x);
+        cells[i] = std::move(seen);
+        onScreen[i] = true;
+    }
 }
 
 const Seen& Sight::At(Pos p) const {

@@ -26,6 +26,8 @@ struct Seen {
     int stack = 0;   ///< only for FaceUp: the number drawn on the card
 
     bool empty() const { return kind == Kind::Empty; }
+
+    friend bool operator==(const Seen&, const Seen&) = default;
 };
 
 struct SlotView {
@@ -34,6 +36,8 @@ struct SlotView {
     std::string id;
     int stack = 0;
     bool free() const { return id.empty(); }
+
+    friend bool operator==(const SlotView&, const SlotView&) = default;
 };
 
 struct BackpackView {
@@ -42,6 +46,8 @@ struct BackpackView {
     std::string panel;
     bool shown = false;
     std::vector<SlotView> slots;
+
+    friend bool operator==(const BackpackView&, const BackpackView&) = default;
 };
 
 struct UpgradeSlotView {
@@ -49,11 +55,15 @@ struct UpgradeSlotView {
     std::string kind;  ///< "Drill", "Engine", "Detector", "Attachment"
     std::string card;
     std::string id;
+
+    friend bool operator==(const UpgradeSlotView&, const UpgradeSlotView&) = default;
 };
 
 struct ButtonView {
     std::string path;
     bool interactable = true;
+
+    friend bool operator==(const ButtonView&, const ButtonView&) = default;
 };
 
 struct CraftingView {
@@ -66,6 +76,8 @@ struct CraftingView {
     std::string chosen;
     ButtonView confirm;
     std::string left, right, cancel;
+
+    friend bool operator==(const CraftingView&, const CraftingView&) = default;
 };
 
 struct PlayerView {
@@ -74,11 +86,15 @@ struct PlayerView {
     int hp = 0, hpLimit = 0;
     int excavationDepth = 0, detectionRange = 0;
     std::vector<std::string> upgrades;
+
+    friend bool operator==(const PlayerView&, const PlayerView&) = default;
 };
 
 struct Member {
     std::string id;
     Pos pos;
+
+    friend bool operator==(const Member&, const Member&) = default;
 };
 
 struct Sight {
@@ -115,6 +131,12 @@ struct Sight {
     long endRounds = 0;
     double endSeconds = 0;
     bool endCamera = false;
+
+    /// Starts the board's picture before its cards are read: around the player the screen
+    /// shows every cell (empty until a card is shown there), beyond it only fog.
+    void LayScreen(int boardWidth, int boardHeight);
+    /// A cell whose card view is on.
+    void Show(Pos p, Seen seen);
 
     bool OnBoard(Pos p) const { return p.x >= 0 && p.y >= 0 && p.x < width && p.y < height; }
     const Seen& At(Pos p) const;
