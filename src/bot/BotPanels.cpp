@@ -40,7 +40,7 @@ void Bot::ClosePanels() {
     Look();
 }
 
-std::optional<SlotView> Bot::OpenBackpackOf(const SlotView& wanted) {
+std::optional<SlotView> Bot::OpenBackpackOf(SlotView wanted) {
     for (const BackpackView& b : s_.backpacks) {
         for (std::size_t i = 0; i < b.slots.size(); ++i) {
             if (b.slots[i].path != wanted.path) {
