@@ -47,6 +47,7 @@ bool RoundTrace::Read(State& state) const {
     state.made = story->figures().made.size();
     const game::PlayerCardDisplay* view = board->playerDisplay.Get();
     state.falling = view != nullptr && view->isFalling();
+    state.walking = view != nullptr && view->isMoving() && !state.falling;
     state.busy = GameBusy(session_);
     return true;
 }
@@ -75,26 +76,37 @@ void RoundTrace::AfterFrame() {
     last_ = now;
 }
 
-void RoundTrace::AddRound(const State& now) {
-    RoundAct act = RoundAct::Other;
+RoundAct RoundTrace::ActOf(const State& now) const {
+    // A round in which the train hangs free also lifts it a row on the player's turn, so
+    // where the player ends up does not tell a step from a fall: the view's walk does.
     const int moved = std::abs(now.x - last_.x) + std::abs(now.y - last_.y);
     if (now.digs > last_.digs) {
-        act = RoundAct::Dig;
-    } else if (now.deaths > last_.deaths && moved > 1) {
-        act = RoundAct::Carried;
-    } else if (now.falling || moved > 1) {
-        // A step or a dig that leaves the train hanging falls on in the frame it ends in.
-        act = RoundAct::Fall;
-    } else if (moved == 1) {
-        act = RoundAct::Step;
+        return RoundAct::Dig;
     }
+    if (now.deaths > last_.deaths && moved > 1) {
+        return RoundAct::Carried;
+    }
+    if (now.falling) {
+        return RoundAct::Fall;
+    }
+    return now.walking || moved > 0 ? RoundAct::Step : RoundAct::Other;
+}
+
+void RoundTrace::AddRound(const State& now) {
+    const RoundAct act = ActOf(now);
     // A frame seldom plays more than one round; each still gets its line.
     for (long r = last_.rounds + 1; r <= now.rounds; ++r) {
-        TraceLine line{r,      now.time, now.y, now.fuel,
-                       now.hp, act,      now.x, now.y < static_cast<int>(game::rules::kSurfaceRows),
-                       rest_,  {}};
+        lines_.push_back({r,
+                          now.time,
+                          now.y,
+                          now.fuel,
+                          now.hp,
+                          act,
+                          now.x,
+                          now.y < static_cast<int>(game::rules::kSurfaceRows),
+                          rest_,
+                          {}});
         rest_ = 0;
-        lines_.push_back(std::move(line));
     }
     for (std::string& event : pending_) {
         lines_.front().events.push_back(std::move(event));

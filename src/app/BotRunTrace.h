@@ -56,9 +56,12 @@ private:
         int deaths = 0;
         std::size_t made = 0;
         bool falling = false;
+        bool walking = false;  ///< a walk in flight
         bool busy = false;
     };
     bool Read(State& state) const;
+    /// What the rounds since the last frame were, by what changed.
+    RoundAct ActOf(const State& now) const;
     void AddRound(const State& now);
     void NoteEvents(const State& now);
     void AddEvent(std::string event);
