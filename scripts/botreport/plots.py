@@ -1,6 +1,7 @@
 """The report's figures, in the Okabe-Ito palette, which colour-blind readers tell apart."""
 
 import os
+import textwrap
 
 import matplotlib
 
@@ -39,8 +40,11 @@ def plot_depth(out, runs):
     cols = min(4, len(seeds))
     rows = _grid(len(seeds), cols)
     longest = max(run.trace[-1].rounds for run in runs.values() if run.trace)
-    fig = plt.figure(figsize=(4.2 * cols, 3.4 * rows + 0.8))
-    outer = fig.add_gridspec(rows, cols, hspace=0.45, wspace=0.25)
+    height = 3.4 * rows + 1.2
+    fig = plt.figure(figsize=(4.2 * cols, height))
+    # Room above for the legend and the first titles, below for the axis' name.
+    outer = fig.add_gridspec(rows, cols, hspace=0.45, wspace=0.25, top=1 - 0.9 / height,
+                             bottom=0.6 / height)
     for n, seed in enumerate(seeds):
         trace = runs[seed].trace
         cell = outer[n // cols, n % cols].subgridspec(2, 1, height_ratios=[2.2, 1], hspace=0.08)
@@ -79,9 +83,9 @@ def plot_depth(out, runs):
     handles += [plt.Line2D([], [], color=OKABE_ITO["orange"], label="fuel"),
                 plt.Line2D([], [], color=OKABE_ITO["green"], label="hit points"),
                 plt.Line2D([], [], color=OKABE_ITO["grey"], linestyle=":", label=f"row {tables.TOP_ROWS}")]
-    fig.legend(handles=handles, loc="upper center", ncol=len(handles), fontsize="small",
-               frameon=False)
-    fig.supxlabel("rounds (the same scale in every panel)")
+    fig.legend(handles=handles, loc="lower center", ncol=len(handles), fontsize="small",
+               frameon=False, bbox_to_anchor=(0.5, 1 - 0.5 / height))
+    fig.supxlabel("rounds (the same scale in every panel)", y=0.15 / height)
     name = "depth.png"
     fig.savefig(os.path.join(out, name), dpi=90, bbox_inches="tight")
     plt.close(fig)
@@ -120,12 +124,12 @@ def plot_deepest(out, captions):
         return None
     cols = min(5, len(shots))
     rows = _grid(len(shots), cols)
-    fig, axes = plt.subplots(rows, cols, figsize=(3.2 * cols, 5.2 * rows), squeeze=False)
+    fig, axes = plt.subplots(rows, cols, figsize=(3.2 * cols, 6.0 * rows), squeeze=False)
     for ax in axes.flat:
         ax.axis("off")
     for ax, (seed, text) in zip(axes.flat, shots):
         ax.imshow(plt.imread(os.path.join(out, f"seed-{seed}.png")))
-        ax.set_title(text, fontsize="x-small", wrap=True)
+        ax.set_title(textwrap.fill(text, 34), fontsize="small")
     name = "deepest.png"
     fig.tight_layout()
     fig.savefig(os.path.join(out, name), dpi=80)

@@ -139,24 +139,29 @@ def recipe_table(runs, offered):
     return rows
 
 
+# The closing card's row: from there on the ending plays, and the bot pictures no more.
+LAST_ROW = 99
+
+
 def deepest_moment(run):
-    """(row, round) of the first round at the run's deepest row."""
-    if not run.trace:
+    """(row, round) of the first round at the deepest row before the ending."""
+    rows = [r for r in run.trace if r.row < LAST_ROW or not run.won]
+    if not rows:
         return None
-    bottom = max(r.row for r in run.trace)
-    return bottom, next(r.rounds for r in run.trace if r.row == bottom)
+    bottom = max(r.row for r in rows)
+    return bottom, next(r.rounds for r in rows if r.row == bottom)
 
 
 def withheld_table(base, sweeps):
     """Per withheld recipe: on each board of the sweep the rounds it saves (rounds without
     it less rounds with it), or None where the board was not won without it. Boards the
-    full run did not win are left out."""
+    full run did not win, and runs that left no closing line, are left out."""
     table = {}
     for recipe, runs in sweeps.items():
         saved = {}
         for seed, run in runs.items():
             full = base.get(seed)
-            if full is None or not full.won:
+            if full is None or not full.won or run.result is None:
                 continue
             saved[seed] = run.rounds - full.rounds if run.won else None
         table[recipe] = saved

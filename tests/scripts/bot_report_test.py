@@ -107,9 +107,11 @@ class Recipes(unittest.TestCase):
         base = {1: run_of(1, True, 100, []), 2: run_of(2, True, 100, []),
                 3: run_of(3, False, 100, [])}
         without = {"A": {1: run_of(1, True, 130, []), 2: run_of(2, False, 90, []),
-                         3: run_of(3, True, 10, [])}}
+                         3: run_of(3, True, 10, []), 4: runs.Run(4, None, [])}}
+        base[4] = run_of(4, True, 100, [])
         saved = tables.withheld_table(base, without)["A"]
-        self.assertEqual(saved, {1: 30, 2: None}, "a board the full run lost is left out")
+        self.assertEqual(saved, {1: 30, 2: None},
+                         "a board the full run lost, and a run without its line, are left out")
         self.assertEqual(tables.summarise_saved(saved), (30, [2]))
 
 
