@@ -151,7 +151,8 @@ def load_withheld(folder, seeds):
     if not os.path.isdir(folder):
         return sweeps
     for recipe in sorted(os.listdir(folder)):
-        sweeps[recipe] = runs_io.load_runs(os.path.join(folder, recipe), seeds)
+        if os.path.isdir(os.path.join(folder, recipe)):
+            sweeps[recipe] = runs_io.load_runs(os.path.join(folder, recipe), seeds)
     return sweeps
 
 
