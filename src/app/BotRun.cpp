@@ -1,32 +1,22 @@
 #include "app/BotRun.h"
 
-#include <fstream>
 #include <ostream>
 
 #include "app/BotHands.h"
+#include "app/BotRunTrace.h"
+#include "app/Driver.h"
 #include "app/Options.h"
 #include "bot/Bot.h"
 
 namespace app {
-namespace {
 
-bool WriteTrace(const std::string& path, const bot::BotResult& result, std::ostream& err) {
-    std::ofstream file(path, std::ios::binary);
-    for (const bot::Sample& s : result.samples) {
-        file << s.rounds << ' ' << s.time << ' ' << s.row << ' ' << s.fuel << ' ' << s.hp << '\n';
-    }
-    if (!file) {
-        err << "drilltrain: cannot write the bot's trace to '" << path << "'\n";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-int RunBot(Driver& driver, GameSession& session, Frontend& frontend, const Options& options,
-           std::ostream& out, std::ostream& err) {
-    DriverHands hands(driver, session, frontend, options.mode != Mode::Headless);
+int RunBot(GameSession& session, Frontend& frontend, const Options& options, std::ostream& out,
+           std::ostream& err) {
+    // The trace watches the game between the bot's commands, frame by frame.
+    RoundTrace trace(session);
+    TracingFrontend traced(frontend, trace);
+    Driver driver(session, traced, options.maxFrames);
+    DriverHands hands(driver, session, traced, options.mode != Mode::Headless);
     bot::BotConfig config;
     config.seed = options.seed.value_or(0);
     config.shotPath = options.botShotPath;
@@ -39,7 +29,7 @@ int RunBot(Driver& driver, GameSession& session, Frontend& frontend, const Optio
         err << "drilltrain: the bot gave a command the driver refused: " << hands.error() << '\n';
         return 2;
     }
-    if (!options.botTracePath.empty() && !WriteTrace(options.botTracePath, result, err)) {
+    if (!options.botTracePath.empty() && !trace.Write(options.botTracePath, err)) {
         return 2;
     }
     out << result.Summary().dump() << '\n';

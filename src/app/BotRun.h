@@ -5,13 +5,12 @@
 
 namespace app {
 
-class Driver;
 class Frontend;
 class GameSession;
 struct Options;
 
 /// Plays until the ending or the bot gives up; writes the closing JSON line to `out`.
-int RunBot(Driver& driver, GameSession& session, Frontend& frontend, const Options& options,
-           std::ostream& out, std::ostream& err);
+int RunBot(GameSession& session, Frontend& frontend, const Options& options, std::ostream& out,
+           std::ostream& err);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "game/content/BoardFile.h"
 #include "game/content/KeptSettings.h"
+#include "game/content/Withhold.h"
 #include "game/hud/EndScreen.h"
 #include "game/screen/PrivacyAgreement.h"
 
@@ -43,6 +44,12 @@ std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::P
     }
     std::unique_ptr<GameSession> session(new GameSession());
     session->content_ = std::move(loaded).value();
+    if (std::string refused =
+            game::WithholdRecipes(session->content_.cards.cardCollection, config.withheld);
+        !refused.empty()) {
+        error = "--withhold: " + refused;
+        return nullptr;
+    }
     if (!config.boardFile.empty()) {
         const game::Content& content = session->content_;
         game::BoardRules rules;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Storage.h"
@@ -23,6 +24,8 @@ public:
         /// A hand-made board instead of a generated one; empty: none.
         std::filesystem::path boardFile;
         bool skipStory = false;
+        /// Cards no station offers in this run.
+        std::vector<std::string> withheld;
         /// Where the settings are kept; null keeps nothing.
         std::shared_ptr<engine::Storage> storage;
         /// The language chosen at start, over the kept one; none keeps the kept one.

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <functional>
 
@@ -44,6 +46,24 @@ bool ParseSaveOption(const std::string& arg, const std::function<bool(std::strin
     return true;
 }
 
+/// "ID[,ID...]": identifiers of letters, digits and '_', as the catalogue writes them.
+bool ParseIdList(const std::string& text, std::vector<std::string>& out) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string id = text.substr(start, comma - start);
+        const bool plain = std::all_of(id.begin(), id.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+        });
+        if (id.empty() || !plain) {
+            return false;
+        }
+        out.push_back(id);
+        start = comma + 1;
+    }
+    return true;
+}
+
 /// What the save options cannot go with.
 std::string CheckSaveOptions(const Options& o) {
     if (o.noSave && !o.savePath.empty()) {
@@ -81,7 +101,8 @@ std::string UsageText() {
            "  --bot             let the bot play; with --headless it prints one JSON line\n"
            "                    of how far it got when it stops\n"
            "  --bot-shot FILE   with --bot: a PNG of the deepest moment (needs drawing)\n"
-           "  --bot-trace FILE  with --bot: rounds, time, row, fuel and hp, one line a round\n"
+           "  --bot-trace FILE  with --bot: a line a round (what it was, row, fuel, hp, ...)\n"
+           "  --withhold ID,... take these cards off every station's crafting pages\n"
            "  --lang zh|en      the language of the game's texts (default: the kept choice)\n"
            "  --save FILE       keep the save in FILE and the settings beside it (headless\n"
            "                    and offscreen runs keep nothing without it)\n"
@@ -180,6 +201,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--bot-trace") {
             if (!value(o.botTracePath) || o.botTracePath.empty()) {
                 return fail("--bot-trace needs a file name");
+            }
+        } else if (arg == "--withhold") {
+            if (!value(v) || !ParseIdList(v, o.withheld)) {
+                return fail("--withhold needs card ids joined by commas, got '" + v + "'");
             }
         } else if (arg == "--screenshot") {
             if (!value(o.screenshotPath) || o.screenshotPath.empty()) {

@@ -37,6 +37,9 @@ struct Options {
     bool bot = false;
     std::string botShotPath;
     std::string botTracePath;
+    /// Cards taken off every station's crafting pages (--withhold); checked against the
+    /// catalogue once it is loaded.
+    std::vector<std::string> withheld;
     std::string language;  ///< --lang: "zh" or "en"; empty: the kept choice
     /// The save's file instead of the data folder's save.json (the settings beside it);
     /// empty: that one.

@@ -72,10 +72,10 @@ bool ReadScript(const Options& options, ParsedScript& script, std::ostream& err)
 
 int RunSession(GameSession& session, Frontend& frontend, const Options& options,
                const ParsedScript& script, std::ostream& out, std::ostream& err) {
-    Driver driver(session, frontend, options.maxFrames);
     if (options.bot) {
-        return RunBot(driver, session, frontend, options, out, err);
+        return RunBot(session, frontend, options, out, err);
     }
+    Driver driver(session, frontend, options.maxFrames);
     if (!options.scriptPath.empty()) {
         std::string error;
         const Driver::Outcome outcome = driver.Run(script.commands, out, error);
@@ -129,6 +129,7 @@ GameSession::Config SessionConfig(const Options& options) {
     config.createMode = options.createMode;
     config.boardFile = options.boardPath;
     config.skipStory = options.skipStory;
+    config.withheld = options.withheld;
     config.storage = MakeUserStorage(options);
     config.language = ChosenLanguage(options);
     return config;

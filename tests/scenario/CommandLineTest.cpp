@@ -28,6 +28,13 @@ TEST(CommandLine, BadInputIsOneClearLineAndExitCodeTwo) {
          "it is a folder"},
         {{"--headless", "--script", "/proc/self/mem"}, "cannot read the script '/proc/self/mem'"},
         {{"--headless", "--data", "/nonexistent/data"}, "/nonexistent/data"},
+        // Withheld recipes: a list with a hole, a card nobody has, a card no station makes.
+        {{"--headless", "--withhold", "YuanTieZuan,,HuCang"}, "--withhold needs card ids"},
+        {{"--headless", "--withhold", "../YuanTieZuan"}, "--withhold needs card ids"},
+        {{"--headless", "--data", DRILLTRAIN_DATA_DIR, "--withhold", "YuanTieZuan,NoSuchCard"},
+         "--withhold: 'NoSuchCard' is no card of the catalogue"},
+        {{"--headless", "--data", DRILLTRAIN_DATA_DIR, "--withhold", "SuiShi"},
+         "--withhold: no station makes 'SuiShi'"},
     };
     for (const Case& c : cases) {
         const auto r = RunGame(c.args);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,50 @@ TEST(CraftingScenario, AStationMakesADrillFromTheTrainsBackpacksAndTheFirstMakeT
     EXPECT_FALSE(Playing(dumps[0], "Make"));
     EXPECT_TRUE(after["story"]["isMakeDill"].get<bool>());
     EXPECT_FALSE(after["story"]["isMakeCarriage"].get<bool>());
+}
+
+TEST(CraftingScenario, AWithheldCardIsOnNoPageAndCannotBeMade) {
+    // The materials of the iron drill at hand: with the drill and the hold withheld, no
+    // page lists either, and confirm makes no drill.
+    const auto board = scenario::TempFile("withheld-board.json", R"({
+        "origin": [23, 4], "rows": ["C...", "...P"],
+        "legend": {"C": "Crafting"},
+        "player": {"backpack": [["SuiShi", 5], ["YuanTie", 3]]}})");
+    std::string script = "start\nwait 2\ntap 23 4\nframes 2\ndump\n";
+    for (int page = 2; page <= 6; ++page) {
+        script += "tap-ui " + kPanel + "/RightPageButton\nframes 2\ndump\n";
+    }
+    for (int page = 6; page > 1; --page) {
+        script += "tap-ui " + kPanel + "/LeftPageButton\nframes 2\n";
+    }
+    script += "tap-ui " + kPanel + "/ConfirmButton\nframes 5\ndump\n";
+    const auto r = RunScript("withheld-board", script,
+                             {"--seed", "7", "--skip-story", "--board", board.string(),
+                              "--withhold", "YuanTieZuan,HuCang"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 7u);
+    std::vector<std::string> listed;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const json& panel = dumps[i].at("crafting").at(0);
+        EXPECT_EQ(panel["page"], static_cast<int>(i) + 1);
+        for (const json& entry : panel.at("entries")) {
+            listed.push_back(entry.at("id").get<std::string>());
+        }
+    }
+    const auto has = [&listed](const char* id) {
+        return std::find(listed.begin(), listed.end(), id) != listed.end();
+    };
+    EXPECT_FALSE(has("YuanTieZuan"));
+    EXPECT_FALSE(has("HuCang"));
+    EXPECT_TRUE(has("NieHeZuan")) << "the other drills stay";
+    EXPECT_TRUE(has("RanLiaoShi")) << "the other carriages stay";
+    EXPECT_NE(dumps[0].at("crafting").at(0)["chosen"], "YuanTieZuan");
+    const json& after = dumps[6];
+    EXPECT_EQ(Held(after.at("backpacks").at(0)),
+              (std::vector<std::string>{"SuiShix5", "YuanTiex3", "", "", ""}))
+        << "nothing was made, nothing was spent";
+    EXPECT_FALSE(after["story"]["isMakeDill"].get<bool>());
 }
 
 TEST(CraftingScenario, InCreativeModeAStationMakesACarriageIntoThePlayersBackpack) {
