@@ -110,7 +110,8 @@ private:
     void ClosePanels();
     /// Opens the backpack panel that holds `slot` and reads the slot again: an opened panel
     /// is drawn above the others, which renumbers the panels' paths.
-    /// `slot` is taken by value: opening a panel looks again, which replaces the sight it came from.
+    /// `slot` is taken by value: opening a panel looks again, which replaces the sight it came
+    /// from.
     std::optional<SlotView> OpenBackpackOf(SlotView slot);
     const SlotView* FreeBackpackSlot() const;
 
