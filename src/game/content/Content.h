@@ -28,7 +28,8 @@ struct Content {
 };
 
 /// Loads "settings.json", "cards.json", "chats.json", "audio.json" and "english.json" from
-/// `dataDir`; the first broken file ends it.
-LoadResult<Content> LoadContent(const std::filesystem::path& dataDir);
+/// `dataDir`; the first broken file ends it. `sounds` says whether the sounds' samples are read.
+LoadResult<Content> LoadContent(const std::filesystem::path& dataDir,
+                                SoundData sounds = SoundData::Samples);
 
 }  // namespace game
