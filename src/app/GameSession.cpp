@@ -37,7 +37,7 @@ game::GameScene::Kept GameSession::KeptSettings() {
 
 std::unique_ptr<GameSession> GameSession::Create(const Config& config, engine::Platform* platform,
                                                  std::string& error) {
-    auto loaded = game::LoadContent(config.dataDir);
+    auto loaded = game::LoadContent(config.dataDir, config.sounds);
     if (!loaded) {
         error = loaded.error();
         return nullptr;

@@ -30,6 +30,9 @@ public:
         std::shared_ptr<engine::Storage> storage;
         /// The language chosen at start, over the kept one; none keeps the kept one.
         std::optional<game::Language> language;
+        /// Samples only for a run that plays them aloud; lengths alone keep a silent run's
+        /// sounds ending on time.
+        game::SoundData sounds = game::SoundData::Samples;
     };
 
     /// Loads the data and builds the scene; nullptr with `error` set when the data is broken.

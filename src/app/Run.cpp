@@ -158,9 +158,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return kBadInput;
     }
 
-    const GameSession::Config config = SessionConfig(options);
+    GameSession::Config config = SessionConfig(options);
 
     if (options.mode == Mode::Headless) {
+        // Nothing is heard without a backend that plays sound: no samples to read.
+        config.sounds = game::SoundData::LengthsOnly;
         backend::HeadlessPlatform platform;
         if (options.size) {
             platform.SetScreenSize({static_cast<float>(options.size->width),

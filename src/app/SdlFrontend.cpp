@@ -40,6 +40,8 @@ int RunSdl(const Options& options, const GameSession::Config& config,
         sdlOptions.width = options.size->width;
         sdlOptions.height = options.size->height;
     }
+    // Offscreen runs are for pictures and scripts: they open no sound device.
+    sdlOptions.audio = !offscreen;
     // The bot offscreen wants only its pictures; a window shows every frame to watch it.
     sdlOptions.drawEveryFrame = !(offscreen && options.bot);
     // Scripts and screenshots replay the same frames whatever the machine's speed.
@@ -52,7 +54,11 @@ int RunSdl(const Options& options, const GameSession::Config& config,
         err << "drilltrain: " << error << '\n';
         return 2;
     }
-    auto session = GameSession::Create(config, &sdl->platform(), error);
+    GameSession::Config sessionConfig = config;
+    if (!sdl->audioAvailable()) {
+        sessionConfig.sounds = game::SoundData::LengthsOnly;
+    }
+    auto session = GameSession::Create(sessionConfig, &sdl->platform(), error);
     if (!session) {
         err << "drilltrain: " << error << '\n';
         return 2;

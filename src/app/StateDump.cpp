@@ -367,16 +367,24 @@ Json Consent(const game::PrivacyAgreement* consent) {
 
 Json Audio(const game::AudioManager& audio) {
     Json playing = Json::array();
+    // A run that plays nothing aloud reads the sounds' lengths alone.
+    bool samplesLoaded = false;
     for (const auto* group : {&audio.bgmSource, &audio.seSource}) {
         for (const auto& ref : *group) {
-            if (const engine::AudioSource* source = ref.Get(); source && source->isPlaying()) {
+            const engine::AudioSource* source = ref.Get();
+            if (source == nullptr) {
+                continue;
+            }
+            if (source->isPlaying()) {
                 playing.push_back(source->gameObject().name());
             }
+            samplesLoaded = samplesLoaded || (source->clip && !source->clip->samples().empty());
         }
     }
     return Json{{"playing", std::move(playing)},
                 {"bgmVolume", audio.GetBgmVolume()},
-                {"seVolume", audio.GetSEVolume()}};
+                {"seVolume", audio.GetSEVolume()},
+                {"samplesLoaded", samplesLoaded}};
 }
 
 Json Dialogs(const game::DialogManager& dialogs) {

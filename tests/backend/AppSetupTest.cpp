@@ -107,6 +107,30 @@ TEST(SdlAppCreate, WithoutASoundDeviceTheGameRunsSilentAndSaysSoOnce) {
     EXPECT_TRUE(engine::Debug::Contains("no sound"));
 }
 
+TEST(SdlAppCreate, WithoutASoundDeviceSoundsStillEndWhenTheyWould) {
+    sdltest::UseOffscreenDrivers();
+    ScopedEnv noSound("SDL_AUDIODRIVER", "no_such_driver");
+    std::string error;
+    auto app = backend::SdlApp::Create(sdltest::OffscreenOptions(), error);
+    ASSERT_NE(app, nullptr) << error;
+    ASSERT_FALSE(app->audioAvailable());
+    engine::Scene scene;
+    app->Attach(scene);
+    auto& source = scene.CreateObject("Effect").AddComponent<engine::AudioSource>();
+    // A tenth of a second: six frames at the fixed step.
+    source.clip = std::make_shared<const engine::AudioClip>("blip", 1000, 1,
+                                                            std::vector<std::int16_t>(100, 1));
+    source.Play();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(app->RunFrame());
+    }
+    EXPECT_TRUE(source.isPlaying()) << "half way through";
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(app->RunFrame());
+    }
+    EXPECT_FALSE(source.isPlaying()) << "over after its length";
+}
+
 TEST(SdlAppCreate, SceneSeesTheOutputSizeAndTheClockStep) {
     sdltest::UseOffscreenDrivers();
     std::string error;

@@ -19,6 +19,8 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 const std::string kShippedDig = std::string(DRILLTRAIN_DATA_DIR) + "/sounds/Dig.ogg";
+// A tune: a stream of many pages.
+const std::string kShippedTune = std::string(DRILLTRAIN_DATA_DIR) + "/sounds/TheEndBgm.ogg";
 
 Bytes ReadBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -94,6 +96,133 @@ TEST(OggVorbisFile, EveryCutOrFlippedByteIsRefusedOrDecodedNeverACrash) {
     }
 }
 
+/// The offsets where each Ogg page of `bytes` begins.
+std::vector<std::size_t> PageStarts(const Bytes& bytes) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at + 27 <= bytes.size();) {
+        starts.push_back(at);
+        const std::size_t segments = bytes[at + 26];
+        std::size_t body = 0;
+        for (std::size_t s = 0; s < segments && at + 27 + s < bytes.size(); ++s) {
+            body += bytes[at + 27 + s];
+        }
+        at += 27 + segments + body;
+    }
+    return starts;
+}
+
+TEST(OggVorbisLength, EveryShippedSoundsLengthAloneEqualsItsDecodedLength) {
+    int sounds = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(DRILLTRAIN_DATA_DIR) + "/sounds")) {
+        if (entry.path().extension() != ".ogg") {
+            continue;
+        }
+        ++sounds;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string error;
+        const auto decoded = engine::LoadSound(entry.path().string(), error);
+        ASSERT_TRUE(decoded.has_value()) << error;
+        const auto length = engine::LoadSoundLength(entry.path().string(), error);
+        ASSERT_TRUE(length.has_value()) << error;
+        EXPECT_EQ(length->name(), decoded->name());
+        EXPECT_EQ(length->frameCount(), decoded->frameCount());
+        EXPECT_EQ(length->sampleRate(), decoded->sampleRate());
+        EXPECT_EQ(length->channels(), decoded->channels());
+        EXPECT_TRUE(length->samples().empty()) << "nothing is decoded";
+        EXPECT_TRUE(length->silent());
+    }
+    EXPECT_GT(sounds, 1) << "the shipped sounds are Ogg Vorbis";
+}
+
+TEST(OggVorbisLength, AStreamCutAtAPageEndIsAsLongAsItDecodesTo) {
+    const Bytes good = ReadBytes(kShippedTune);
+    const std::vector<std::size_t> starts = PageStarts(good);
+    ASSERT_GT(starts.size(), 10u);
+    // Cut before the first sound page, after it, and at pages spread over the tune.
+    for (std::size_t page = 2; page < starts.size(); page += page < 4 ? 1 : 7) {
+        SCOPED_TRACE(page);
+        const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(starts[page]));
+        std::string error;
+        const auto decoded = engine::ParseOggVorbis(cut, "cut", error);
+        const auto length = engine::ParseOggVorbisLength(cut, "cut", error);
+        ASSERT_EQ(length.has_value(), decoded.has_value()) << error;
+        if (decoded) {
+            EXPECT_EQ(length->frameCount(), decoded->frameCount());
+        }
+    }
+}
+
+TEST(OggVorbisLength, BrokenHeadersOrPagesGiveAReasonInsteadOfALength) {
+    const Bytes good = ReadBytes(kShippedTune);
+    const std::vector<std::size_t> starts = PageStarts(good);
+    ASSERT_GT(starts.size(), 10u);
+    const std::size_t last = starts.back();
+    auto patched = [&good](std::size_t at, unsigned char value) {
+        Bytes b = good;
+        b[at] = value;
+        return b;
+    };
+    Bytes noGranule = good;
+    for (const std::size_t at : starts) {
+        std::fill(noGranule.begin() + static_cast<std::ptrdiff_t>(at + 6),
+                  noGranule.begin() + static_cast<std::ptrdiff_t>(at + 14), 0);
+    }
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", {}, "cut short"},
+        {"only the page mark", Bytes{'O', 'g', 'g', 'S'}, "cut short"},
+        {"another codec", patched(29, 'x'), "Vorbis headers are broken"},
+        {"a later page version", patched(4, 1), "Ogg pages are broken"},
+        {"three channels", patched(39, 3), "unsupported channel count 3"},
+        {"a last page of a later version", patched(last + 4, 1), "Ogg pages are broken"},
+        {"a last page of another stream", patched(last + 14, good[last + 14] ^ 1),
+         "Ogg pages are broken"},
+        {"a page skipped in the count", patched(last + 18, good[last + 18] + 1), "out of order"},
+        {"the last page cut short", Bytes(good.begin(), good.end() - 1), "cut short"},
+        {"bytes after the last page",
+         [&good] {
+             Bytes b = good;
+             b.push_back('x');
+             return b;
+         }(),
+         "Ogg pages are broken"},
+        {"no page gives a position", noGranule, "holds no sound"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(engine::ParseOggVorbisLength(c.bytes, "bad", error).has_value());
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(OggVorbisLength, EveryCutOrFlippedByteIsRefusedOrGivesALengthNeverACrash) {
+    const Bytes good = ReadBytes(kShippedDig);
+    std::string error;
+    const auto whole = engine::ParseOggVorbisLength(good, "whole", error);
+    ASSERT_TRUE(whole.has_value()) << error;
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        SCOPED_TRACE(n);
+        error.clear();
+        const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+        const auto clip = engine::ParseOggVorbisLength(cut, "cut", error);
+        if (clip) {
+            EXPECT_LE(clip->frameCount(), whole->frameCount());
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
+        Bytes flipped = good;
+        flipped[n] ^= 0x5a;
+        error.clear();
+        const auto changed = engine::ParseOggVorbisLength(flipped, "flipped", error);
+        EXPECT_TRUE(changed.has_value() || !error.empty());
+    }
+}
+
 TEST(SoundFile, PicksTheReaderByTheFirstBytesAndNamesTheClipAfterTheFile) {
     const auto dir =
         std::filesystem::temp_directory_path() /
@@ -122,6 +251,20 @@ TEST(SoundFile, PicksTheReaderByTheFirstBytesAndNamesTheClipAfterTheFile) {
     EXPECT_NE(error.find("junk.ogg: neither an Ogg Vorbis nor a RIFF/WAVE file"), std::string::npos)
         << error;
     EXPECT_FALSE(engine::LoadSound((dir / "missing.ogg").string(), error).has_value());
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+
+    // The lengths alone pick their reader the same way.
+    const auto oggLength = engine::LoadSoundLength((dir / "looks-like.wav").string(), error);
+    ASSERT_TRUE(oggLength.has_value()) << error;
+    EXPECT_EQ(oggLength->name(), "looks-like");
+    EXPECT_EQ(oggLength->frameCount(), ogg->frameCount());
+    const auto wavLength = engine::LoadSoundLength((dir / "beep.ogg").string(), error);
+    ASSERT_TRUE(wavLength.has_value()) << error;
+    EXPECT_EQ(wavLength->frameCount(), beep.frameCount());
+    EXPECT_FALSE(engine::LoadSoundLength((dir / "junk.ogg").string(), error).has_value());
+    EXPECT_NE(error.find("junk.ogg: neither an Ogg Vorbis nor a RIFF/WAVE file"), std::string::npos)
+        << error;
+    EXPECT_FALSE(engine::LoadSoundLength((dir / "missing.ogg").string(), error).has_value());
     EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
     std::filesystem::remove_all(dir);
 }

@@ -93,18 +93,20 @@ TEST_F(WavFileTest, ReadsFilesWithExtraChunks) {
     EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{5, 6, 7}));
 }
 
-TEST_F(WavFileTest, BadFilesGiveAReasonInsteadOfAClip) {
+struct BadFile {
+    const char* what;
+    Bytes bytes;
+    const char* reason;
+};
+
+std::vector<BadFile> BadFiles() {
     const Bytes good = WavBytes(2, 100, {1, 2, 3, 4});
     auto patched = [&good](std::size_t at, unsigned char value) {
         Bytes b = good;
         b[at] = value;
         return b;
     };
-    const struct {
-        const char* what;
-        Bytes bytes;
-        const char* reason;
-    } cases[] = {
+    return {
         {"empty", {}, "not a RIFF/WAVE file"},
         {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'},
          "not a RIFF/WAVE file"},
@@ -123,7 +125,10 @@ TEST_F(WavFileTest, BadFilesGiveAReasonInsteadOfAClip) {
          }(),
          "sample rate"},
     };
-    for (const auto& c : cases) {
+}
+
+TEST_F(WavFileTest, BadFilesGiveAReasonInsteadOfAClip) {
+    for (const auto& c : BadFiles()) {
         SCOPED_TRACE(c.what);
         std::string error;
         EXPECT_FALSE(engine::ParseWav(c.bytes, "bad", error).has_value());
@@ -156,6 +161,64 @@ TEST_F(WavFileTest, MissingAndUnwritablePathsAreReported) {
     const AudioClip clip("x", 100, 1, {1});
     EXPECT_FALSE(engine::SaveWav(clip, PathOf("no/such/dir/x.wav"), error));
     EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(WavFileTest, TheLengthAloneMatchesTheWholeFileAndHoldsNoSamples) {
+    Bytes withList = WavBytes(1, 100, {5, 6, 7});
+    const Bytes list{'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    withList.insert(withList.begin() + 36, list.begin(), list.end());
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {{"mono", WavBytes(1, 22050, std::vector<std::int16_t>(1001, 7))},
+                 {"stereo", WavBytes(2, 44100, {100, -100, 200, -200, 1, 2})},
+                 {"extra chunk", withList},
+                 {"no samples", WavBytes(1, 8000, {})}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PathOf("sound.wav");
+        WriteBytes(path, c.bytes);
+        std::string error;
+        const auto whole = engine::LoadWav(path, error);
+        ASSERT_TRUE(whole.has_value()) << error;
+        const auto length = engine::LoadWavLength(path, error);
+        ASSERT_TRUE(length.has_value()) << error;
+        EXPECT_EQ(length->name(), "sound");
+        EXPECT_EQ(length->sampleRate(), whole->sampleRate());
+        EXPECT_EQ(length->channels(), whole->channels());
+        EXPECT_EQ(length->frameCount(), whole->frameCount());
+        EXPECT_DOUBLE_EQ(length->length(), whole->length());
+        EXPECT_TRUE(length->samples().empty());
+        EXPECT_EQ(length->SampleAt(0, 0), 0.0f) << "a silent clip plays silence";
+    }
+}
+
+TEST_F(WavFileTest, TheLengthAloneRefusesWhatTheWholeFileRefuses) {
+    for (const auto& c : BadFiles()) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PathOf("bad.wav");
+        WriteBytes(path, c.bytes);
+        std::string error;
+        EXPECT_FALSE(engine::LoadWavLength(path, error).has_value());
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_NE(error.find("bad.wav"), std::string::npos) << error;
+    }
+    const Bytes good = WavBytes(1, 100, {1, 2, 3, 4, 5, 6});
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        WriteBytes(PathOf("cut.wav"),
+                   Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)));
+        std::string error;
+        EXPECT_FALSE(engine::LoadWavLength(PathOf("cut.wav"), error).has_value()) << n;
+    }
+    std::string error;
+    EXPECT_FALSE(engine::LoadWavLength(PathOf("missing.wav"), error).has_value());
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ protected:
         config.dataDir = DRILLTRAIN_DATA_DIR;
         config.seed = 7;
         config.skipStory = true;
+        config.sounds = game::SoundData::LengthsOnly;  // headless: nothing is heard
         std::string error;
         session = app::GameSession::Create(config, &platform, error);
         ASSERT_NE(session, nullptr) << error;

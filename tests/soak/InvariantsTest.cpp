@@ -35,6 +35,7 @@ struct StartedGame {
         config.seed = 11;
         // No opening chat: its click panel would cover the panels under test.
         config.skipStory = true;
+        config.sounds = game::SoundData::LengthsOnly;  // headless: nothing is heard
         std::string error;
         session = app::GameSession::Create(config, &platform, error);
         frontend = std::make_unique<app::HeadlessFrontend>(session->scene());

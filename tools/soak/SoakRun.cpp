@@ -52,6 +52,7 @@ SoakOutcome RunSeed(std::uint64_t seed, const SoakConfig& config) {
     sessionConfig.dataDir = config.dataDir;
     sessionConfig.seed = seed;
     sessionConfig.boardFile = config.boardFile;
+    sessionConfig.sounds = game::SoundData::LengthsOnly;  // played headless: nothing is heard
     std::string error;
     auto session = app::GameSession::Create(sessionConfig, &platform, error);
     if (!session) {

@@ -219,7 +219,7 @@ void SdlApp::Impl::FeedAudio(float dt) {
         return;
     }
     engine::AudioMixer& mixer = scene->Service<engine::AudioMixer>();
-    if (!audio) {
+    if (!audio || !audio->available()) {
         // Silent without a sound device, but sounds still end when they would.
         mixer.Advance(dt);
         return;

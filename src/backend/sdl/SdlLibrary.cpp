@@ -1,5 +1,6 @@
 #include "backend/sdl/SdlLibrary.h"
 
+#include <cstdlib>
 #include <string>
 
 #include <SDL.h>
@@ -7,6 +8,25 @@
 #include <SDL_ttf.h>
 
 namespace backend {
+namespace {
+
+/// Wayland's socket lives in XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is a full path.
+bool WaylandReachable() {
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    return (runtimeDir != nullptr && runtimeDir[0] != '\0') ||
+           (socket != nullptr && socket[0] == '/');
+}
+
+/// SDL tries Wayland among its drivers; with no way to reach it the Wayland library only
+/// prints its complaint ahead of everything else. A driver the caller names is kept.
+void SkipUnreachableWayland() {
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && !WaylandReachable()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+}
+
+}  // namespace
 
 SdlLibrary::SdlLibrary(bool offscreen) : offscreen_(offscreen) {
     if (offscreen_) {
@@ -15,6 +35,8 @@ SdlLibrary::SdlLibrary(bool offscreen) : offscreen_(offscreen) {
         // software renderer draws straight into a surface (no Mesa behind it).
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    } else {
+        SkipUnreachableWayland();
     }
     // Touch and mouse each arrive as themselves; nothing is synthesised from the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -42,8 +64,8 @@ SdlLibrary::~SdlLibrary() {
     if (videoUp_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (offscreen_) {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
@@ -54,6 +76,7 @@ SdlLibrary::~SdlLibrary() {
 }
 
 bool DisplayAvailable() {
+    SkipUnreachableWayland();
     bool available = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (available) {
         // With no display SDL falls back to drivers that draw nowhere: that is no display.
@@ -62,6 +85,7 @@ bool DisplayAvailable() {
         available = name != "offscreen" && name != "dummy" && name != "evdev";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
         SDL_Quit();
     }

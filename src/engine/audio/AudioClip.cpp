@@ -11,12 +11,16 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels,
       sampleRate_(std::max(sampleRate, 1)),
       channels_(std::clamp(channels, 1, 2)),
       samples_(std::move(samples)) {
+    frameCount_ = samples_.size() / static_cast<std::size_t>(channels_);
     // A trailing half frame of a stereo clip cannot be played.
-    samples_.resize(frameCount() * static_cast<std::size_t>(channels_));
+    samples_.resize(frameCount_ * static_cast<std::size_t>(channels_));
 }
 
-std::size_t AudioClip::frameCount() const {
-    return samples_.size() / static_cast<std::size_t>(channels_);
+AudioClip AudioClip::Silent(std::string name, int sampleRate, int channels,
+                            std::size_t frameCount) {
+    AudioClip clip(std::move(name), sampleRate, channels, {});
+    clip.frameCount_ = frameCount;
+    return clip;
 }
 
 double AudioClip::length() const {

@@ -9,7 +9,10 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kPageHeaderBytes = 27;  // up to and with the segment count
+constexpr std::size_t kVersionAt = 4;
+constexpr std::size_t kGranuleAt = 6;
 constexpr std::size_t kSerialAt = 14;
+constexpr std::size_t kSequenceAt = 18;
 constexpr std::size_t kSegmentCountAt = 26;
 
 std::uint32_t U32At(std::span<const unsigned char> bytes, std::size_t at) {
@@ -194,6 +197,47 @@ std::vector<OggPacket> LeadingOggPackets(std::span<const unsigned char> bytes, s
         }
     }
     return packets;
+}
+
+OggStreamEnd FindOggStreamEnd(std::span<const unsigned char> bytes) {
+    OggStreamEnd end;
+    const std::uint32_t serial = IsPageStart(bytes, 0) ? U32At(bytes, kSerialAt) : 0;
+    // A page whose packets all run on into the next has this in place of a position.
+    constexpr std::uint64_t kNoPosition = ~std::uint64_t{0};
+    std::size_t at = 0;
+    for (std::uint32_t sequence = 0; at < bytes.size(); ++sequence) {
+        if (!IsPageStart(bytes, at) || bytes[at + kVersionAt] != 0 ||
+            U32At(bytes, at + kSerialAt) != serial) {
+            end.problem = "the Ogg pages are broken";
+            return end;
+        }
+        if (U32At(bytes, at + kSequenceAt) != sequence) {
+            end.problem = "the Ogg pages are out of order";
+            return end;
+        }
+        const std::size_t segments = bytes[at + kSegmentCountAt];
+        const std::size_t table = at + kPageHeaderBytes;
+        if (bytes.size() - table < segments) {
+            end.problem = "the stream is cut short";
+            return end;
+        }
+        std::size_t bodyBytes = 0;
+        for (std::size_t s = 0; s < segments; ++s) {
+            bodyBytes += bytes[table + s];
+        }
+        if (bytes.size() - table - segments < bodyBytes) {
+            end.problem = "the stream is cut short";
+            return end;
+        }
+        const std::uint64_t granule =
+            U32At(bytes, at + kGranuleAt) |
+            (static_cast<std::uint64_t>(U32At(bytes, at + kGranuleAt + 4)) << 32);
+        if (granule != kNoPosition) {
+            end.granule = granule;
+        }
+        at = table + segments + bodyBytes;
+    }
+    return end;
 }
 
 std::string CheckVorbisCodebooks(const OggPacket& packet) {

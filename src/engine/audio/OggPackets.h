@@ -3,6 +3,7 @@
 // Vorbis headers among them: the decoder trusts the lengths in the comment header and the
 // sizes of the codebooks in the setup header.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,16 @@ using OggPacket = std::vector<unsigned char>;
 /// Up to `count` whole packets from the start of the first stream in `bytes` (fewer when
 /// the bytes end first). Stops at the first page that is cut short or of another stream.
 std::vector<OggPacket> LeadingOggPackets(std::span<const unsigned char> bytes, std::size_t count);
+
+/// How the first stream in `bytes` ends, read from its pages' headers alone.
+struct OggStreamEnd {
+    /// The last granule position given: in a Vorbis stream, the frames it decodes to.
+    std::uint64_t granule = 0;
+    /// Empty when every page is whole, of the one stream and in order, up to the last
+    /// byte; otherwise what is wrong.
+    std::string problem;
+};
+OggStreamEnd FindOggStreamEnd(std::span<const unsigned char> bytes);
 
 /// Empty when `packet` is a Vorbis comment header whose every length fits inside it;
 /// otherwise what is wrong.

@@ -98,29 +98,58 @@ bool DecodeAll(stb_vorbis* decoder, int channels, std::vector<std::int16_t>& sam
     return true;
 }
 
-}  // namespace
-
-std::optional<AudioClip> ParseOggVorbis(std::span<const unsigned char> bytes, std::string name,
-                                        std::string& error) {
+/// The stream's three header packets, their lengths and sizes checked; empty with `error`
+/// set when they are missing or unsafe.
+std::vector<OggPacket> CheckedHeaders(std::span<const unsigned char> bytes, std::string& error) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         error = "the stream is too large";
-        return std::nullopt;
+        return {};
     }
-    // The decoder trusts the comment header's lengths and the codebooks' sizes; they are
-    // checked here first.
-    const std::vector<OggPacket> headers = LeadingOggPackets(bytes, 3);
+    std::vector<OggPacket> headers = LeadingOggPackets(bytes, 3);
     if (headers.size() < 3) {
         const bool oggPages =
             bytes.size() < 4 || std::equal(bytes.begin(), bytes.begin() + 4, "OggS");
         error = oggPages ? "the stream is cut short" : "not an Ogg Vorbis stream";
-        return std::nullopt;
+        return {};
     }
     for (const std::string& problem :
          {CheckVorbisComments(headers[1]), CheckVorbisCodebooks(headers[2])}) {
         if (!problem.empty()) {
             error = problem;
-            return std::nullopt;
+            return {};
         }
+    }
+    return headers;
+}
+
+bool CheckFormat(int channels, std::uint32_t sampleRate, std::string& error) {
+    if (channels != 1 && channels != 2) {
+        error = "unsupported channel count " + std::to_string(channels) +
+                " (only mono and stereo are read)";
+        return false;
+    }
+    if (sampleRate == 0 || sampleRate > 1'000'000) {
+        error = "implausible sample rate " + std::to_string(sampleRate);
+        return false;
+    }
+    return true;
+}
+
+std::uint32_t U32At(const OggPacket& packet, std::size_t at) {
+    return static_cast<std::uint32_t>(packet[at]) |
+           (static_cast<std::uint32_t>(packet[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(packet[at + 2]) << 16) |
+           (static_cast<std::uint32_t>(packet[at + 3]) << 24);
+}
+
+}  // namespace
+
+std::optional<AudioClip> ParseOggVorbis(std::span<const unsigned char> bytes, std::string name,
+                                        std::string& error) {
+    // The decoder trusts the comment header's lengths and the codebooks' sizes; they are
+    // checked here first.
+    if (CheckedHeaders(bytes, error).empty()) {
+        return std::nullopt;
     }
     std::vector<char> arena(kArenaBytes);
     const stb_vorbis_alloc allocator{arena.data(), kArenaBytes};
@@ -132,13 +161,7 @@ std::optional<AudioClip> ParseOggVorbis(std::span<const unsigned char> bytes, st
         return std::nullopt;
     }
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.get());
-    if (info.channels != 1 && info.channels != 2) {
-        error = "unsupported channel count " + std::to_string(info.channels) +
-                " (only mono and stereo are read)";
-        return std::nullopt;
-    }
-    if (info.sample_rate == 0 || info.sample_rate > 1'000'000) {
-        error = "implausible sample rate " + std::to_string(info.sample_rate);
+    if (!CheckFormat(info.channels, info.sample_rate, error)) {
         return std::nullopt;
     }
     std::vector<std::int16_t> samples;
@@ -151,6 +174,42 @@ std::optional<AudioClip> ParseOggVorbis(std::span<const unsigned char> bytes, st
     }
     return AudioClip(std::move(name), static_cast<int>(info.sample_rate), info.channels,
                      std::move(samples));
+}
+
+std::optional<AudioClip> ParseOggVorbisLength(std::span<const unsigned char> bytes,
+                                              std::string name, std::string& error) {
+    const std::vector<OggPacket> headers = CheckedHeaders(bytes, error);
+    if (headers.empty()) {
+        return std::nullopt;
+    }
+    // The identification header: "\x01vorbis", the version (0), the channels, the rate.
+    const OggPacket& id = headers[0];
+    constexpr std::size_t kIdBytes = 30;
+    if (id.size() < kIdBytes || id[0] != 1 ||
+        !std::equal(id.begin() + 1, id.begin() + 7, "vorbis") || U32At(id, 7) != 0) {
+        error = "the Vorbis headers are broken";
+        return std::nullopt;
+    }
+    const int channels = id[11];
+    if (!CheckFormat(channels, U32At(id, 12), error)) {
+        return std::nullopt;
+    }
+    const OggStreamEnd end = FindOggStreamEnd(bytes);
+    if (!end.problem.empty()) {
+        error = end.problem;
+        return std::nullopt;
+    }
+    if (end.granule > kMostDecodedSamples / static_cast<std::size_t>(channels)) {
+        error =
+            "the stream decodes to more than " + std::to_string(kMostDecodedSamples) + " samples";
+        return std::nullopt;
+    }
+    if (end.granule == 0) {
+        error = "the stream holds no sound";
+        return std::nullopt;
+    }
+    return AudioClip::Silent(std::move(name), static_cast<int>(U32At(id, 12)), channels,
+                             static_cast<std::size_t>(end.granule));
 }
 
 }  // namespace engine

@@ -20,4 +20,10 @@ inline constexpr std::size_t kMostDecodedSamples = 32 * 1024 * 1024;
 std::optional<AudioClip> ParseOggVorbis(std::span<const unsigned char> bytes, std::string name,
                                         std::string& error);
 
+/// The clip's length alone, from the stream's headers and the last page's granule position,
+/// decoding nothing: a silent clip with no samples. Broken headers or pages are refused;
+/// a fault inside the audio packets shows only when the stream is decoded.
+std::optional<AudioClip> ParseOggVorbisLength(std::span<const unsigned char> bytes,
+                                              std::string name, std::string& error);
+
 }  // namespace engine

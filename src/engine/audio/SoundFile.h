@@ -17,4 +17,8 @@ std::optional<AudioClip> LoadSound(const std::string& path, std::string& error);
 std::optional<AudioClip> ParseSound(std::span<const unsigned char> bytes, std::string name,
                                     std::string& error);
 
+/// The clip's length alone, decoding nothing: a silent clip with no samples. A WAVE file's
+/// headers are read, an Ogg Vorbis file's page headers.
+std::optional<AudioClip> LoadSoundLength(const std::string& path, std::string& error);
+
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/audio/WavFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -113,6 +115,81 @@ bool ReadFormat(ByteReader chunk, std::size_t size, Format& f, std::string& erro
     return true;
 }
 
+/// Where the samples are: the format and the data chunk's place in the file.
+struct DataChunk {
+    Format format;
+    std::size_t offset = 0;
+    std::size_t size = 0;
+};
+
+/// Gives up to `count` bytes from `offset` (fewer at the end of the file).
+using ReadBytes =
+    std::function<std::span<const unsigned char>(std::size_t offset, std::size_t count)>;
+
+/// Walks the chunks of a file of `totalBytes` up to its data chunk, reading only the
+/// headers and the format chunk.
+std::optional<DataChunk> FindDataChunk(std::size_t totalBytes, const ReadBytes& read,
+                                       std::string& error) {
+    constexpr std::size_t kRiffHeader = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    ByteReader head(read(0, kRiffHeader));
+    std::string_view riff;
+    std::string_view wave;
+    std::uint32_t riffSize = 0;
+    if (!head.Tag(riff) || riff != "RIFF" || !head.U32(riffSize) || !head.Tag(wave) ||
+        wave != "WAVE") {
+        error = "not a RIFF/WAVE file";
+        return std::nullopt;
+    }
+    std::optional<Format> format;
+    std::size_t position = kRiffHeader;
+    while (totalBytes - position >= kChunkHeader) {
+        ByteReader header(read(position, kChunkHeader));
+        std::string_view tag;
+        std::uint32_t size32 = 0;
+        header.Tag(tag);
+        header.U32(size32);
+        position += kChunkHeader;
+        const std::size_t size = size32;
+        const std::size_t remaining = totalBytes - position;
+        if (tag == "fmt ") {
+            if (size > remaining) {
+                error = "the format chunk is cut short";
+                return std::nullopt;
+            }
+            // Only the first fields matter; an extensible format's tag ends within 40 bytes.
+            const std::size_t wanted = std::min(size, kFmtExtensibleSize);
+            format.emplace();
+            if (!ReadFormat(ByteReader(read(position, wanted)), size, *format, error)) {
+                return std::nullopt;
+            }
+        } else if (tag == "data") {
+            if (!format) {
+                error = "the data chunk comes before the format chunk";
+                return std::nullopt;
+            }
+            if (size > remaining) {
+                error = "the data chunk is cut short (" + std::to_string(remaining) + " of " +
+                        std::to_string(size) + " bytes)";
+                return std::nullopt;
+            }
+            if (size % format->blockAlign != 0) {
+                error = "the data chunk holds a partial frame";
+                return std::nullopt;
+            }
+            return DataChunk{*format, position, size};
+        }
+        // Chunks are padded to an even length.
+        const std::size_t skip = size + (size & 1u);
+        if (skip > remaining) {
+            break;
+        }
+        position += skip;
+    }
+    error = format ? "no data chunk" : "no format chunk";
+    return std::nullopt;
+}
+
 void PutU16(std::vector<unsigned char>& out, std::uint16_t v) {
     out.push_back(static_cast<unsigned char>(v & 0xFF));
     out.push_back(static_cast<unsigned char>(v >> 8));
@@ -132,62 +209,23 @@ void PutTag(std::vector<unsigned char>& out, std::string_view tag) {
 
 std::optional<AudioClip> ParseWav(std::span<const unsigned char> bytes, std::string name,
                                   std::string& error) {
-    ByteReader reader(bytes);
-    std::string_view riff;
-    std::string_view wave;
-    std::uint32_t riffSize = 0;
-    if (!reader.Tag(riff) || riff != "RIFF" || !reader.U32(riffSize) || !reader.Tag(wave) ||
-        wave != "WAVE") {
-        error = "not a RIFF/WAVE file";
+    const std::optional<DataChunk> data = FindDataChunk(
+        bytes.size(),
+        [bytes](std::size_t offset, std::size_t count) {
+            return bytes.subspan(offset, std::min(count, bytes.size() - offset));
+        },
+        error);
+    if (!data) {
         return std::nullopt;
     }
-    Format format;
-    bool haveFormat = false;
-    while (reader.remaining() >= 8) {
-        std::string_view tag;
-        std::uint32_t size32 = 0;
-        reader.Tag(tag);
-        reader.U32(size32);
-        const std::size_t size = size32;
-        if (tag == "fmt ") {
-            if (size > reader.remaining()) {
-                error = "the format chunk is cut short";
-                return std::nullopt;
-            }
-            if (!ReadFormat(ByteReader(reader.Bytes(size)), size, format, error)) {
-                return std::nullopt;
-            }
-            haveFormat = true;
-        } else if (tag == "data") {
-            if (!haveFormat) {
-                error = "the data chunk comes before the format chunk";
-                return std::nullopt;
-            }
-            if (size > reader.remaining()) {
-                error = "the data chunk is cut short (" + std::to_string(reader.remaining()) +
-                        " of " + std::to_string(size) + " bytes)";
-                return std::nullopt;
-            }
-            if (size % format.blockAlign != 0) {
-                error = "the data chunk holds a partial frame";
-                return std::nullopt;
-            }
-            const std::span<const unsigned char> data = reader.Bytes(size);
-            std::vector<std::int16_t> samples(size / 2);
-            for (std::size_t i = 0; i < samples.size(); ++i) {
-                const auto raw = static_cast<std::uint16_t>(data[2 * i] | (data[2 * i + 1] << 8));
-                samples[i] = static_cast<std::int16_t>(raw);
-            }
-            return AudioClip(std::move(name), static_cast<int>(format.sampleRate), format.channels,
-                             std::move(samples));
-        }
-        // Chunks are padded to an even length.
-        if (!reader.Skip(size + (size & 1u))) {
-            break;
-        }
+    const std::span<const unsigned char> raw = bytes.subspan(data->offset, data->size);
+    std::vector<std::int16_t> samples(data->size / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto sample = static_cast<std::uint16_t>(raw[2 * i] | (raw[2 * i + 1] << 8));
+        samples[i] = static_cast<std::int16_t>(sample);
     }
-    error = haveFormat ? "no data chunk" : "no format chunk";
-    return std::nullopt;
+    return AudioClip(std::move(name), static_cast<int>(data->format.sampleRate),
+                     data->format.channels, std::move(samples));
 }
 
 std::optional<AudioClip> LoadClipFile(const std::string& path, ClipParser parse,
@@ -213,6 +251,35 @@ std::optional<AudioClip> LoadClipFile(const std::string& path, ClipParser parse,
 
 std::optional<AudioClip> LoadWav(const std::string& path, std::string& error) {
     return LoadClipFile(path, &ParseWav, error);
+}
+
+std::optional<AudioClip> LoadWavLength(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    std::error_code sizeError;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
+    if (!file || sizeError) {
+        error = "cannot open " + path;
+        return std::nullopt;
+    }
+    std::vector<unsigned char> buffer;
+    const std::optional<DataChunk> data = FindDataChunk(
+        static_cast<std::size_t>(fileBytes),
+        [&file, &buffer](std::size_t offset, std::size_t count) {
+            buffer.resize(count);
+            file.clear();
+            file.seekg(static_cast<std::streamoff>(offset));
+            file.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(count));
+            buffer.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+            return std::span<const unsigned char>(buffer);
+        },
+        error);
+    if (!data) {
+        error = path + ": " + error;
+        return std::nullopt;
+    }
+    return AudioClip::Silent(std::filesystem::path(path).stem().string(),
+                             static_cast<int>(data->format.sampleRate), data->format.channels,
+                             data->size / data->format.blockAlign);
 }
 
 bool SaveWav(const AudioClip& clip, const std::string& path, std::string& error) {

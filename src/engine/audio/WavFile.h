@@ -20,7 +20,10 @@ using ClipParser = std::optional<AudioClip> (*)(std::span<const unsigned char> b
                                                 std::string name, std::string& error);
 std::optional<AudioClip> LoadClipFile(const std::string& path, ClipParser parse,
                                       std::string& error);
-/// The same from bytes already in memory.
+/// The clip's length alone, read from the file's headers: a silent clip with no samples.
+/// A file that LoadWav would refuse is refused the same way.
+std::optional<AudioClip> LoadWavLength(const std::string& path, std::string& error);
+/// The same as LoadWav from bytes already in memory.
 std::optional<AudioClip> ParseWav(std::span<const unsigned char> bytes, std::string name,
                                   std::string& error);
 /// Writes `clip` as a 16-bit PCM WAVE file; false with `error` when it cannot.

@@ -27,9 +27,21 @@ bool StaysInFolder(const std::filesystem::path& file) {
                         [](const std::filesystem::path& part) { return part == ".."; });
 }
 
-void ReadSound(const nlohmann::json& object, const std::string& where,
-               const std::filesystem::path& folder, std::vector<SoundEntry>& group,
-               Problem& problem) {
+std::optional<engine::AudioClip> LoadClip(const std::filesystem::path& path, SoundData data,
+                                          std::string& error) {
+    return data == SoundData::Samples ? engine::LoadSound(path.string(), error)
+                                      : engine::LoadSoundLength(path.string(), error);
+}
+
+/// Where the sounds are read from and how much of them.
+struct SoundSource {
+    const std::filesystem::path& folder;
+    SoundData data;
+};
+
+void ReadSound(const nlohmann::json& object, const std::string& where, const SoundSource& source,
+               std::vector<SoundEntry>& group, Problem& problem) {
+    const std::filesystem::path& folder = source.folder;
     FieldReader entry(object, where, problem);
     SoundEntry sound;
     if (entry.RequiredText("name", sound.name, limits::kLongestId)) {
@@ -62,7 +74,7 @@ void ReadSound(const nlohmann::json& object, const std::string& where,
         return;
     }
     std::string error;
-    std::optional<engine::AudioClip> clip = engine::LoadSound((folder / file).string(), error);
+    std::optional<engine::AudioClip> clip = LoadClip(folder / file, source.data, error);
     if (!clip) {
         entry.Fail("file " + Quoted(file) + ": " + error);
         return;
@@ -72,8 +84,7 @@ void ReadSound(const nlohmann::json& object, const std::string& where,
 }
 
 void ReadGroup(FieldReader& top, const char* name, const std::string& fileName,
-               const std::filesystem::path& folder, std::vector<SoundEntry>& group,
-               Problem& problem) {
+               const SoundSource& source, std::vector<SoundEntry>& group, Problem& problem) {
     const nlohmann::json* list = top.Take(name);
     if (top.failed()) {
         return;
@@ -89,7 +100,7 @@ void ReadGroup(FieldReader& top, const char* name, const std::string& fileName,
     top.CheckCount(name, list->size(), limits::kMostSounds);
     for (std::size_t i = 0; !problem.found() && i < list->size(); ++i) {
         const std::string where = fileName + ": " + name + "[" + std::to_string(i) + "]";
-        ReadSound((*list)[i], where, folder, group, problem);
+        ReadSound((*list)[i], where, source, group, problem);
     }
 }
 
@@ -109,12 +120,13 @@ void RequireNames(const std::vector<SoundEntry>& group, const char* groupName,
 }  // namespace
 
 LoadResult<AudioContent> ReadAudio(const nlohmann::json& document, const std::string& fileName,
-                                   const std::filesystem::path& folder) {
+                                   const std::filesystem::path& folder, SoundData data) {
     Problem problem;
     FieldReader top(document, fileName, problem);
     AudioContent audio;
-    ReadGroup(top, "BGM", fileName, folder, audio.music, problem);
-    ReadGroup(top, "SE", fileName, folder, audio.effects, problem);
+    const SoundSource source{folder, data};
+    ReadGroup(top, "BGM", fileName, source, audio.music, problem);
+    ReadGroup(top, "SE", fileName, source, audio.effects, problem);
     top.RejectUnknown();
     RequireNames(audio.music, "BGM", sound::kMusic, fileName, problem);
     RequireNames(audio.effects, "SE", sound::kEffects, fileName, problem);
@@ -124,12 +136,12 @@ LoadResult<AudioContent> ReadAudio(const nlohmann::json& document, const std::st
     return audio;
 }
 
-LoadResult<AudioContent> LoadAudio(const std::filesystem::path& file) {
+LoadResult<AudioContent> LoadAudio(const std::filesystem::path& file, SoundData data) {
     LoadResult<nlohmann::json> document = ReadJsonFile(file);
     if (!document) {
         return LoadError{document.error()};
     }
-    return ReadAudio(document.value(), DisplayName(file), file.parent_path());
+    return ReadAudio(document.value(), DisplayName(file), file.parent_path(), data);
 }
 
 }  // namespace game

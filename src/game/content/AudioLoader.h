@@ -19,16 +19,22 @@ struct SoundEntry {
     engine::AudioClipPtr clip;
 };
 
+/// Whether the sounds' samples are read. A run that plays nothing aloud (no window, no
+/// sound device) takes each sound's length alone, so that its sounds still end on time.
+enum class SoundData { Samples, LengthsOnly };
+
 struct AudioContent {
     std::vector<SoundEntry> music;    ///< the "BGM" group, in file order
     std::vector<SoundEntry> effects;  ///< the "SE" group, in file order
 };
 
-LoadResult<AudioContent> LoadAudio(const std::filesystem::path& file);
+LoadResult<AudioContent> LoadAudio(const std::filesystem::path& file,
+                                   SoundData data = SoundData::Samples);
 
 /// The same from a parsed document; `fileName` names it in messages and the sound files
 /// are read from `folder`.
 LoadResult<AudioContent> ReadAudio(const nlohmann::json& document, const std::string& fileName,
-                                   const std::filesystem::path& folder);
+                                   const std::filesystem::path& folder,
+                                   SoundData data = SoundData::Samples);
 
 }  // namespace game

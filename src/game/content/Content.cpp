@@ -7,7 +7,7 @@
 
 namespace game {
 
-LoadResult<Content> LoadContent(const std::filesystem::path& dataDir) {
+LoadResult<Content> LoadContent(const std::filesystem::path& dataDir, SoundData sounds) {
     LoadResult<Settings> settings = LoadSettings(dataDir / "settings.json");
     if (!settings) {
         return LoadError{settings.error()};
@@ -20,7 +20,7 @@ LoadResult<Content> LoadContent(const std::filesystem::path& dataDir) {
     if (!chats) {
         return LoadError{chats.error()};
     }
-    LoadResult<AudioContent> audio = LoadAudio(dataDir / "audio.json");
+    LoadResult<AudioContent> audio = LoadAudio(dataDir / "audio.json", sounds);
     if (!audio) {
         return LoadError{audio.error()};
     }

@@ -31,7 +31,9 @@ struct Content {
 };
 
 /// Loads "settings.json", "cards.json", "chats.json", "audio.json", "english.json" and
-/// "map.json" from `dataDir`; the first broken file ends it.
-LoadResult<Content> LoadContent(const std::filesystem::path& dataDir);
+/// "map.json" from `dataDir`; the first broken file ends it. `sounds` says whether the
+/// sounds' samples are read.
+LoadResult<Content> LoadContent(const std::filesystem::path& dataDir,
+                                SoundData sounds = SoundData::Samples);
 
 }  // namespace game

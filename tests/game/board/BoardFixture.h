@@ -95,7 +95,7 @@ inline std::shared_ptr<CardCollection> SmallCatalogue() {
 /// The game's own data, loaded once per test program.
 inline const Content& RealContent() {
     static const Content content = [] {
-        LoadResult<Content> loaded = LoadContent(DRILLTRAIN_DATA_DIR);
+        LoadResult<Content> loaded = LoadContent(DRILLTRAIN_DATA_DIR, SoundData::LengthsOnly);
         if (!loaded) {
             ADD_FAILURE() << loaded.error();
             return Content{};

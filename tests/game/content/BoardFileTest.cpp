@@ -17,7 +17,7 @@ const std::string kFile = "boards/test.json";
 /// The shipped catalogue and settings, loaded once.
 const Content& RealContent() {
     static const Content content = [] {
-        auto loaded = LoadContent(DRILLTRAIN_DATA_DIR);
+        auto loaded = LoadContent(DRILLTRAIN_DATA_DIR, SoundData::LengthsOnly);
         EXPECT_TRUE(loaded.ok()) << loaded.error();
         return std::move(loaded).value();
     }();

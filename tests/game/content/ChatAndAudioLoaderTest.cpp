@@ -109,6 +109,29 @@ TEST(AudioData, EverySoundTheGamePlaysLoadsFromItsFile) {
     EXPECT_EQ(loaded.value().effects.size(), sound::kEffects.size());
 }
 
+TEST(AudioData, LengthsAloneGiveEverySoundItsLengthAndNoSamples) {
+    const std::string file = std::string(DRILLTRAIN_DATA_DIR) + "/audio.json";
+    const auto whole = LoadAudio(file, SoundData::Samples);
+    const auto lengths = LoadAudio(file, SoundData::LengthsOnly);
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    ASSERT_TRUE(lengths.ok()) << lengths.error();
+    const auto same = [](const std::vector<SoundEntry>& a, const std::vector<SoundEntry>& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            SCOPED_TRACE(a[i].name);
+            EXPECT_EQ(b[i].name, a[i].name);
+            EXPECT_EQ(b[i].volume, a[i].volume);
+            ASSERT_NE(b[i].clip, nullptr);
+            EXPECT_FALSE(a[i].clip->samples().empty());
+            EXPECT_TRUE(b[i].clip->samples().empty());
+            EXPECT_EQ(b[i].clip->frameCount(), a[i].clip->frameCount());
+            EXPECT_EQ(b[i].clip->sampleRate(), a[i].clip->sampleRate());
+        }
+    };
+    same(whole.value().music, lengths.value().music);
+    same(whole.value().effects, lengths.value().effects);
+}
+
 class AudioLoaderErrorTest : public ::testing::Test {
 protected:
     AudioLoaderErrorTest() {
@@ -132,8 +155,8 @@ protected:
         return {{"BGM", music}, {"SE", effects}};
     }
 
-    std::string ErrorOf(const json& document) const {
-        const auto result = ReadAudio(document, "data/audio.json", dir.path());
+    std::string ErrorOf(const json& document, SoundData data = SoundData::Samples) const {
+        const auto result = ReadAudio(document, "data/audio.json", dir.path(), data);
         return result.ok() ? "" : result.error();
     }
 
@@ -179,13 +202,16 @@ TEST_F(AudioLoaderErrorTest, EachBrokenEntryIsOneClearMessage) {
          "data/audio.json: SE[0] \"Dig\": file \"huge.wav\" is larger than 67108864 bytes "
          "(67108865)"},
     };
-    for (const Case& c : cases) {
-        json document = Valid();
-        c.breakIt(document);
-        const std::string error = ErrorOf(document);
-        // A file's own problem follows the entry's name (the WAVE reader says what it is).
-        EXPECT_EQ(error.substr(0, c.message.size()), c.message) << error;
-        EXPECT_GT(error.size(), 0u);
+    // Reading the lengths alone refuses the same entries with the same messages.
+    for (const SoundData data : {SoundData::Samples, SoundData::LengthsOnly}) {
+        for (const Case& c : cases) {
+            json document = Valid();
+            c.breakIt(document);
+            const std::string error = ErrorOf(document, data);
+            // A file's own problem follows the entry's name (the WAVE reader says what it is).
+            EXPECT_EQ(error.substr(0, c.message.size()), c.message) << error;
+            EXPECT_GT(error.size(), 0u);
+        }
     }
 }
 

@@ -24,7 +24,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// The data files, loaded once for the whole test program.
 inline const Content& RealContent() {
     static const std::optional<Content> content = [] {
-        auto loaded = LoadContent(DRILLTRAIN_DATA_DIR);
+        auto loaded = LoadContent(DRILLTRAIN_DATA_DIR, SoundData::LengthsOnly);
         EXPECT_TRUE(loaded.ok()) << loaded.error();
         return loaded.ok() ? std::optional<Content>(std::move(loaded).value()) : std::nullopt;
     }();
