@@ -70,7 +70,7 @@ TEST(CommandLine, ABrokenDataFolderIsOneLineAndExitCodeTwo) {
          "player: id holds a control character"},
     };
     for (const Case& c : cases) {
-        const auto dir = std::filesystem::temp_directory_path() / "drilltrain-scenarios" / c.folder;
+        const auto dir = scenario::ScratchDir() / c.folder;
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "cards.json", std::ios::binary) << c.cards;
         std::ofstream(dir / "settings.json", std::ios::binary) << c.settings;

@@ -24,7 +24,7 @@ json ShippedMap() {
 
 /// A copy of the shipped data folder with its own map file.
 std::filesystem::path DataWithMap(const std::string& folder, const json& map) {
-    const auto dir = std::filesystem::temp_directory_path() / "drilltrain-scenarios" / folder;
+    const auto dir = scenario::ScratchDir() / folder;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::filesystem::copy(DRILLTRAIN_DATA_DIR, dir, std::filesystem::copy_options::recursive);

@@ -33,7 +33,7 @@ std::string ReadText(const std::filesystem::path& file) {
 }
 
 std::filesystem::path FreshSave(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / "drilltrain-resume";
+    const auto dir = scenario::ScratchDir() / "resume";
     std::filesystem::create_directories(dir);
     const auto file = dir / (name + ".json");
     std::filesystem::remove(file);

@@ -53,7 +53,7 @@ pid_t Spawn(const std::vector<std::string>& args) {
 }
 
 TEST(SaveCrash, AKillAtAnyMomentLeavesASaveThatResumes) {
-    const fs::path dir = fs::temp_directory_path() / "drilltrain-crash";
+    const fs::path dir = scenario::ScratchDir() / "crash";
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path save = dir / "save.json";

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the drilltrain program in-process with a script and reads back what it printed.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,10 +21,27 @@ struct RunResult {
     std::string err;
 };
 
+/// This test process's own scratch folder, removed when the process ends: tests that run
+/// side by side (ctest -j, two checkouts at once) never read each other's half-written files
+/// nor empty each other's folders.
+inline const std::filesystem::path& ScratchDir() {
+    struct Folder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("drilltrain-scenarios-" + std::to_string(::getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 inline std::filesystem::path TempFile(const std::string& name, const std::string& text) {
-    const auto dir = std::filesystem::temp_directory_path() / "drilltrain-scenarios";
-    std::filesystem::create_directories(dir);
-    const auto path = dir / name;
+    const auto path = ScratchDir() / name;
     std::ofstream(path) << text;
     return path;
 }

@@ -64,7 +64,7 @@ int LogLinesWith(const json& dump, const std::string& part) {
 
 /// A scratch folder of its own, emptied first.
 std::filesystem::path Scratch(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / "drilltrain-scenarios" / name;
+    const auto dir = scenario::ScratchDir() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

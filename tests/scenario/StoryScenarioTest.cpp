@@ -97,7 +97,7 @@ TEST(StoryScenario, SkippingTheStoryLogsTheChatsAndLeavesTheBoardToThePlayer) {
 }
 
 TEST(StoryScenario, TheSkipSettingDoesWhatTheSwitchDoes) {
-    const auto dir = std::filesystem::temp_directory_path() / "drilltrain-skip-setting";
+    const auto dir = scenario::ScratchDir() / "skip-setting";
     std::filesystem::remove_all(dir);
     std::filesystem::copy(DRILLTRAIN_DATA_DIR, dir, std::filesystem::copy_options::recursive);
     std::ifstream in(dir / "settings.json");

@@ -22,7 +22,7 @@ using scenario::RunScript;
 namespace fs = std::filesystem;
 
 fs::path SaveFolder() {
-    const fs::path dir = fs::temp_directory_path() / "drilltrain-unreadable";
+    const fs::path dir = scenario::ScratchDir() / "unreadable";
     fs::create_directories(dir);
     return dir;
 }
