@@ -73,16 +73,19 @@ TEST(OggVorbisFile, BadStreamsGiveAReasonInsteadOfAClip) {
     }
 }
 
-TEST(OggVorbisFile, EveryCutOrFlippedByteIsRefusedOrDecodedNeverACrash) {
+/// Cuts the shipped clip after every `step`-th byte and flips each such byte in turn: `parse`
+/// refuses each with a reason or reads no more than the whole, and never crashes.
+template <typename Parse>
+void ExpectEveryCutOrFlipRefusedOrShorter(Parse parse, std::size_t denseBytes, std::size_t step) {
     const Bytes good = ReadBytes(kShippedDig);
     std::string error;
-    const auto whole = engine::ParseOggVorbis(good, "whole", error);
+    const auto whole = parse(good, "whole", error);
     ASSERT_TRUE(whole.has_value()) << error;
-    for (std::size_t n = 0; n < good.size(); n += (n < 256 ? 1 : 13)) {
+    for (std::size_t n = 0; n < good.size(); n += (n < denseBytes ? 1 : step)) {
         SCOPED_TRACE(n);
         error.clear();
         const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
-        const auto clip = engine::ParseOggVorbis(cut, "cut", error);
+        const auto clip = parse(cut, "cut", error);
         if (clip) {
             EXPECT_LE(clip->frameCount(), whole->frameCount());
         } else {
@@ -91,9 +94,18 @@ TEST(OggVorbisFile, EveryCutOrFlippedByteIsRefusedOrDecodedNeverACrash) {
         Bytes flipped = good;
         flipped[n] ^= 0x5a;
         error.clear();
-        const auto changed = engine::ParseOggVorbis(flipped, "flipped", error);
+        const auto changed = parse(flipped, "flipped", error);
         EXPECT_TRUE(changed.has_value() || !error.empty());
     }
+}
+
+TEST(OggVorbisFile, EveryCutOrFlippedByteIsRefusedOrDecodedNeverACrash) {
+    // Decoding is slow: every byte of the headers, then every 13th.
+    ExpectEveryCutOrFlipRefusedOrShorter(
+        [](const Bytes& bytes, std::string name, std::string& error) {
+            return engine::ParseOggVorbis(bytes, std::move(name), error);
+        },
+        256, 13);
 }
 
 /// The offsets where each Ogg page of `bytes` begins.
@@ -201,26 +213,11 @@ TEST(OggVorbisLength, BrokenHeadersOrPagesGiveAReasonInsteadOfALength) {
 }
 
 TEST(OggVorbisLength, EveryCutOrFlippedByteIsRefusedOrGivesALengthNeverACrash) {
-    const Bytes good = ReadBytes(kShippedDig);
-    std::string error;
-    const auto whole = engine::ParseOggVorbisLength(good, "whole", error);
-    ASSERT_TRUE(whole.has_value()) << error;
-    for (std::size_t n = 0; n < good.size(); ++n) {
-        SCOPED_TRACE(n);
-        error.clear();
-        const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
-        const auto clip = engine::ParseOggVorbisLength(cut, "cut", error);
-        if (clip) {
-            EXPECT_LE(clip->frameCount(), whole->frameCount());
-        } else {
-            EXPECT_FALSE(error.empty());
-        }
-        Bytes flipped = good;
-        flipped[n] ^= 0x5a;
-        error.clear();
-        const auto changed = engine::ParseOggVorbisLength(flipped, "flipped", error);
-        EXPECT_TRUE(changed.has_value() || !error.empty());
-    }
+    ExpectEveryCutOrFlipRefusedOrShorter(
+        [](const Bytes& bytes, std::string name, std::string& error) {
+            return engine::ParseOggVorbisLength(bytes, std::move(name), error);
+        },
+        0, 1);
 }
 
 TEST(SoundFile, PicksTheReaderByTheFirstBytesAndNamesTheClipAfterTheFile) {

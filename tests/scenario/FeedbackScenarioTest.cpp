@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScenarioSupport.h"
+#include "game/settings/Translations.h"
 
 namespace {
 
@@ -303,17 +304,6 @@ TEST(FeedbackScenario, ADryTankWarnsTheBarsStayAtZeroAndTheDeathNamesWhatWasLost
     EXPECT_TRUE(dumps[4]["notice"].is_null());
 }
 
-/// Whether `text` holds a Chinese character (the lead bytes of U+3000 to U+9FFF).
-bool HasChinese(const std::string& text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0xE3 && byte <= 0xE9) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // In English the whole line is English, the names of the cards in it included.
 TEST(FeedbackInEnglish, TheMissingMaterialIsNamedInEnglish) {
     const std::string board = R"({"origin": [23, 4], "rows": ["C", "P"],
@@ -341,7 +331,7 @@ TEST(FeedbackInEnglish, TheDeathNamesWhatWasLostInEnglish) {
     EXPECT_EQ(home["notice"]["reason"], "death-loss");
     const std::string lost = Losses(dumps[0], home, ", ");
     ASSERT_FALSE(lost.empty()) << "this death loses cargo";
-    EXPECT_FALSE(HasChinese(lost)) << "the slots name their cards in English: " << lost;
+    EXPECT_FALSE(game::HasChinese(lost)) << "the slots name their cards in English: " << lost;
     EXPECT_EQ(home["notice"]["text"], "The car was wrecked and lost: " + lost);
 }
 
