@@ -13,6 +13,7 @@
 #include "game/board/ActiveCells.h"
 #include "game/board/BoardEvent.h"
 #include "game/board/DigRules.h"
+#include "game/board/Furnace.h"
 #include "game/board/Holdings.h"
 #include "game/board/StoryLog.h"
 #include "game/record/Card.h"
@@ -120,6 +121,8 @@ public:
     /// Every backpack's and upgrade panel's slots.
     Holdings& holdings() { return holdings_; }
     const Holdings& holdings() const { return holdings_; }
+    /// The light furnaces' burn, out of the backpacks above.
+    Furnace& furnace() { return furnace_; }
 
     // --- the story -----------------------------------------------------------------------
     /// The chats played so far.
@@ -153,6 +156,7 @@ private:
 
     CardGrid grid_;
     Holdings holdings_;
+    Furnace furnace_{holdings_};
     StoryLog storyLog_;
     long rounds_ = 0;
     std::vector<BoardEvent> events_;

@@ -1,19 +1,31 @@
 // A furnace carriage that burns light stones into fuel: offered a stone it accepts, it
-// opens, and on release it burns the dragged card at once.
+// opens, and on release the model burns the dragged card at once; this shows the burn.
 
 #include "game/card/LightFurnaceCardDisplay.h"
-
-#include <algorithm>
 
 #include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundNames.h"
+#include "game/board/Furnace.h"
 #include "game/card/CardManager.h"
+#include "game/carriage/BackpackDisplay.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
 namespace game {
+namespace {
+
+/// The backpack whose slot the card was last added to; none for a card in no panel.
+const CarriageCard* HolderOf(const UICardDisplay& card) {
+    const UICardSlot* slot = card.uiCardSlot.Get();
+    const auto* panel = slot != nullptr
+                            ? dynamic_cast<const BackpackDisplay*>(slot->carriageDisplay.Get())
+                            : nullptr;
+    return panel != nullptr ? panel->backpackCard.get() : nullptr;
+}
+
+}  // namespace
 
 void LightFurnaceCardDisplay::Init() {
     CarriageCardDisplay::Init();
@@ -21,21 +33,11 @@ void LightFurnaceCardDisplay::Init() {
 }
 
 bool LightFurnaceCardDisplay::Burns(const CardPtr& newCard) const {
-    if (furnaceCard == nullptr || newCard == nullptr || furnaceCard->processTime > 0.0f) {
-        return false;
-    }
-    return IsItsLight(*newCard);
+    return furnaceCard != nullptr && newCard != nullptr && Furnace::Burns(*furnaceCard, *newCard);
 }
 
 bool LightFurnaceCardDisplay::IsItsLight(const Card& offered) const {
-    if (furnaceCard == nullptr) {
-        return false;
-    }
-    // By identifier, whatever the card's name or kind.
-    const auto& usable = furnaceCard->usableLight;
-    return std::any_of(usable.begin(), usable.end(), [&offered](const CardPtr& light) {
-        return light != nullptr && light->id == offered.id;
-    });
+    return furnaceCard != nullptr && Furnace::IsItsLight(*furnaceCard, offered);
 }
 
 bool LightFurnaceCardDisplay::CanUseCard(const CardPtr& newCard) {
@@ -44,20 +46,18 @@ bool LightFurnaceCardDisplay::CanUseCard(const CardPtr& newCard) {
 
 bool LightFurnaceCardDisplay::UseCard() {
     UICardDisplay* offered = useCard.Get();
-    // A full tank burns nothing: the stone would be lost for no fuel.
-    if (offered == nullptr || !Burns(offered->card) || TankFull()) {
+    CardManager* board = CardManager::instance;
+    if (offered == nullptr || furnaceCard == nullptr || board == nullptr ||
+        board->player == nullptr) {
         return false;
     }
-    if (openEffect) {
-        openEffect->PlayFeedbacks();
+    Furnace& furnace = board->model().furnace();
+    if (furnace.Burn(*furnaceCard, HolderOf(*offered), offered->card, *board->player) !=
+        BurnRefusal::None) {
+        return false;
     }
-    CardManager* board = CardManager::instance;
-    if (board != nullptr && board->player != nullptr) {
-        furnaceCard->UseLight(*offered->card, *board->player);
-    }
-    PlayEffect(sound::kBurn);
-    if (pickEffect) {
-        pickEffect->PlayFeedbacks();
+    if (!furnace.TakeEvents().empty()) {
+        ShowBurn();
     }
     // Out of its slot and destroyed; `useCard` keeps naming it and so reads as none.
     if (UICardSlot* slot = offered->uiCardSlot.Get()) {
@@ -66,6 +66,16 @@ bool LightFurnaceCardDisplay::UseCard() {
         s->Destroy(offered->gameObject());
     }
     return true;
+}
+
+void LightFurnaceCardDisplay::ShowBurn() {
+    if (openEffect) {
+        openEffect->PlayFeedbacks();
+    }
+    PlayEffect(sound::kBurn);
+    if (pickEffect) {
+        pickEffect->PlayFeedbacks();
+    }
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ private:
     bool IsItsLight(const Card& offered) const;
     /// Whether the player's tank is full (see LightFurnaceRefusal.cpp).
     static bool TankFull();
+    /// The furnace opening, the burn's sound and the pick effect.
+    void ShowBurn();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // Why the furnace did not burn a card released over it.
 
+#include "game/board/Furnace.h"
 #include "game/card/CardManager.h"
 #include "game/card/LightFurnaceCardDisplay.h"
 #include "game/ui/NoticeLine.h"
@@ -9,8 +10,7 @@ namespace game {
 
 bool LightFurnaceCardDisplay::TankFull() {
     const CardManager* board = CardManager::instance;
-    return board != nullptr && board->player != nullptr &&
-           board->player->fuel >= board->player->fuelLimit;
+    return board != nullptr && board->player != nullptr && Furnace::TankFull(*board->player);
 }
 
 void LightFurnaceCardDisplay::RefuseCard(const UICardDisplay& offered) {
