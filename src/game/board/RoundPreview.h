@@ -3,7 +3,8 @@
 // copy of the cells it can reach from what can act (those records cloned, the train
 // rebuilt from the clones), and what it changed there is read back onto the real records.
 // No rule of the round is restated here, so the preview cannot drift from the round it
-// shows; a round that strays beyond the copied cells is played again on a copy of all.
+// shows: the reach only decides what is copied, and a round that strays beyond the copied
+// cells is played again on a copy of them all.
 
 #include <vector>
 
