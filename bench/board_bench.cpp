@@ -1,15 +1,18 @@
 // The board: generating it with every view, a round over it (against a plain loop over
-// its cells, at 1x and 10x the board), and a frame of a started game.
+// its cells, at 1x and 10x the board), the next round's preview (from the cells the round
+// can reach, against the copy of every cell) and a frame of a started game.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 #include "AllocationCounter.h"
 #include "engine/core/Scene.h"
 #include "game/GameManager.h"
+#include "game/board/RoundPreview.h"
 #include "game/card/CardManager.h"
 #include "game/content/Content.h"
 #include "game/record/Rules.h"
@@ -169,6 +172,38 @@ BENCHMARK(BM_PlainLoopOverCells)
     ->Arg(50)
     ->Arg(500)
     ->ArgNames({"columns"})
+    ->Unit(benchmark::kMicrosecond);
+
+/// The next round's preview of the started game; the arguments are the number of columns
+/// (50 or 500), whether the gravity zone lies face up, and whether every cell is copied
+/// (the way before the reach) or only the cells the round can reach.
+void BM_PreviewNextRound(benchmark::State& state) {
+    auto g = MakeGame(static_cast<float>(state.range(0)));
+    StartAndLoad(*g);
+    game::CardManager& board = g->board();
+    if (state.range(1) != 0) {
+        TurnTheGravityZoneUp(board);
+    }
+    const bool everyCell = state.range(2) != 0;
+    std::size_t marks = 0;
+    for (auto _ : state) {
+        const game::RoundPreview preview =
+            everyCell ? game::PreviewNextRoundOnWholeBoard(board.model(), board.player.get())
+                      : game::PreviewNextRound(board.model(), board.player.get());
+        marks = preview.falls.size() + preview.devices.size();
+        benchmark::DoNotOptimize(marks);
+    }
+    state.counters["marks"] = static_cast<double>(marks);
+    state.counters["acting"] = static_cast<double>(board.model().ActingCount());
+}
+BENCHMARK(BM_PreviewNextRound)
+    ->Args({50, 0, 1})
+    ->Args({50, 0, 0})
+    ->Args({500, 0, 1})
+    ->Args({500, 0, 0})
+    ->Args({50, 1, 1})
+    ->Args({50, 1, 0})
+    ->ArgNames({"columns", "zoneUp", "everyCell"})
     ->Unit(benchmark::kMicrosecond);
 
 /// A frame of a started, idle game; the argument is the number of columns (50 or 500).

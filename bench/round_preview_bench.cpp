@@ -1,6 +1,7 @@
 // The next round's preview over the full generated board, as the round's marks work it out
-// after each round: every record cloned into a scratch board whose own round is played
-// (the player at the start; the cost is that of the cloning and the sweep of every cell).
+// after each round: the records the round can reach cloned into a scratch board whose own
+// round is played (the player at the start). board_bench holds it against the copy of
+// every cell.
 
 #include <benchmark/benchmark.h>
 

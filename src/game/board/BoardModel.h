@@ -105,6 +105,8 @@ public:
     bool IsActing(engine::Vector2 pos) const;
     /// How many cells hold a card the round will tell to act.
     std::size_t ActingCount() const { return active_.Count(); }
+    /// The cells the round will tell to act, in the grid's row-by-row order.
+    const ActiveCells& actingCells() const { return active_; }
 
     // --- uncovering and digging --------------------------------------------------------
     /// Turns the cover off the record; uncovered air is empty space and leaves the board.

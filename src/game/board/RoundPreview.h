@@ -1,8 +1,10 @@
 #pragma once
 // The next round, worked out before it is played: the model's own round runs on a scratch
-// copy of the board (every record cloned, the train rebuilt from the clones), and what it
-// changed there is read back onto the real records. No rule is restated here, so the
-// preview cannot drift from the round it shows.
+// copy of the cells it can reach from what can act (those records cloned, the train
+// rebuilt from the clones), and what it changed there is read back onto the real records.
+// No rule of the round is restated here, so the preview cannot drift from the round it
+// shows: the reach only decides what is copied, and a round that strays beyond the copied
+// cells is played again on a copy of them all.
 
 #include <vector>
 
@@ -42,5 +44,8 @@ struct RoundPreview {
 /// What the model's next round would do, the board left as it is. A record acts in the
 /// preview when something listens to its round action, as it does in the round itself.
 RoundPreview PreviewNextRound(const BoardModel& board, const PlayerCard* player);
+
+/// The same from a copy of every cell: what the preview above must always equal.
+RoundPreview PreviewNextRoundOnWholeBoard(const BoardModel& board, const PlayerCard* player);
 
 }  // namespace game
