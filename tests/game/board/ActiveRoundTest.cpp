@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "FullSweep.h"
+#include "RandomTrain.h"
 #include "game/board/BoardModel.h"
 #include "game/record/ApparatusCard.h"
 #include "game/record/CardIds.h"
@@ -546,27 +547,7 @@ void Fill(World& world, unsigned seed) {
             }
         }
     }
-    std::vector<Vector2> cells;
-    std::uniform_int_distribution<int> column(0, world.model.width() - 1);
-    std::uniform_int_distribution<int> row(top, world.model.height() - 1);
-    for (int tries = 0; tries < 50 && cells.empty(); ++tries) {
-        const Vector2 start{static_cast<float>(column(random)), static_cast<float>(row(random))};
-        if (world.model.IsFree(start)) {
-            cells.push_back(start);
-        }
-    }
-    const Vector2 steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    const int length = percent(random) % 5;
-    for (int k = 1; k < length && !cells.empty(); ++k) {
-        const Vector2 next = cells.back() + steps[percent(random) % 4];
-        if (world.model.IsFree(next) &&
-            std::find(cells.begin(), cells.end(), next) == cells.end()) {
-            cells.push_back(next);
-        }
-    }
-    if (!cells.empty()) {
-        world.Train(cells);
-    }
+    LayRandomTrain(world, random, world.model.width(), top, world.model.height(), 5);
     const Deed deeds[] = {Deed::Log,    Deed::MoveCard,     Deed::MoveCard,
                           Deed::TurnUp, Deed::StartHearing, Deed::StopHearing};
     const std::size_t made = world.records.size();

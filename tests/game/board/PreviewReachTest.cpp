@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomTrain.h"
 #include "game/board/BoardModel.h"
 #include "game/board/RoundPreview.h"
 #include "game/board/RoundPreviewReach.h"
@@ -156,27 +157,7 @@ void Fill(Board& board, const Shape& shape, std::mt19937& random) {
             }
         }
     }
-    std::vector<Vector2> cells;
-    std::uniform_int_distribution<int> column(0, shape.width - 1);
-    std::uniform_int_distribution<int> row(shape.top, shape.height - 1);
-    for (int tries = 0; tries < 50 && cells.empty(); ++tries) {
-        const Vector2 start{static_cast<float>(column(random)), static_cast<float>(row(random))};
-        if (board.model.IsFree(start)) {
-            cells.push_back(start);
-        }
-    }
-    const Vector2 steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    const int length = percent(random) % 6;
-    for (int k = 1; k < length && !cells.empty(); ++k) {
-        const Vector2 next = cells.back() + steps[percent(random) % 4];
-        if (board.model.IsFree(next) &&
-            std::find(cells.begin(), cells.end(), next) == cells.end()) {
-            cells.push_back(next);
-        }
-    }
-    if (!cells.empty()) {
-        board.Train(cells);
-    }
+    LayRandomTrain(board, random, shape.width, shape.top, shape.height, 6);
 }
 
 /// Everything a preview shows, one line a mark, in its order.

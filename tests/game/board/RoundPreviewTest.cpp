@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "RandomTrain.h"
 #include "game/board/BoardModel.h"
 #include "game/board/RoundPreview.h"
 #include "game/record/ApparatusCard.h"
@@ -403,28 +404,7 @@ void Fill(Board& board, std::mt19937& random) {
             }
         }
     }
-    // The train: a walk of free cells from a free cell, each next to the one before.
-    std::vector<Vector2> cells;
-    std::uniform_int_distribution<int> column(0, board.model.width() - 1);
-    std::uniform_int_distribution<int> row(top, board.model.height() - 1);
-    for (int tries = 0; tries < 50 && cells.empty(); ++tries) {
-        const Vector2 start{static_cast<float>(column(random)), static_cast<float>(row(random))};
-        if (board.model.IsFree(start)) {
-            cells.push_back(start);
-        }
-    }
-    const Vector2 steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    const int length = percent(random) % 5;
-    for (int k = 1; k < length && !cells.empty(); ++k) {
-        const Vector2 next = cells.back() + steps[percent(random) % 4];
-        if (board.model.IsFree(next) &&
-            std::find(cells.begin(), cells.end(), next) == cells.end()) {
-            cells.push_back(next);
-        }
-    }
-    if (!cells.empty()) {
-        board.Train(cells);
-    }
+    LayRandomTrain(board, random, board.model.width(), top, board.model.height(), 5);
 }
 
 TEST(RoundPreview, OnSeededRandomBoardsEveryMarkComesTrueRoundAfterRound) {
