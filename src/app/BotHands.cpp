@@ -6,7 +6,6 @@
 #include "app/Driver.h"
 #include "app/Frontend.h"
 #include "app/GameSession.h"
-#include "app/Script.h"
 #include "game/card/CardManager.h"
 
 namespace app {
@@ -39,18 +38,12 @@ std::string KindOf(const game::CardPtr& card) {
 
 }  // namespace
 
-bool DriverHands::Do(const std::string& command) {
-    std::istringstream in(command);
-    const ParsedScript script = ParseScript(in);
-    if (!script.error.empty()) {
-        error_ = script.error;
-        return false;
-    }
+bool DriverHands::Do(const bot::Command& command) {
     std::ostringstream sink;
     std::string error;
-    const Driver::Outcome outcome = driver_.Run(script.commands, sink, error);
+    const Driver::Outcome outcome = driver_.Do(command, sink, error);
     if (outcome == Driver::Outcome::Failed) {
-        error_ = error;
+        error_ = bot::ScriptLine(command) + ": " + error;
         return false;
     }
     return outcome == Driver::Outcome::Done && !frontend_.quitRequested();

@@ -1,5 +1,5 @@
 #pragma once
-// The bot's hands on a running game: driver commands in, what the screen shows out.
+// The bot's hands on a running game: typed commands in, what the screen shows out.
 
 #include <string>
 #include <vector>
@@ -21,12 +21,13 @@ public:
     DriverHands(Driver& driver, GameSession& session, Frontend& frontend, bool draws)
         : driver_(driver), session_(session), frontend_(frontend), draws_(draws) {}
 
-    bool Do(const std::string& command) override;
+    bool Do(const bot::Command& command) override;
     bot::Sight Look() override;
     bool CanScreenshot() const override { return draws_; }
     std::vector<bot::Recipe> Recipes() const override;
 
-    /// The first command that failed, with the driver's message; empty when none did.
+    /// The first command that failed, as its script line with the driver's message; empty
+    /// when none did.
     const std::string& error() const { return error_; }
 
 private:

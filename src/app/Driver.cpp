@@ -183,88 +183,113 @@ bool Driver::PressTitleButton(bool resume, std::string& error) {
     return true;
 }
 
-bool Driver::RunCommand(const Command& c, std::ostream& out, std::string& error) {
-    using Kind = Command::Kind;
-    engine::Vector2 a;
-    engine::Vector2 b;
-    switch (c.kind) {
-        case Kind::Start:
-        case Kind::Continue:
-            return PressTitleButton(c.kind == Kind::Continue, error);
-        case Kind::Frames:
-            Frames(c.count);
-            return true;
-        case Kind::Wait:
-            Seconds(c.seconds);
-            return true;
-        case Kind::Idle:
-            for (long i = 0; i < kWaitLimit && Busy(); ++i) {
-                if (!Frame()) {
-                    return true;
-                }
-            }
-            return true;
-        case Kind::Tap:
-        case Kind::Press:
-            if (!CellToScreen(c.x, c.y, a, error)) {
-                return false;
-            }
-            PressAt(a, c.kind == Kind::Press ? c.seconds : 0.0f);
-            return true;
-        case Kind::TapUi:
-        case Kind::PressUi:
-            if (!UiToScreen(c.path, a, error)) {
-                return false;
-            }
-            PressAt(a, c.kind == Kind::PressUi ? c.seconds : 0.0f);
-            return true;
-        case Kind::DragToCell:
-        case Kind::DragToUi:
-        case Kind::DragToPoint: {
-            if (!UiToScreen(c.path, a, error)) {
-                return false;
-            }
-            if (c.kind == Kind::DragToCell && !CellToScreen(c.x, c.y, b, error)) {
-                return false;
-            }
-            if (c.kind == Kind::DragToUi && !UiToScreen(c.path2, b, error)) {
-                return false;
-            }
-            if (c.kind == Kind::DragToPoint) {
-                b = {c.x, c.y};
-            }
-            DragBetween(a, b);
+bool Driver::IdleUntilStill() {
+    for (long i = 0; i < kWaitLimit && Busy(); ++i) {
+        if (!Frame()) {
             return true;
         }
-        case Kind::Dump: {
-            const std::string text = DumpState(session_).dump(1);
-            if (c.path.empty()) {
-                out << text << '\n';
-                return true;
-            }
-            std::ofstream file(c.path, std::ios::binary);
-            file << text << '\n';
-            if (!file) {
-                error = "cannot write the dump to '" + c.path + "'";
-                return false;
-            }
-            return true;
-        }
-        case Kind::Screenshot:
-            return frontend_.Screenshot(c.path, error);
     }
     return true;
 }
 
-Driver::Outcome Driver::Run(const std::vector<Command>& commands, std::ostream& out,
+bool Driver::TapCellFor(float x, float y, float seconds, std::string& error) {
+    engine::Vector2 at;
+    if (!CellToScreen(x, y, at, error)) {
+        return false;
+    }
+    PressAt(at, seconds);
+    return true;
+}
+
+bool Driver::TapUiFor(const std::string& path, float seconds, std::string& error) {
+    engine::Vector2 at;
+    if (!UiToScreen(path, at, error)) {
+        return false;
+    }
+    PressAt(at, seconds);
+    return true;
+}
+
+bool Driver::WriteDump(const std::string& file, std::ostream& out, std::string& error) {
+    const std::string text = DumpState(session_).dump(1);
+    if (file.empty()) {
+        out << text << '\n';
+        return true;
+    }
+    std::ofstream stream(file, std::ios::binary);
+    stream << text << '\n';
+    if (!stream) {
+        error = "cannot write the dump to '" + file + "'";
+        return false;
+    }
+    return true;
+}
+
+/// Carries out one command for the driver; false with the driver's error when it fails.
+struct Driver::Executor {
+    Driver& d;
+    std::ostream& out;
+    std::string& error;
+
+    /// The frame limit ends a drag without failing it.
+    bool Drag(engine::Vector2 from, engine::Vector2 to) const {
+        d.DragBetween(from, to);
+        return true;
+    }
+
+    bool operator()(const bot::StartGame&) const { return d.PressTitleButton(false, error); }
+    bool operator()(const bot::ContinueGame&) const { return d.PressTitleButton(true, error); }
+    bool operator()(const bot::RunFrames& c) const {
+        d.Frames(c.count);
+        return true;
+    }
+    bool operator()(const bot::Wait& c) const {
+        d.Seconds(c.seconds);
+        return true;
+    }
+    bool operator()(const bot::Idle&) const { return d.IdleUntilStill(); }
+    bool operator()(const bot::TapCell& c) const {
+        return d.TapCellFor(c.x, c.y, c.seconds, error);
+    }
+    bool operator()(const bot::TapUi& c) const { return d.TapUiFor(c.path, c.seconds, error); }
+    // A drag finds the object it picks up before the place it is let go.
+    bool operator()(const bot::DragToCell& c) const {
+        engine::Vector2 from;
+        engine::Vector2 to;
+        return d.UiToScreen(c.path, from, error) && d.CellToScreen(c.x, c.y, to, error) &&
+               Drag(from, to);
+    }
+    bool operator()(const bot::DragToUi& c) const {
+        engine::Vector2 from;
+        engine::Vector2 to;
+        return d.UiToScreen(c.path, from, error) && d.UiToScreen(c.to, to, error) && Drag(from, to);
+    }
+    bool operator()(const bot::DragToPoint& c) const {
+        engine::Vector2 from;
+        return d.UiToScreen(c.path, from, error) && Drag(from, {c.x, c.y});
+    }
+    bool operator()(const bot::Dump& c) const { return d.WriteDump(c.file, out, error); }
+    bool operator()(const bot::Screenshot& c) const {
+        return d.frontend_.Screenshot(c.file, error);
+    }
+};
+
+Driver::Outcome Driver::Do(const bot::Command& command, std::ostream& out, std::string& error) {
+    if (!std::visit(Executor{*this, out, error}, command)) {
+        return Outcome::Failed;
+    }
+    return limitHit_ ? Outcome::MaxFrames : Outcome::Done;
+}
+
+Driver::Outcome Driver::Run(const std::vector<ScriptCommand>& commands, std::ostream& out,
                             std::string& error) {
-    for (const Command& c : commands) {
-        if (!RunCommand(c, out, error)) {
+    for (const ScriptCommand& c : commands) {
+        const Outcome outcome = Do(c.command, out, error);
+        if (outcome == Outcome::Failed) {
             error = "script line " + std::to_string(c.line) + ": " + error;
-            return Outcome::Failed;
         }
-        if (limitHit_) {
-            return Outcome::MaxFrames;
+        if (outcome != Outcome::Done) {
+            return outcome;
         }
         if (frontend_.quitRequested()) {
             break;

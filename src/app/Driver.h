@@ -23,8 +23,11 @@ public:
     Driver(GameSession& session, Frontend& frontend, std::optional<long> maxFrames)
         : session_(session), frontend_(frontend), maxFrames_(maxFrames) {}
 
-    /// Runs every command; `out` takes dumps written to standard output.
-    Outcome Run(const std::vector<Command>& commands, std::ostream& out, std::string& error);
+    /// Runs every command; `out` takes dumps written to standard output. A failure's
+    /// `error` names the script line.
+    Outcome Run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::string& error);
+    /// Runs one command, as a script's line or the bot's hands give it.
+    Outcome Do(const bot::Command& command, std::ostream& out, std::string& error);
 
     /// One frame; false once the frame limit is reached.
     bool Frame();
@@ -41,7 +44,11 @@ public:
 
 private:
     bool Seconds(float seconds);
-    bool RunCommand(const Command& c, std::ostream& out, std::string& error);
+    struct Executor;
+    bool IdleUntilStill();
+    bool TapCellFor(float x, float y, float seconds, std::string& error);
+    bool TapUiFor(const std::string& path, float seconds, std::string& error);
+    bool WriteDump(const std::string& file, std::ostream& out, std::string& error);
     bool PressAt(engine::Vector2 screen, float seconds);
     bool DragBetween(engine::Vector2 from, engine::Vector2 to);
     /// Taps the centre of an interface object; false at the frame limit or a bad object.

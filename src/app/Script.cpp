@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -74,6 +75,96 @@ std::vector<std::string> Lines(std::istream& in) {
     return lines;
 }
 
+using WordList = std::vector<std::string>;
+using Reading = std::optional<bot::Command>;
+
+Reading ReadCellCommand(const WordList& w) {
+    const std::size_t n = w.size();
+    bot::TapCell c;
+    const bool press = w[0] == "press";
+    const bool ok = n == (press ? 4u : 3u) && ToFloat(w[1], c.x) && ToFloat(w[2], c.y) &&
+                    (!press || ToDuration(w[3], c.seconds));
+    return ok ? Reading(c) : std::nullopt;
+}
+
+Reading ReadUiCommand(const WordList& w) {
+    const std::size_t n = w.size();
+    bot::TapUi c;
+    const bool press = w[0] == "press-ui";
+    const bool ok = n == (press ? 3u : 2u) && (!press || ToDuration(w[2], c.seconds));
+    c.path = w.size() > 1 ? w[1] : "";
+    return ok ? Reading(c) : std::nullopt;
+}
+
+/// drag-ui PATH cell X Y, drag-ui PATH ui PATH2 or drag-ui PATH at SX SY.
+Reading ReadDrag(const WordList& w, std::string& why) {
+    const std::size_t n = w.size();
+    if (n < 3) {
+        return std::nullopt;
+    }
+    const std::string& how = w[2];
+    if (how == "ui") {
+        return n == 4 ? Reading(bot::DragToUi{w[1], w[3]}) : std::nullopt;
+    }
+    float x = 0;
+    float y = 0;
+    const bool at = n == 5 && ToFloat(w[3], x) && ToFloat(w[4], y);
+    if (how == "cell") {
+        return at ? Reading(bot::DragToCell{w[1], x, y}) : std::nullopt;
+    }
+    if (how == "at") {
+        return at ? Reading(bot::DragToPoint{w[1], x, y}) : std::nullopt;
+    }
+    why = "drag-ui takes 'cell X Y', 'ui PATH' or 'at SX SY'";
+    return std::nullopt;
+}
+
+/// The commands of one word or of a count or a duration.
+Reading ReadPlainCommand(const WordList& w, std::string& why) {
+    const std::string& verb = w[0];
+    const std::size_t n = w.size();
+    if (verb == "start" || verb == "continue" || verb == "idle") {
+        if (n != 1) {
+            return std::nullopt;
+        }
+        return verb == "start"      ? Reading(bot::StartGame{})
+               : verb == "continue" ? Reading(bot::ContinueGame{})
+                                    : Reading(bot::Idle{});
+    }
+    if (verb == "frames") {
+        bot::RunFrames c;
+        const bool ok = n == 2 && ToInt(w[1], c.count) && c.count >= 0;
+        return ok ? Reading(c) : std::nullopt;
+    }
+    if (verb == "wait") {
+        bot::Wait c;
+        return n == 2 && ToDuration(w[1], c.seconds) ? Reading(c) : std::nullopt;
+    }
+    why = "unknown command '" + ShowLine(verb) + "'";
+    return std::nullopt;
+}
+
+Reading ReadCommand(const WordList& w, std::string& why) {
+    const std::string& verb = w[0];
+    const std::size_t n = w.size();
+    if (verb == "tap" || verb == "press") {
+        return ReadCellCommand(w);
+    }
+    if (verb == "tap-ui" || verb == "press-ui") {
+        return ReadUiCommand(w);
+    }
+    if (verb == "drag-ui") {
+        return ReadDrag(w, why);
+    }
+    if (verb == "dump") {
+        return n <= 2 ? Reading(bot::Dump{n == 2 ? w[1] : ""}) : std::nullopt;
+    }
+    if (verb == "screenshot") {
+        return n == 2 ? Reading(bot::Screenshot{w[1]}) : std::nullopt;
+    }
+    return ReadPlainCommand(w, why);
+}
+
 }  // namespace
 
 long FramesFor(float seconds) {
@@ -86,82 +177,22 @@ ParsedScript ParseScript(std::istream& in) {
     for (const std::string& raw : Lines(in)) {
         ++lineNumber;
         const std::size_t hash = raw.find('#');
-        const std::vector<std::string> w =
-            Words(hash == std::string::npos ? raw : raw.substr(0, hash));
+        const WordList w = Words(hash == std::string::npos ? raw : raw.substr(0, hash));
         if (w.empty()) {
             continue;
         }
-        Command c;
-        c.line = lineNumber;
-        const std::string& verb = w[0];
-        const std::size_t n = w.size();
-        bool ok = false;
         std::string why;
-        if (verb == "start" || verb == "idle") {
-            c.kind = verb == "start" ? Command::Kind::Start : Command::Kind::Idle;
-            ok = n == 1;
-        } else if (verb == "continue") {
-            c.kind = Command::Kind::Continue;
-            ok = n == 1;
-        } else if (verb == "frames") {
-            c.kind = Command::Kind::Frames;
-            ok = n == 2 && ToInt(w[1], c.count) && c.count >= 0;
-        } else if (verb == "wait") {
-            c.kind = Command::Kind::Wait;
-            ok = n == 2 && ToDuration(w[1], c.seconds);
-        } else if (verb == "tap") {
-            c.kind = Command::Kind::Tap;
-            ok = n == 3 && ToFloat(w[1], c.x) && ToFloat(w[2], c.y);
-        } else if (verb == "press") {
-            c.kind = Command::Kind::Press;
-            ok = n == 4 && ToFloat(w[1], c.x) && ToFloat(w[2], c.y) && ToDuration(w[3], c.seconds);
-        } else if (verb == "tap-ui") {
-            c.kind = Command::Kind::TapUi;
-            ok = n == 2;
-            c.path = ok ? w[1] : "";
-        } else if (verb == "press-ui") {
-            c.kind = Command::Kind::PressUi;
-            ok = n == 3 && ToDuration(w[2], c.seconds);
-            c.path = w.size() > 1 ? w[1] : "";
-        } else if (verb == "drag-ui") {
-            if (n >= 3) {
-                c.path = w[1];
-                const std::string& how = w[2];
-                if (how == "cell") {
-                    c.kind = Command::Kind::DragToCell;
-                    ok = n == 5 && ToFloat(w[3], c.x) && ToFloat(w[4], c.y);
-                } else if (how == "ui") {
-                    c.kind = Command::Kind::DragToUi;
-                    ok = n == 4;
-                    c.path2 = ok ? w[3] : "";
-                } else if (how == "at") {
-                    c.kind = Command::Kind::DragToPoint;
-                    ok = n == 5 && ToFloat(w[3], c.x) && ToFloat(w[4], c.y);
-                } else {
-                    why = "drag-ui takes 'cell X Y', 'ui PATH' or 'at SX SY'";
-                }
-            }
-        } else if (verb == "dump") {
-            c.kind = Command::Kind::Dump;
-            ok = n <= 2;
-            c.path = n == 2 ? w[1] : "";
-        } else if (verb == "screenshot") {
-            c.kind = Command::Kind::Screenshot;
-            ok = n == 2;
-            c.path = ok ? w[1] : "";
-        } else {
-            why = "unknown command '" + ShowLine(verb) + "'";
-        }
-        if (!ok) {
+        Reading command = ReadCommand(w, why);
+        if (!command) {
             if (why.empty()) {
-                why = "malformed '" + ShowLine(verb) + "' command";
+                why = "malformed '" + ShowLine(w[0]) + "' command";
             }
             parsed.error =
                 "script line " + std::to_string(lineNumber) + ": " + why + ": " + ShowLine(raw);
             parsed.commands.clear();
             return parsed;
         }
-        parsed.commands.push_back(std::move(c));
+        parsed.commands.push_back({lineNumber, std::move(*command)});
     }
     return parsed;
 }

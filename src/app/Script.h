@@ -4,8 +4,9 @@
 
 #include <istream>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "bot/Command.h"
 
 namespace app {
 
@@ -17,34 +18,14 @@ inline constexpr long kMostFrames = 2147483647;
 /// durations of 0 to kMostFrames frames.
 long FramesFor(float seconds);
 
-struct Command {
-    enum class Kind {
-        Start,        ///< start
-        Continue,     ///< continue
-        Frames,       ///< frames N
-        Wait,         ///< wait S
-        Idle,         ///< idle
-        Tap,          ///< tap X Y
-        Press,        ///< press X Y S
-        TapUi,        ///< tap-ui PATH
-        PressUi,      ///< press-ui PATH S
-        DragToCell,   ///< drag-ui PATH cell X Y
-        DragToUi,     ///< drag-ui PATH ui PATH2
-        DragToPoint,  ///< drag-ui PATH at SX SY
-        Dump,         ///< dump [FILE]
-        Screenshot,   ///< screenshot FILE
-    };
-    Kind kind = Kind::Frames;
-    int line = 0;        ///< line number in the script, from 1
-    std::string path;    ///< PATH, or FILE for dump/screenshot
-    std::string path2;   ///< PATH2
-    int count = 0;       ///< N
-    float x = 0, y = 0;  ///< X Y or SX SY
-    float seconds = 0;   ///< S
+/// A command of a script with the line it was read from.
+struct ScriptCommand {
+    int line = 0;  ///< line number in the script, from 1
+    bot::Command command;
 };
 
 struct ParsedScript {
-    std::vector<Command> commands;
+    std::vector<ScriptCommand> commands;
     std::string error;  ///< "script line 3: ..." when a line is malformed
 };
 

@@ -74,8 +74,8 @@ BotResult Bot::Play() {
     return result_;
 }
 
-bool Bot::Do(const std::string& command) {
-    Say(command);
+bool Bot::Do(const Command& command) {
+    Say(ScriptLine(command));
     if (done_) {
         return false;
     }
@@ -146,7 +146,7 @@ void Bot::StartOver(const std::string& reason) {
         }
         Look();
         if (s_.player.hp <= 0) {
-            Do("idle");
+            Do(Idle{});
             Look();
         }
     }
@@ -174,7 +174,7 @@ bool Bot::Look() {
         result_.deepest = row;
         // Once the ending has begun the board is cleared away: nothing left to show.
         if (!config_.shotPath.empty() && hands_.CanScreenshot() && !s_.theEnd) {
-            hands_.Do("screenshot " + config_.shotPath);
+            hands_.Do(Screenshot{config_.shotPath});
         }
     }
     if (s_.rounds != lastRounds_) {
@@ -194,15 +194,15 @@ void Bot::Start() {
         }
         if (s_.consentShown) {
             if (!s_.consentTicked && !s_.consentToggle.empty()) {
-                Do("tap-ui " + s_.consentToggle);
+                Do(TapUi{s_.consentToggle});
             }
             if (!s_.consentConfirm.empty()) {
-                Do("tap-ui " + s_.consentConfirm);
+                Do(TapUi{s_.consentConfirm});
             }
-            Do("frames 30");
+            Do(RunFrames{30});
             continue;
         }
-        Do("start");
+        Do(StartGame{});
     }
     if (s_.phase != "play") {
         Stop("the game did not start");
@@ -213,7 +213,7 @@ void Bot::FinishEnding() {
     result_.ending = true;
     // The ending plays its chat; let it run out before stopping.
     for (int i = 0; i < 120 && !done_; ++i) {
-        if (!Do("wait 1")) {
+        if (!Do(Wait{1.0f})) {
             break;
         }
         Look();
@@ -221,17 +221,17 @@ void Bot::FinishEnding() {
             break;
         }
         if (!s_.chatClick.empty()) {
-            Do("tap-ui " + s_.chatClick);
+            Do(TapUi{s_.chatClick});
         }
     }
     // Then the closing card, and the figures of the run after it.
     for (int i = 0; i < 60 && !done_ && !s_.endScreen; ++i) {
-        if (!Do("wait 1")) {
+        if (!Do(Wait{1.0f})) {
             break;
         }
         Look();
         if (s_.chatting && !s_.chatClick.empty()) {
-            Do("tap-ui " + s_.chatClick);
+            Do(TapUi{s_.chatClick});
         }
     }
     Stop("the ending has played");
@@ -276,8 +276,8 @@ void Bot::Tick() {
         return;
     }
     if (s_.chatting && !s_.chatClick.empty()) {
-        Do("tap-ui " + s_.chatClick);
-        Do("frames 6");
+        Do(TapUi{s_.chatClick});
+        Do(RunFrames{6});
         return;
     }
     if (AnyPanelShown()) {

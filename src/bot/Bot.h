@@ -72,7 +72,7 @@ private:
     /// map and the fitted upgrades kept, and plays on from there. After a few such starts
     /// over, stops for `reason` instead.
     void StartOver(const std::string& reason);
-    bool Do(const std::string& command);
+    bool Do(const Command& command);
     void Start();
     void FinishEnding();
     void NoteDeath(const Sight& before);

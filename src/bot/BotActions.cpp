@@ -8,10 +8,6 @@
 namespace bot {
 namespace {
 
-std::string CellCommand(const char* verb, Pos p) {
-    return std::string(verb) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
-}
-
 // The camera keeps the player in the middle of a phone screen. Cells further out lie under
 // the status bars, the buttons on the right or the panels at the bottom, where a finger
 // would touch the interface instead of the board.
@@ -82,7 +78,7 @@ bool Bot::Tap(Pos cell) {
     if (!Tappable(cell)) {
         return false;
     }
-    return Do(CellCommand("tap", cell)) && Do("idle");
+    return Do(TapAt(cell)) && Do(Idle{});
 }
 
 bool Bot::StepTo(Pos dir) {
@@ -118,7 +114,7 @@ bool Bot::DigAt(Pos cell) {
                 memory_.TooHard(cell, s_.player.excavationDepth);
                 return false;
             }
-            Do("wait 0.2");
+            Do(Wait{0.2f});
             Look();
             continue;
         }
@@ -141,7 +137,7 @@ bool Bot::DigAt(Pos cell) {
             memory_.Forget(cell);
             return true;
         }
-        Do("wait 0.35");
+        Do(Wait{0.35f});
         Look();
     }
     return s_.At(cell).empty();
@@ -151,7 +147,7 @@ bool Bot::Sense() {
     if (s_.sensingButton.empty()) {
         return false;
     }
-    return Do("tap-ui " + s_.sensingButton) && Do("frames 2");
+    return Do(TapUi{s_.sensingButton}) && Do(RunFrames{2});
 }
 
 bool Bot::FollowWalk(const Walk& walk) {

@@ -54,8 +54,8 @@ bool Bot::OpenUpgradePanel(bool open) {
     if (s_.upgradeButtons.empty()) {
         return false;
     }
-    Do("tap-ui " + s_.upgradeButtons.front());
-    Do("frames 5");
+    Do(TapUi{s_.upgradeButtons.front()});
+    Do(RunFrames{5});
     Look();
     return s_.upgradePanelShown == open;
 }
@@ -111,14 +111,13 @@ bool Bot::FitUpgrades() {
             ClosePanels();
             return false;
         }
-        Do("drag-ui " + occupant + " cell " + std::to_string(cell->x) + " " +
-           std::to_string(cell->y));
-        Do("frames 5");
+        Do(DragTo(occupant, *cell));
+        Do(RunFrames{5});
         Look();
         memory_.Left(*cell, occupantId);
     }
-    Do("drag-ui " + opened->card + " ui " + upgradeSlot);
-    Do("frames 5");
+    Do(DragToUi{opened->card, upgradeSlot});
+    Do(RunFrames{5});
     Look();
     const bool fitted = std::find(s_.player.upgrades.begin(), s_.player.upgrades.end(), id) !=
                         s_.player.upgrades.end();
@@ -155,8 +154,8 @@ bool Bot::AddCarriages() {
             continue;
         }
         const std::size_t before = s_.train.size();
-        Do("drag-ui " + card + " cell " + std::to_string(cell.x) + " " + std::to_string(cell.y));
-        Do("frames 5");
+        Do(DragTo(card, cell));
+        Do(RunFrames{5});
         Look();
         ClosePanels();
         return s_.train.size() > before;
@@ -222,7 +221,7 @@ bool Bot::Craft() {
     }
     if (!s_.crafting[index].shown) {
         Tap(at);
-        Do("frames 5");
+        Do(RunFrames{5});
         Look();
     }
     if (index >= s_.crafting.size() || !s_.crafting[index].shown) {
@@ -230,8 +229,8 @@ bool Bot::Craft() {
     }
     const int page = PageOf(recipe->kind);
     for (int turns = 0; turns < 6 && s_.crafting[index].page != page; ++turns) {
-        Do("tap-ui " + s_.crafting[index].right);
-        Do("frames 2");
+        Do(TapUi{s_.crafting[index].right});
+        Do(RunFrames{2});
         Look();
     }
     const CraftingView& panel = s_.crafting[index];
@@ -242,16 +241,16 @@ bool Bot::Craft() {
         }
     }
     if (entry.empty()) {
-        Do("tap-ui " + panel.cancel);
+        Do(TapUi{panel.cancel});
         return false;
     }
-    Do("tap-ui " + entry);
-    Do("frames 2");
+    Do(TapUi{entry});
+    Do(RunFrames{2});
     Look();
     const int before = s_.Carried(recipe->id);
     if (s_.crafting[index].chosen == recipe->id && s_.crafting[index].confirm.interactable) {
-        Do("tap-ui " + s_.crafting[index].confirm.path);
-        Do("frames 5");
+        Do(TapUi{s_.crafting[index].confirm.path});
+        Do(RunFrames{5});
         Look();
     }
     const bool made = s_.Carried(recipe->id) > before;
@@ -260,8 +259,8 @@ bool Bot::Craft() {
         Say("made " + recipe->id);
     }
     if (index < s_.crafting.size() && s_.crafting[index].shown) {
-        Do("tap-ui " + s_.crafting[index].cancel);
-        Do("frames 2");
+        Do(TapUi{s_.crafting[index].cancel});
+        Do(RunFrames{2});
         Look();
     }
     return made;

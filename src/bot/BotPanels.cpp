@@ -25,18 +25,18 @@ void Bot::ClosePanels() {
     }
     for (const BackpackView& b : s_.backpacks) {
         if (b.shown) {
-            Do("tap-ui " + b.panel + "/Close");
+            Do(TapUi{b.panel + "/Close"});
         }
     }
     for (const CraftingView& c : s_.crafting) {
         if (c.shown && !c.cancel.empty()) {
-            Do("tap-ui " + c.cancel);
+            Do(TapUi{c.cancel});
         }
     }
     if (s_.upgradePanelShown) {
-        Do("tap-ui " + s_.upgradePanel + "/Close");
+        Do(TapUi{s_.upgradePanel + "/Close"});
     }
-    Do("frames 3");
+    Do(RunFrames{3});
     Look();
 }
 
@@ -53,8 +53,8 @@ std::optional<SlotView> Bot::OpenBackpackOf(SlotView wanted) {
             if (!Tappable(owner)) {
                 return std::nullopt;
             }
-            Do("tap " + std::to_string(owner.x) + " " + std::to_string(owner.y));
-            Do("frames 3");
+            Do(TapAt(owner));
+            Do(RunFrames{3});
             Look();
             const auto shown = s_.ShownSlot(owner, i);
             return shown && shown->id == wanted.id ? shown : std::nullopt;

@@ -197,10 +197,9 @@ bool Bot::Discard(bool force) {
         return false;
     }
     // A long press first, so that the whole stack goes.
-    Do("press-ui " + opened->card + " 0.4");
-    Do("drag-ui " + opened->card + " cell " + std::to_string(pocket->x) + " " +
-       std::to_string(pocket->y));
-    Do("frames 3");
+    Do(TapUi{opened->card, 0.4f});
+    Do(DragTo(opened->card, *pocket));
+    Do(RunFrames{3});
     Look();
     ClosePanels();
     Say("left " + junk->id + " at " + std::to_string(pocket->x) + "," + std::to_string(pocket->y));
@@ -321,11 +320,10 @@ bool Bot::Burn() {
         const std::string card = opened->card;
         const int before = s_.player.fuel;
         if (whole) {
-            Do("press-ui " + card + " 0.4");
+            Do(TapUi{card, 0.4f});
         }
-        Do("drag-ui " + card + " cell " + std::to_string(furnace.x) + " " +
-           std::to_string(furnace.y));
-        Do("frames 5");
+        Do(DragTo(card, furnace));
+        Do(RunFrames{5});
         Look();
         ClosePanels();
         Say("burnt " + id);
@@ -574,7 +572,7 @@ bool Bot::Descend() {
             break;
         }
         any = true;
-        Do("idle");
+        Do(Idle{});
         Look();
         // Far from home the furnace is the only fuel: a stone goes in whenever it is near.
         if (Burn()) {

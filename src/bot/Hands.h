@@ -1,10 +1,11 @@
 #pragma once
-// What the bot plays through: the headless driver's commands, the same input a finger
-// gives, and the driver's dump, of which it reads only what the screen shows.
+// What the bot plays through: typed commands, the same input a finger gives, and what the
+// screen shows.
 
 #include <string>
 #include <vector>
 
+#include "bot/Command.h"
 #include "bot/Sight.h"
 
 namespace bot {
@@ -19,9 +20,9 @@ struct Recipe {
 class Hands {
 public:
     virtual ~Hands() = default;
-    /// Runs one driver command ("tap 25 15", "idle", "drag-ui PATH cell 3 4", ...).
-    /// False when the run has to end (the frame limit, a closed window).
-    virtual bool Do(const std::string& command) = 0;
+    /// Carries out one command. False when the run has to end (the frame limit, a closed
+    /// window, a command the game refused).
+    virtual bool Do(const Command& command) = 0;
     /// What the screen shows now (as the driver's dump tells it).
     virtual Sight Look() = 0;
     /// Whether the frames can be drawn into a picture.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ScenarioSupport.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-using app::Command;
 using app::ParsedScript;
+using app::ScriptCommand;
 
 ParsedScript Parse(const std::string& text) {
     std::istringstream in(text);
@@ -22,10 +23,9 @@ ParsedScript Parse(const std::string& text) {
 /// What a parsed script does, one word per command, for comparing scripts read alike.
 std::vector<std::string> Shape(const ParsedScript& script) {
     std::vector<std::string> shape;
-    for (const Command& c : script.commands) {
-        shape.push_back(std::to_string(static_cast<int>(c.kind)) + "@" + std::to_string(c.line) +
-                        ":" + c.path + ":" + std::to_string(c.count) + ":" +
-                        std::to_string(c.seconds));
+    for (const ScriptCommand& c : script.commands) {
+        shape.push_back(std::to_string(c.command.index()) + "@" + std::to_string(c.line) + ":" +
+                        bot::ScriptLine(c.command));
     }
     return shape;
 }
@@ -91,9 +91,11 @@ TEST(ScriptReader, TheLongestRunnableDurationsAreAccepted) {
         Parse("wait 35791392\npress 1 2 35791392\nframes 2147483647\nwait 0\n");
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     ASSERT_EQ(parsed.commands.size(), 4u);
-    EXPECT_LE(app::FramesFor(parsed.commands[0].seconds), app::kMostFrames);
-    EXPECT_LE(app::FramesFor(parsed.commands[1].seconds), app::kMostFrames);
-    EXPECT_EQ(app::FramesFor(parsed.commands[3].seconds), 0);
+    EXPECT_LE(app::FramesFor(std::get<bot::Wait>(parsed.commands[0].command).seconds),
+              app::kMostFrames);
+    EXPECT_LE(app::FramesFor(std::get<bot::TapCell>(parsed.commands[1].command).seconds),
+              app::kMostFrames);
+    EXPECT_EQ(app::FramesFor(std::get<bot::Wait>(parsed.commands[3].command).seconds), 0);
 }
 
 TEST(ScriptReader, AMessageShowsABadLineOnOneShortLine) {
@@ -103,6 +105,41 @@ TEST(ScriptReader, AMessageShowsABadLineOnOneShortLine) {
     EXPECT_TRUE(std::none_of(parsed.error.begin(), parsed.error.end(),
                              [](char c) { return static_cast<unsigned char>(c) < 0x20; }));
     EXPECT_LT(parsed.error.size(), 250u);
+}
+
+TEST(ScriptReader, EveryCommandReadsBackFromTheLineItIsWrittenAs) {
+    struct Case {
+        bot::Command command;
+        std::string line;
+    };
+    const std::string card = "Canvas/Panels/BackpackPanel[1]/Viewport/Content/UICardSlot[0]/UICard";
+    const Case cases[] = {
+        {bot::StartGame{}, "start"},
+        {bot::ContinueGame{}, "continue"},
+        {bot::RunFrames{2147483647}, "frames 2147483647"},
+        {bot::Wait{0.35f}, "wait 0.35"},
+        {bot::Wait{35791392.0f}, "wait 35791392"},
+        {bot::Idle{}, "idle"},
+        {bot::TapCell{25, 15, 0}, "tap 25 15"},
+        {bot::TapCell{-1.5f, 99.25f, 0.1f}, "press -1.5 99.25 0.1"},
+        {bot::TapUi{"Canvas/SensingButton", 0}, "tap-ui Canvas/SensingButton"},
+        {bot::TapUi{card, 0.4f}, "press-ui " + card + " 0.4"},
+        {bot::DragTo(card, {3, 4}), "drag-ui " + card + " cell 3 4"},
+        {bot::DragToUi{card, "Canvas/Panels/UpgradePanel"},
+         "drag-ui " + card + " ui Canvas/Panels/UpgradePanel"},
+        {bot::DragToPoint{card, 1e-7f, 3.14159274f}, "drag-ui " + card + " at 1e-07 3.14159274"},
+        {bot::Dump{}, "dump"},
+        {bot::Dump{"out.json"}, "dump out.json"},
+        {bot::Screenshot{"deep.png"}, "screenshot deep.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bot::ScriptLine(c.command), c.line);
+        const ParsedScript parsed = Parse("# first\n" + bot::ScriptLine(c.command) + "\n");
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        ASSERT_EQ(parsed.commands.size(), 1u) << c.line;
+        EXPECT_EQ(parsed.commands[0].line, 2);
+        EXPECT_TRUE(parsed.commands[0].command == c.command) << c.line;
+    }
 }
 
 TEST(ScriptReader, TheFrameLimitHasTheSameCeilingAsAScript) {
