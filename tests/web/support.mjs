@@ -100,8 +100,10 @@ export class Game {
     }), n);
   }
 
-  /// Polls the dump until `holds(dump)`; fails after `timeoutMs`.
-  async until(holds, what, timeoutMs = 60000) {
+  /// Polls the dump until `holds(dump)`; fails after `timeoutMs`, which leaves room for a
+  /// two-core machine busy with the sanitized soak beside the browser (a page took over a
+  /// minute to reach its board there).
+  async until(holds, what, timeoutMs = 180000) {
     const end = Date.now() + timeoutMs;
     for (;;) {
       const dump = await this.dump();
