@@ -20,6 +20,7 @@
 namespace {
 
 using nlohmann::json;
+using scenario::kStairBoard;
 using scenario::RunGame;
 using scenario::TempFile;
 
@@ -35,28 +36,9 @@ scenario::RunResult Bot(const std::string& name, const std::string& board) {
                     DRILLTRAIN_DATA_DIR, "--board", file, "--max-frames", "60000"});
 }
 
-// Gravel from row 94 to row 99 between walls, deep in the gravity zone, and a train of
-// four carriages behind the player: a straight shaft would drop the train back home, so
-// the way down is runs of a few rows with a step aside between them. The player carries
-// every upgrade the bot means to make and tows every carriage, so that its one errand is
-// the way down.
-const char* const kStairBoard = R"({
-  "origin": [18, 92],
-  "rows": ["XXXXXXXXXXXXX",
-           "XFRHHP......X",
-           "X###########X",
-           "X###########X",
-           "X###########X",
-           "X###########X",
-           "X###########X",
-           "X###########X",
-           "XXXXXXXXXXXXX"],
-  "legend": {"X": "JinGangShi", "#": "SuiShi", "H": "HuCang", "R": "RanLiaoShi",
-             "F": "LightFurnaceCard_1"},
-  "covered": true,
-  "player": {"upgrades": ["HaiShaZuan", "JinGangFaDongJi", "WenDingTanCeQi"]},
-  "train": [{"at": [22, 93]}, {"at": [21, 93]}, {"at": [20, 93]}, {"at": [19, 93]}]
-})";
+// The stair board (ScenarioSupport.h), deep in the gravity zone: a straight shaft would
+// drop the train back home. The player carries every upgrade the bot means to make and
+// tows every carriage, so that its one errand is the way down.
 
 TEST(BotScenario, ClimbsAStairDownToTheLastRowAndPlaysTheEnding) {
     const auto r = Bot("bot-stair", kStairBoard);

@@ -15,6 +15,26 @@
 
 namespace scenario {
 
+/// Gravel from row 94 to row 99 between walls, and a train of four carriages: the way down
+/// is runs of a few rows with a step aside between them.
+inline constexpr const char* kStairBoard = R"({
+  "origin": [18, 92],
+  "rows": ["XXXXXXXXXXXXX",
+           "XFRHHP......X",
+           "X###########X",
+           "X###########X",
+           "X###########X",
+           "X###########X",
+           "X###########X",
+           "X###########X",
+           "XXXXXXXXXXXXX"],
+  "legend": {"X": "JinGangShi", "#": "SuiShi", "H": "HuCang", "R": "RanLiaoShi",
+             "F": "LightFurnaceCard_1"},
+  "covered": true,
+  "player": {"upgrades": ["HaiShaZuan", "JinGangFaDongJi", "WenDingTanCeQi"]},
+  "train": [{"at": [22, 93]}, {"at": [21, 93]}, {"at": [20, 93]}, {"at": [19, 93]}]
+})";
+
 struct RunResult {
     int exitCode = 0;
     std::string out;

@@ -14,6 +14,7 @@ namespace {
 
 using nlohmann::json;
 using scenario::Dumps;
+using scenario::kStairBoard;
 using scenario::RunGame;
 using scenario::RunScript;
 using scenario::TempFile;
@@ -149,25 +150,7 @@ TEST(WayScenario, TheChatLogKeepsThreeChatsInOrderAndOpensAndCloses) {
     EXPECT_FALSE(dumps[2]["chatLog"]["open"].get<bool>());
 }
 
-// Gravel from row 94 to row 99 between walls, and a train of four carriages: the bot's
-// stair board, played to the end.
-const char* const kStairBoard = R"({
-  "origin": [18, 92],
-  "rows": ["XXXXXXXXXXXXX",
-           "XFRHHP......X",
-           "X###########X",
-           "X###########X",
-           "X###########X",
-           "X###########X",
-           "X###########X",
-           "X###########X",
-           "XXXXXXXXXXXXX"],
-  "legend": {"X": "JinGangShi", "#": "SuiShi", "H": "HuCang", "R": "RanLiaoShi",
-             "F": "LightFurnaceCard_1"},
-  "covered": true,
-  "player": {"upgrades": ["HaiShaZuan", "JinGangFaDongJi", "WenDingTanCeQi"]},
-  "train": [{"at": [22, 93]}, {"at": [21, 93]}, {"at": [20, 93]}, {"at": [19, 93]}]
-})";
+// The bot's stair board (ScenarioSupport.h), played to the end.
 
 json LastLine(const std::string& out) {
     const auto end = out.find_last_not_of('\n');

@@ -135,10 +135,10 @@ class Report(unittest.TestCase):
             os.makedirs(data)
             with open(os.path.join(data, "cards.json"), "w") as f:
                 json.dump({"craftingCards": [{"craftableCards": ["A", "B"]}]}, f)
-            spec = importlib.util.spec_from_file_location(
+            found = importlib.util.spec_from_file_location(
                 "bot_report", os.path.join(SCRIPTS, "bot-report.py"))
-            module = importlib.util.module_from_spec(spec)
-            spec.loader.exec_module(module)
+            module = importlib.util.module_from_spec(found)
+            found.loader.exec_module(module)
             module.main([out, "--seeds", "1-1", "--data", data])
             with open(os.path.join(out, "report.md"), encoding="utf-8") as f:
                 report = f.read()
