@@ -87,8 +87,9 @@ std::string UsageText() {
            "  --create-mode     craft without materials\n"
            "  --board FILE      play the hand-made board in FILE instead of a generated one\n"
            "  --skip-story      write the story's chats to the debug log instead of showing them\n"
-           "  --save FILE       keep the saved game in FILE (default: save.json in the data\n"
-           "                    folder; headless and offscreen runs save only with this)\n"
+           "  --save FILE       keep the saved game in FILE and the settings beside it\n"
+           "                    (default: the user's data folder, ~/.local/share/drilltrain;\n"
+           "                    headless and offscreen runs keep nothing without it)\n"
            "  --no-save         save nothing\n"
            "  --font FILE       font file with Chinese glyphs (default: the system's CJK font)\n"
            "  --headless        run without a window (for scripts, tests and bots)\n"
@@ -104,8 +105,6 @@ std::string UsageText() {
            "  --bot-trace FILE  with --bot: a line a round (what it was, row, fuel, hp, ...)\n"
            "  --withhold ID,... take these cards off every station's crafting pages\n"
            "  --lang zh|en      the language of the game's texts (default: the kept choice)\n"
-           "  --save FILE       keep the save in FILE and the settings beside it (headless\n"
-           "                    and offscreen runs keep nothing without it)\n"
            "  --verbose         echo the debug log to standard error\n"
            "  --help            show this text\n";
 }

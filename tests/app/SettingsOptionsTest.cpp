@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,22 @@ TEST(SettingsOptions, LangAndSaveAreReadWithTheirValues) {
     EXPECT_EQ(ChosenLanguage(ParseOptions({"--lang", "en"}).options), game::Language::English);
     EXPECT_EQ(ChosenLanguage(ParseOptions({}).options), std::nullopt);
     EXPECT_NE(UsageText().find("--lang zh|en"), std::string::npos);
+}
+
+TEST(SettingsOptions, TheHelpListsEachOptionOnce) {
+    // Two entries for one option once told two different stories of where the save goes.
+    const std::string usage = UsageText();
+    std::vector<std::string> seen;
+    std::size_t start = 0;
+    while ((start = usage.find("\n  --", start)) != std::string::npos) {
+        start += 3;
+        const std::size_t end = usage.find_first_of(" \n", start);
+        const std::string option = usage.substr(start, end - start);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), option), 0) << option;
+        seen.push_back(option);
+    }
+    EXPECT_GT(seen.size(), 10u) << "the help's option lines were not found";
+    EXPECT_NE(usage.find(".local/share/drilltrain"), std::string::npos);
 }
 
 TEST(SettingsOptions, OnlyAWindowOrSaveKeepsAnything) {
