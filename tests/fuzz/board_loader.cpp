@@ -8,33 +8,22 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "ShippedContent.h"
 #include "game/content/BoardFile.h"
-#include "game/content/CardLoader.h"
-#include "game/content/Settings.h"
 
 namespace {
 
-struct Shipped {
-    game::CardContent cards;
-    game::Settings settings;
-    game::BoardRules rules;
-};
-
-const Shipped& ShippedData() {
-    static const Shipped* shipped = [] {
-        auto* data = new Shipped();
-        auto cards = game::LoadCards(DRILLTRAIN_DATA_DIR "/cards.json");
-        auto settings = game::LoadSettings(DRILLTRAIN_DATA_DIR "/settings.json");
-        fuzz::Require(cards.ok() && settings.ok(), "the shipped data loads");
-        data->cards = std::move(cards).value();
-        data->settings = std::move(settings).value();
-        data->rules.catalogue = &data->cards.cardCollection;
-        data->rules.player = data->cards.player.get();
-        data->rules.mapSize = data->settings.mapSize;
-        data->rules.upgradeSlots = data->settings.upgradeSlots;
-        return data;
+const game::BoardRules& Rules() {
+    static const game::BoardRules rules = [] {
+        const fuzz::ShippedContent& shipped = fuzz::Shipped();
+        game::BoardRules r;
+        r.catalogue = &shipped.cards.cardCollection;
+        r.player = shipped.cards.player.get();
+        r.mapSize = shipped.settings.mapSize;
+        r.upgradeSlots = shipped.settings.upgradeSlots;
+        return r;
     }();
-    return *shipped;
+    return rules;
 }
 
 bool OnBoard(engine::Vector2 cell, engine::Vector2 size) {
@@ -44,15 +33,14 @@ bool OnBoard(engine::Vector2 cell, engine::Vector2 size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Shipped& shipped = ShippedData();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto board = game::ParseBoard(text, "board.json", shipped.rules);
+    const auto board = game::ParseBoard(text, "board.json", Rules());
     if (!board) {
         fuzz::RequireOneShortLine(board.error(), 400);
         return 0;
     }
     const game::BoardLayout& layout = board.value();
-    const engine::Vector2 mapSize = shipped.settings.mapSize;
+    const engine::Vector2 mapSize = fuzz::Shipped().settings.mapSize;
     fuzz::Require(OnBoard(layout.playerCell, mapSize), "the player's cell is on the board");
     for (const game::BoardCell& cell : layout.cells()) {
         fuzz::Require(OnBoard(cell.pos, mapSize), "every cell is on the board");

@@ -9,34 +9,25 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "game/content/CardLoader.h"
+#include "ShippedContent.h"
 #include "game/content/MapLoader.h"
-#include "game/content/Settings.h"
 
 namespace {
 
-struct Shipped {
-    game::CardContent cards;
-    game::MapRules rules;
-};
-
-const Shipped& ShippedData() {
-    static const Shipped* shipped = [] {
-        auto* data = new Shipped();
-        auto cards = game::LoadCards(DRILLTRAIN_DATA_DIR "/cards.json");
-        auto settings = game::LoadSettings(DRILLTRAIN_DATA_DIR "/settings.json");
-        fuzz::Require(cards.ok() && settings.ok(), "the shipped data loads");
-        data->cards = std::move(cards).value();
-        data->rules.catalogue = &data->cards.cardCollection;
-        data->rules.columns = static_cast<int>(settings.value().mapSize.x);
-        data->rules.rows = static_cast<int>(settings.value().mapSize.y);
-        return data;
+const game::MapRules& Rules() {
+    static const game::MapRules rules = [] {
+        const fuzz::ShippedContent& shipped = fuzz::Shipped();
+        game::MapRules r;
+        r.catalogue = &shipped.cards.cardCollection;
+        r.columns = static_cast<int>(shipped.settings.mapSize.x);
+        r.rows = static_cast<int>(shipped.settings.mapSize.y);
+        return r;
     }();
-    return *shipped;
+    return rules;
 }
 
 bool Known(const std::string& id) {
-    return ShippedData().rules.catalogue->Match(id) != nullptr;
+    return Rules().catalogue->Match(id) != nullptr;
 }
 
 void CheckBand(const game::RowBand& band, const game::MapRules& rules) {
@@ -69,7 +60,7 @@ void CheckBand(const game::RowBand& band, const game::MapRules& rules) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const game::MapRules& rules = ShippedData().rules;
+    const game::MapRules& rules = Rules();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto map = game::ParseMap(text, "map.json", rules);
     if (!map) {

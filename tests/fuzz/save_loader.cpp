@@ -8,35 +8,24 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "game/content/CardLoader.h"
-#include "game/content/Settings.h"
+#include "ShippedContent.h"
 #include "game/save/SaveReader.h"
 #include "game/save/SaveWriter.h"
 
 namespace {
 
-struct Shipped {
-    game::CardContent cards;
-    game::Settings settings;
-    game::SaveRules rules;
-};
-
-const Shipped& ShippedData() {
-    static const Shipped* shipped = [] {
-        auto* data = new Shipped();
-        auto cards = game::LoadCards(DRILLTRAIN_DATA_DIR "/cards.json");
-        auto settings = game::LoadSettings(DRILLTRAIN_DATA_DIR "/settings.json");
-        fuzz::Require(cards.ok() && settings.ok(), "the shipped data loads");
-        data->cards = std::move(cards).value();
-        data->settings = std::move(settings).value();
-        data->rules.catalogue = &data->cards.cardCollection;
-        data->rules.width = static_cast<int>(data->settings.mapSize.x);
-        data->rules.height = static_cast<int>(data->settings.mapSize.y);
-        data->rules.upgradeSlots = data->settings.upgradeSlots.size();
-        data->rules.playerSlots = data->cards.player->slotMax;
-        return data;
+const game::SaveRules& Rules() {
+    static const game::SaveRules rules = [] {
+        const fuzz::ShippedContent& shipped = fuzz::Shipped();
+        game::SaveRules r;
+        r.catalogue = &shipped.cards.cardCollection;
+        r.width = static_cast<int>(shipped.settings.mapSize.x);
+        r.height = static_cast<int>(shipped.settings.mapSize.y);
+        r.upgradeSlots = shipped.settings.upgradeSlots.size();
+        r.playerSlots = shipped.cards.player->slotMax;
+        return r;
     }();
-    return *shipped;
+    return rules;
 }
 
 void RequireCellsOnBoardOnce(const game::SaveGame& save) {
@@ -60,15 +49,14 @@ void RequireCellsOnBoardOnce(const game::SaveGame& save) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Shipped& shipped = ShippedData();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto save = game::ReadSave(text, shipped.rules, "save.json");
+    const auto save = game::ReadSave(text, Rules(), "save.json");
     if (!save) {
         fuzz::RequireOneShortLine(save.error(), 400);
         return 0;
     }
     RequireCellsOnBoardOnce(save.value());
-    const auto again = game::ReadSave(game::WriteSave(save.value()), shipped.rules, "save.json");
+    const auto again = game::ReadSave(game::WriteSave(save.value()), Rules(), "save.json");
     fuzz::Require(again.ok() && again.value() == save.value(),
                   "a save written reads back the same");
     return 0;
