@@ -36,8 +36,7 @@ game::SaveRules Rules() {
 }
 
 game::SaveGame Capture(const bench::StartedGame& game) {
-    return game::CaptureGame(game.board(), *game.built->refs().storyManager.Get(), *game.scene,
-                             game::SavedOrigin{42, ""});
+    return game::CaptureGame(game.board(), game::SavedOrigin{42, ""});
 }
 
 void BM_CaptureAndWriteText(benchmark::State& state) {
@@ -86,7 +85,7 @@ void BM_Resume(benchmark::State& state) {
         auto fresh = std::make_unique<bench::StartedGame>(bench::StartedGame::OnTitle{});
         state.ResumeTiming();
         game::RestoreGame(save, *fresh->built->refs().cardManager.Get(),
-                          *fresh->built->refs().storyManager.Get(), *fresh->scene);
+                          *fresh->built->refs().storyManager.Get());
         state.PauseTiming();
         fresh.reset();
         state.ResumeTiming();

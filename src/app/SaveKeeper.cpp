@@ -84,7 +84,7 @@ void SaveKeeper::Resume(const game::SaveGame& save) {
         engine::Debug::LogError("No board or story to continue the saved game in");
         return;
     }
-    game::RestoreGame(save, *board, *story, session_.scene());
+    game::RestoreGame(save, *board, *story);
     origin_ = save.origin;
     // The save is this game: nothing to write until a round is played.
     writtenRounds_ = save.rounds;
@@ -112,7 +112,7 @@ bool SaveKeeper::SaveNow() {
     if (!writtenRounds_ && board->roundsPlayed() == 0) {
         return false;  // a game not yet begun leaves the last one's save alone
     }
-    const game::SaveGame save = game::CaptureGame(*board, *story, session_.scene(), origin_);
+    const game::SaveGame save = game::CaptureGame(*board, origin_);
     if (!storage_->Write(name_, game::WriteSave(save))) {
         return false;
     }

@@ -613,12 +613,13 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
         cameras["end"] = board->theEndCamera ? Json(board->theEndCamera->priority) : Json(nullptr);
         dump["cameras"] = std::move(cameras);
     }
-    if (const game::StoryManager* story = refs.storyManager.Get()) {
+    if (board != nullptr && refs.storyManager) {
+        const game::StoryFlags& story = board->model().storyFlags();
         dump["story"] =
-            Json{{"isScening", story->isScening},     {"isBackHome", story->isBackHome},
-                 {"isMakeDill", story->isMakeDill},   {"isMakeCarriage", story->isMakeCarriage},
-                 {"isInGravity", story->isInGravity}, {"isInDeathSea", story->isInDeathSea},
-                 {"isTheEnd", story->isTheEnd}};
+            Json{{"isScening", story.isScening},     {"isBackHome", story.isBackHome},
+                 {"isMakeDill", story.isMakeDill},   {"isMakeCarriage", story.isMakeCarriage},
+                 {"isInGravity", story.isInGravity}, {"isInDeathSea", story.isInDeathSea},
+                 {"isTheEnd", story.isTheEnd}};
     }
     AddWayGuide(dump, refs.wayGuide.Get());
     dump["preview"] = Preview(refs.roundMarks.Get());

@@ -36,11 +36,12 @@ StoryManager::~StoryManager() {
 void StoryManager::Awake() {
     instance = this;
     if (CardManager* board = CardManager::instance) {
+        board_ = board;
         board->storyCues.gameStarted = [this](engine::Component& host) {
             host.StartCoroutine(StartStory());
         };
         // The opening waits for the first sensing.
-        board->storyCues.sensed = [this] { isScening = true; };
+        board->storyCues.sensed = [this] { flags().isScening = true; };
         board->storyCues.playerStepped = [this](PlayerCardDisplay& player, float row) {
             PlayerStepped(player, row);
         };
@@ -51,7 +52,19 @@ void StoryManager::Awake() {
     }
 }
 
+StoryFlags& StoryManager::flags() {
+    return board_->model().storyFlags();
+}
+
+const StoryFlags& StoryManager::flags() const {
+    // Read while the scene is taken down, no board reads as a game with none come yet.
+    static const StoryFlags none;
+    const CardManager* board = board_.Get();
+    return board != nullptr ? board->model().storyFlags() : none;
+}
+
 void StoryManager::RemapReferences(const engine::CloneMap& map) {
+    map.Remap(board_);
     map.Remap(theEndEffect);
     map.Remap(chatLog);
     map.Remap(endScreen);
@@ -117,13 +130,13 @@ void StoryManager::ShowSensingButton() {
 
 engine::Routine StoryManager::StartStory() {
     co_await engine::WaitSeconds{1.0f};
-    openingBegun_ = true;
+    flags().openingBegun = true;
     PlayStory(chat::kStart1);
     PlayMusic(sound::kCoreBgm);
     co_await ChatInProgress();
     ShowSensingButton();
-    if (!isScening) {
-        co_await engine::WaitUntil{[this] { return isScening; }};
+    if (!isScening()) {
+        co_await engine::WaitUntil{[this] { return isScening(); }};
     }
     PlayStory(chat::kStart2);
 }
@@ -140,12 +153,12 @@ void StoryManager::PlayMakeDrillStory() {
 void StoryManager::CardMade(const Card& made) {
     figures_.made.push_back(made.id);
     madeNames_.push_back(made.cardName);
-    if (!isMakeDill) {
-        isMakeDill = true;
+    if (!isMakeDill()) {
+        flags().isMakeDill = true;
         PlayMakeDrillStory();
     }
-    if (!isMakeCarriage && dynamic_cast<const CarriageCard*>(&made) != nullptr) {
-        isMakeCarriage = true;
+    if (!isMakeCarriage() && dynamic_cast<const CarriageCard*>(&made) != nullptr) {
+        flags().isMakeCarriage = true;
         PlayStory(chat::kMarkCarriage);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/board/StoryFlags.h"
 #include "game/record/RunFigures.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class EffectPlayer;
 namespace game {
 
 class Card;
+class CardManager;
 class ChatLogPanel;
 class EndScreen;
 class PlayerCardDisplay;
@@ -47,24 +49,28 @@ public:
     /// A card made in normal mode: the first one starts the first-make story, the first
     /// carriage card the carriage story (both, for a carriage made first).
     void CardMade(const Card& made);
-    /// A saved game goes on with the save's flags set: the opening from where it stood
-    /// (from its start when its first chat had not been seen, else waiting for the first
-    /// sensing when that had not come), and the music of the part of the game reached.
-    /// `opened`: the opening's first chat had begun (see openingBegun).
-    void ResumeStory(bool opened);
+    /// A saved game goes on with the save's flags restored: the opening from where it
+    /// stood (from its start when its first chat had not been seen, else waiting for the
+    /// first sensing when that had not come), and the music of the part of the game reached.
+    void ResumeStory();
     /// The chat log of a saved game shows the chats it had played, in order.
     void ResumeChatLog(const std::vector<std::string>& chatIds);
-    /// Whether the opening's first wait is over and its first chat has begun; before, a
-    /// game is not saved, since the wait cannot be resumed part-way.
-    bool openingBegun() const { return openingBegun_; }
 
-    bool isScening = false;
-    bool isBackHome = false;
-    bool isMakeDill = false;
-    bool isMakeCarriage = false;
-    bool isInGravity = false;
-    bool isInDeathSea = false;
-    bool isTheEnd = false;
+    // The story's flags are the board model's, so that the game's state has one owner and
+    // a save takes them whole: read by their names here, changed through flags(). The
+    // story wakes after the board and never runs without it.
+    bool isScening() const { return flags().isScening; }
+    bool isBackHome() const { return flags().isBackHome; }
+    bool isMakeDill() const { return flags().isMakeDill; }
+    bool isMakeCarriage() const { return flags().isMakeCarriage; }
+    bool isInGravity() const { return flags().isInGravity; }
+    bool isInDeathSea() const { return flags().isInDeathSea; }
+    bool isTheEnd() const { return flags().isTheEnd; }
+    /// Whether the opening's first wait is over and its first chat has begun.
+    bool openingBegun() const { return flags().openingBegun; }
+    StoryFlags& flags();
+    const StoryFlags& flags() const;
+
     engine::Ref<engine::EffectPlayer> theEndEffect;
     /// Chats go to the debug log instead of the screen, and nothing waits on a tap.
     bool skipStory = false;
@@ -99,8 +105,8 @@ private:
     RunFigures figures_;
     std::vector<std::string> madeNames_;
     double startTime_ = 0.0;
-
-    bool openingBegun_ = false;
+    /// Whose model holds the flags; found when the story wakes.
+    engine::Ref<CardManager> board_;
 };
 
 }  // namespace game

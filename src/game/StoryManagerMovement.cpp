@@ -20,19 +20,19 @@ constexpr float kClosingCardSeconds = 3.0f;
 // a move of the train, and whoever waits for the train to settle should not wait for it.
 void StoryManager::PlayerStepped(PlayerCardDisplay& /*player*/, float row) {
     NoteRow(row);
-    if (!isBackHome && row < rules::kSurfaceRows) {
-        isBackHome = true;
+    if (!isBackHome() && row < rules::kSurfaceRows) {
+        flags().isBackHome = true;
         StartCoroutine(BackHomeStory());
-    } else if (!isInGravity && row >= rules::kGravityRow) {
-        isInGravity = true;
+    } else if (!isInGravity() && row >= rules::kGravityRow) {
+        flags().isInGravity = true;
         PlayStory(chat::kInGravity);
-    } else if (!isInDeathSea && row >= rules::kDeathSeaRow) {
-        isInDeathSea = true;
+    } else if (!isInDeathSea() && row >= rules::kDeathSeaRow) {
+        flags().isInDeathSea = true;
         PlayStory(chat::kInDeathSea);
     }
     // The cameras have already turned to the ending when it starts.
-    if (!isTheEnd && row >= rules::kTheEndRow) {
-        isTheEnd = true;
+    if (!isTheEnd() && row >= rules::kTheEndRow) {
+        flags().isTheEnd = true;
         StartCoroutine(EndStory());
     }
 }

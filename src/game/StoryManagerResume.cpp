@@ -8,17 +8,16 @@
 
 namespace game {
 
-void StoryManager::ResumeStory(bool opened) {
-    if (!opened) {
+void StoryManager::ResumeStory() {
+    if (!openingBegun()) {
         StartCoroutine(StartStory());
         return;
     }
     // A chat in progress when the game was saved is not played again: the button it
     // leads to is there at once.
-    openingBegun_ = true;
     ShowSensingButton();
-    PlayMusic(isTheEnd ? sound::kTheEndBgm : sound::kCoreBgm);
-    if (!isScening) {
+    PlayMusic(isTheEnd() ? sound::kTheEndBgm : sound::kCoreBgm);
+    if (!isScening()) {
         StartCoroutine(AfterFirstSensing());
     }
 }
@@ -36,7 +35,7 @@ void StoryManager::ResumeChatLog(const std::vector<std::string>& chatIds) {
 }
 
 engine::Routine StoryManager::AfterFirstSensing() {
-    co_await engine::WaitUntil{[this] { return isScening; }};
+    co_await engine::WaitUntil{[this] { return isScening(); }};
     PlayStory(chat::kStart2);
 }
 

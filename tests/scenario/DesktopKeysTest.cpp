@@ -90,12 +90,12 @@ TEST_F(DesktopKeysTest, SpacePressesTheSensingButtonOnceItIsShown) {
     Run("start\n");
     keys->OnKey(KeyCode::Space);  // still hidden: nothing happens
     Run("frames 2\n");
-    EXPECT_FALSE(game::StoryManager::instance->isScening);
+    EXPECT_FALSE(game::StoryManager::instance->isScening());
     Run("wait 1.5\n");
     const int fuel = board().player->fuel;
     keys->OnKey(KeyCode::Space);
     Run("frames 2\n");
-    EXPECT_TRUE(game::StoryManager::instance->isScening);
+    EXPECT_TRUE(game::StoryManager::instance->isScening());
     EXPECT_LT(board().player->fuel, fuel) << "sensing costs fuel";
 }
 

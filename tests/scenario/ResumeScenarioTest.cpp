@@ -138,6 +138,14 @@ constexpr const char* kDeathBoard = R"({"origin": [20, 20],
   "train": [{"at": [21, 21], "backpack": [["SuiShi", 3], ["YuanTie", 2], ["SuiShi", 1],
                                           ["YuanTie", 1]]}]})";
 
+// The same pocket with enough hit points for one dig more: the death comes after the
+// save, so what it loses is drawn from the resumed stream.
+constexpr const char* kLateDeathBoard = R"({"origin": [20, 20],
+  "rows": ["######", "#HP###", "######"], "legend": {"#": "SuiShi", "H": "HuCang"},
+  "player": {"fuel": 0, "hp": 15},
+  "train": [{"at": [21, 21], "backpack": [["SuiShi", 3], ["YuanTie", 2], ["SuiShi", 1],
+                                          ["YuanTie", 1]]}]})";
+
 // A station by the surface: a drill is made after a step.
 constexpr const char* kMakeBoard = R"({"origin": [23, 4], "rows": ["C...", "..HP"],
   "legend": {"C": "Crafting", "H": "HuCang"},
@@ -155,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "tap 19 43\nidle\ntap 19 44\nidle\ntap 19 45\nidle\ntap 19 45\nidle\n"},
                     Moment{"after-death", kDeathBoard, "idle\ntap 23 21\nidle\n",
                            "tap 24 8\nidle\ntap 24 9\nidle\ntap 26 9\nidle\n"},
+                    Moment{"death-after-resume", kLateDeathBoard, "idle\ntap 23 21\nidle\n",
+                           "tap 22 22\nidle\ntap 24 8\nidle\ntap 24 9\nidle\n"},
                     Moment{"after-make", kMakeBoard,
                            "wait 2\ntap 26 4\nidle\ntap 23 4\nframes 2\n"
                            "tap-ui Canvas/Panels/CraftingPanel/ConfirmButton\nframes 2\n",

@@ -24,6 +24,8 @@ BoardModel::BoardModel(int width, int height)
 
 BoardModel::BoardModel(const BoardModel& other)
     : grid_(other.grid_),
+      storyFlags_(other.storyFlags_),
+      random_(other.random_),
       rounds_(other.rounds_),
       events_(other.events_),
       active_(other.active_),
@@ -32,6 +34,8 @@ BoardModel::BoardModel(const BoardModel& other)
 BoardModel& BoardModel::operator=(const BoardModel& other) {
     if (this != &other) {
         grid_ = other.grid_;
+        storyFlags_ = other.storyFlags_;
+        random_ = other.random_;
         rounds_ = other.rounds_;
         events_ = other.events_;
         blastRecords_ = nullptr;

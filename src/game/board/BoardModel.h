@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "game/board/ActiveCells.h"
 #include "game/board/BoardEvent.h"
 #include "game/board/DigRules.h"
 #include "game/board/Furnace.h"
 #include "game/board/Holdings.h"
+#include "game/board/StoryFlags.h"
 #include "game/board/StoryLog.h"
 #include "game/record/Card.h"
 #include "game/record/CardGrid.h"
@@ -130,6 +132,15 @@ public:
     /// The chats played so far.
     StoryLog& storyLog() { return storyLog_; }
     const StoryLog& storyLog() const { return storyLog_; }
+    /// The story's moments come so far.
+    StoryFlags& storyFlags() { return storyFlags_; }
+    const StoryFlags& storyFlags() const { return storyFlags_; }
+
+    // --- chance ------------------------------------------------------------------------
+    /// The board's random stream: generation, the dust engine's free digs and the cards a
+    /// death loses draw from it, in the order they come; a saved game keeps where it stands.
+    engine::Random& random() { return random_; }
+    const engine::Random& random() const { return random_; }
 
     // --- changes -----------------------------------------------------------------------
     /// The changes since the last call, oldest first; the list is left empty.
@@ -160,6 +171,8 @@ private:
     Holdings holdings_;
     Furnace furnace_{holdings_};
     StoryLog storyLog_;
+    StoryFlags storyFlags_;
+    engine::Random random_;
     long rounds_ = 0;
     std::vector<BoardEvent> events_;
     std::vector<BlastRecord>* blastRecords_ = nullptr;

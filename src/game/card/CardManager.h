@@ -247,7 +247,7 @@ private:
     /// The cell member k of the train goes home to: its home cell, or the nearest free
     /// surface cell when that is taken or off the board.
     engine::Vector2 HomeCellFor(int k) const;
-    CardPtr ChooseBandCard(int x, int y) const;
+    CardPtr ChooseBandCard(int x, int y);
     /// Drop slots on the empty cells of the diamond of radius num around `center`.
     void OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
                           bool forCarriage);

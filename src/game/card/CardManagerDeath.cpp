@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
 #include "engine/fx/feedbacks/CanvasGroupAlphaFeedback.h"
 #include "engine/world/VirtualCamera.h"
@@ -83,8 +82,7 @@ void CardManager::CarryTrainHome() {
 
 void CardManager::LoseStoredCards(BackpackCardDisplay& backpack) {
     BackpackDisplay* panel = backpack.backpackDisplay.Get();
-    engine::Scene* s = scene();
-    if (panel == nullptr || s == nullptr) {
+    if (panel == nullptr) {
         return;
     }
     // Each occupied slot, a whole stack at a time, is lost with a chance of one in three.
@@ -93,7 +91,7 @@ void CardManager::LoseStoredCards(BackpackCardDisplay& backpack) {
         if (slot == nullptr || !slot->HasCard()) {
             continue;
         }
-        if (s->random().Range(0, 3) == 0) {
+        if (model_.random().Range(0, 3) == 0) {
             slot->Remove(*slot->cardDisplay, true);
         }
     }

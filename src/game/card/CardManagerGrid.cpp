@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardLayout.h"
 #include "game/card/CardManager.h"
@@ -32,6 +33,10 @@ CardManager::~CardManager() {
 void CardManager::Awake() {
     instance = this;
     maxExcavationCount = 3;
+    // The board draws from a stream of its own, begun where the scene's seeded one stands.
+    if (engine::Scene* s = scene()) {
+        model_.random() = s->random();
+    }
     SetUICardCues();
     SetBoardPlayerCue();
 }

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/core/Scene.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
 #include "game/content/MapTables.h"
@@ -55,12 +54,11 @@ void CardManager::SetReplaceCard() {
     }
 }
 
-CardPtr CardManager::ChooseBandCard(int x, int y) const {
-    engine::Scene* s = scene();
-    if (s == nullptr || mapTables == nullptr) {
+CardPtr CardManager::ChooseBandCard(int x, int y) {
+    if (mapTables == nullptr) {
         return nullptr;
     }
-    const std::string* id = BandCardId(*mapTables, x, y, s->random());
+    const std::string* id = BandCardId(*mapTables, x, y, model_.random());
     return id != nullptr ? GetCardSO(*id) : nullptr;
 }
 

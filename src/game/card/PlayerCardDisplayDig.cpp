@@ -1,7 +1,6 @@
 // The player's side of a dig: paying for it, advancing the round, and the shake towards
 // the dug card.
 
-#include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
 #include "engine/fx/feedbacks/ShakeFeedback.h"
 #include "game/card/CardManager.h"
@@ -20,13 +19,14 @@ constexpr int kDustEngineOdds = 6;
 
 void PlayerCardDisplay::ExcavationOnce(bool isFree) {
     if (!isFree && playerCard != nullptr) {
-        engine::Scene* s = scene();
+        CardManager* board = CardManager::instance;
         const bool dustEngineSaves = playerCard->HaveUpgrade(ids::kChenAiFaDongJi) &&
-                                     s != nullptr && s->random().Range(0, kDustEngineOdds) == 0;
+                                     board != nullptr &&
+                                     board->model().random().Range(0, kDustEngineOdds) == 0;
         if (!dustEngineSaves) {
             playerCard->Excavation();
         }
-        if (const CardManager* board = CardManager::instance) {
+        if (board != nullptr) {
             WarnIfTankDry(*board, *playerCard);
         }
     }

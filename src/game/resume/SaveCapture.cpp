@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Scene.h"
-#include "game/StoryManager.h"
 #include "game/board/Holdings.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
@@ -116,17 +114,10 @@ std::vector<SavedCell> Cells(const CardManager& board, const PlayerCard& p) {
     return cells;
 }
 
-SavedStory Story(const StoryManager& story, const StoryLog& log) {
+SavedStory Story(const BoardModel& model) {
     SavedStory saved;
-    saved.chats = log.chats();
-    saved.opened = story.openingBegun();
-    saved.isScening = story.isScening;
-    saved.isBackHome = story.isBackHome;
-    saved.isMakeDill = story.isMakeDill;
-    saved.isMakeCarriage = story.isMakeCarriage;
-    saved.isInGravity = story.isInGravity;
-    saved.isInDeathSea = story.isInDeathSea;
-    saved.isTheEnd = story.isTheEnd;
+    saved.flags = model.storyFlags();
+    saved.chats = model.storyLog().chats();
     return saved;
 }
 
@@ -136,8 +127,7 @@ bool CanCapture(const CardManager& board) {
     return board.player != nullptr && board.playerDisplay && board.cardGrid().exists();
 }
 
-SaveGame CaptureGame(const CardManager& board, const StoryManager& story, engine::Scene& scene,
-                     const SavedOrigin& origin) {
+SaveGame CaptureGame(const CardManager& board, const SavedOrigin& origin) {
     SaveGame save;
     save.origin = origin;
     save.width = board.cardGrid().width();
@@ -147,9 +137,9 @@ SaveGame CaptureGame(const CardManager& board, const StoryManager& story, engine
     const Holdings& holdings = board.model().holdings();
     save.player = Player(*board.player, view, holdings);
     save.train = Train(*board.player, holdings);
-    save.story = Story(story, board.model().storyLog());
+    save.story = Story(board.model());
     save.rounds = board.roundsPlayed();
-    save.random = scene.random().GetState();
+    save.random = board.model().random().GetState();
     return save;
 }
 

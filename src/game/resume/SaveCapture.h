@@ -4,21 +4,15 @@
 
 #include "game/save/SaveGame.h"
 
-namespace engine {
-class Scene;
-}
-
 namespace game {
 
 class CardManager;
-class StoryManager;
 
 /// Whether the board has a game in play that a save can hold.
 bool CanCapture(const CardManager& board);
 
 /// The game as it stands; call it at rest (no walk, fall or death under way), when every
 /// member of the train stands in its cell.
-SaveGame CaptureGame(const CardManager& board, const StoryManager& story, engine::Scene& scene,
-                     const SavedOrigin& origin);
+SaveGame CaptureGame(const CardManager& board, const SavedOrigin& origin);
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/resume/SaveRestore.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "game/StoryManager.h"
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardManager.h"
@@ -148,20 +147,9 @@ void LayBoard(CardManager& board, const SaveGame& save) {
     SetStatistics(*board.player, save.player);
 }
 
-void SetStory(StoryManager& story, const SavedStory& saved) {
-    story.isScening = saved.isScening;
-    story.isBackHome = saved.isBackHome;
-    story.isMakeDill = saved.isMakeDill;
-    story.isMakeCarriage = saved.isMakeCarriage;
-    story.isInGravity = saved.isInGravity;
-    story.isInDeathSea = saved.isInDeathSea;
-    story.isTheEnd = saved.isTheEnd;
-}
-
 }  // namespace
 
-void RestoreGame(const SaveGame& save, CardManager& board, StoryManager& story,
-                 engine::Scene& scene) {
+void RestoreGame(const SaveGame& save, CardManager& board, StoryManager& story) {
     if (board.cardCollection == nullptr) {
         engine::Debug::LogError("No catalogue to resume the saved game with");
         return;
@@ -170,12 +158,13 @@ void RestoreGame(const SaveGame& save, CardManager& board, StoryManager& story,
     board.StartSavedGame(CellOf(save.player.x, save.player.y),
                          [&board, &save] { LayBoard(board, save); });
     board.SetRoundsPlayed(save.rounds);
-    SetStory(story, save.story);
-    board.model().storyLog().Restore(save.story.chats);
+    BoardModel& model = board.model();
+    model.storyFlags() = save.story.flags;
+    model.storyLog().Restore(save.story.chats);
     story.ResumeChatLog(save.story.chats);
-    story.ResumeStory(save.story.opened);
+    story.ResumeStory();
     // Last: nothing above draws, and the game goes on with the draws it would have made.
-    scene.random().SetState(save.random);
+    model.random().SetState(save.random);
 }
 
 }  // namespace game

@@ -4,17 +4,12 @@
 
 #include "game/save/SaveGame.h"
 
-namespace engine {
-class Scene;
-}
-
 namespace game {
 
 class CardManager;
 class StoryManager;
 
 /// Starts the game from `save`, which SaveReader has checked against this game's data.
-void RestoreGame(const SaveGame& save, CardManager& board, StoryManager& story,
-                 engine::Scene& scene);
+void RestoreGame(const SaveGame& save, CardManager& board, StoryManager& story);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/board/StoryFlags.h"
 
 namespace game {
 
@@ -70,15 +71,8 @@ struct SavedMember {
 };
 
 struct SavedStory {
-    /// The opening's first chat has begun (the sensing button comes after it).
-    bool opened = false;
-    bool isScening = false;
-    bool isBackHome = false;
-    bool isMakeDill = false;
-    bool isMakeCarriage = false;
-    bool isInGravity = false;
-    bool isInDeathSea = false;
-    bool isTheEnd = false;
+    /// The moments come, the opening's first chat among them (written as "opened").
+    StoryFlags flags;
     /// The chats played, in order (what the chat log shows).
     std::vector<std::string> chats;
 

@@ -133,14 +133,15 @@ private:
             return;
         }
         FieldReader reader(*value, Where("story"), problem_);
-        reader.Required("opened", story.opened);
-        reader.Required("isScening", story.isScening);
-        reader.Required("isBackHome", story.isBackHome);
-        reader.Required("isMakeDill", story.isMakeDill);
-        reader.Required("isMakeCarriage", story.isMakeCarriage);
-        reader.Required("isInGravity", story.isInGravity);
-        reader.Required("isInDeathSea", story.isInDeathSea);
-        reader.Required("isTheEnd", story.isTheEnd);
+        StoryFlags& flags = story.flags;
+        reader.Required("opened", flags.openingBegun);
+        reader.Required("isScening", flags.isScening);
+        reader.Required("isBackHome", flags.isBackHome);
+        reader.Required("isMakeDill", flags.isMakeDill);
+        reader.Required("isMakeCarriage", flags.isMakeCarriage);
+        reader.Required("isInGravity", flags.isInGravity);
+        reader.Required("isInDeathSea", flags.isInDeathSea);
+        reader.Required("isTheEnd", flags.isTheEnd);
         // A save written before the story kept its chats has none.
         if (reader.Optional("chats", story.chats)) {
             CheckChats(reader, story.chats);

@@ -52,14 +52,15 @@ Json Player(const SavedPlayer& p) {
 }
 
 Json Story(const SavedStory& s) {
-    return Json{{"opened", s.opened},
-                {"isScening", s.isScening},
-                {"isBackHome", s.isBackHome},
-                {"isMakeDill", s.isMakeDill},
-                {"isMakeCarriage", s.isMakeCarriage},
-                {"isInGravity", s.isInGravity},
-                {"isInDeathSea", s.isInDeathSea},
-                {"isTheEnd", s.isTheEnd},
+    const StoryFlags& f = s.flags;
+    return Json{{"opened", f.openingBegun},
+                {"isScening", f.isScening},
+                {"isBackHome", f.isBackHome},
+                {"isMakeDill", f.isMakeDill},
+                {"isMakeCarriage", f.isMakeCarriage},
+                {"isInGravity", f.isInGravity},
+                {"isInDeathSea", f.isInDeathSea},
+                {"isTheEnd", f.isTheEnd},
                 {"chats", s.chats}};
 }
 

@@ -224,7 +224,7 @@ void ReadFrontScreens(const GameSceneRefs& refs, ShownScreen& s) {
         s.chatClick = PathOf(dialogs->clickPanel.Get());
     }
     if (const StoryManager* story = refs.storyManager.Get()) {
-        s.theEnd = story->isTheEnd;
+        s.theEnd = story->isTheEnd();
     }
     if (const EndScreen* end = refs.endScreen.Get(); end != nullptr && end->figures()) {
         s.endScreen = true;

@@ -1,5 +1,6 @@
 // The board's model on its own, without a scene: the changes its verbs list for
-// the views, the train falling as one, a blast's reach, and what a dig yields.
+// the views, the train falling as one, a blast's reach, what a dig yields, and what a
+// copy keeps of the story's flags and the random stream.
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,29 @@ TEST(BoardModel, DiggingHiddenAirUncoversEmptySpace) {
     const std::vector<BoardEvent> events = model.TakeEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].change, BoardChange::Vanished);
+}
+
+TEST(BoardModel, ACopyHasTheFlagsAndTheStreamAsTheyStoodAndDrawsApart) {
+    // A round's preview plays on a copy: whatever it draws must not move the game's stream.
+    BoardModel game(5, 5);
+    game.random().Seed(11);
+    game.random().Range(0, 100);
+    game.storyFlags().isInGravity = true;
+    BoardModel preview(game);
+    EXPECT_EQ(preview.storyFlags(), game.storyFlags());
+    std::vector<int> previewDraws;
+    for (int i = 0; i < 8; ++i) {
+        previewDraws.push_back(preview.random().Range(0, 1 << 30));
+    }
+    preview.storyFlags().isTheEnd = true;
+    for (int drawn : previewDraws) {
+        EXPECT_EQ(game.random().Range(0, 1 << 30), drawn);
+    }
+    EXPECT_FALSE(game.storyFlags().isTheEnd);
+    BoardModel assigned(1, 1);
+    assigned = preview;
+    EXPECT_EQ(assigned.random().GetState(), preview.random().GetState());
+    EXPECT_EQ(assigned.storyFlags(), preview.storyFlags());
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(BuiltBoardTest, TheSensingButtonPaysFuelAndUncoversADiamondOfThree) {
     EXPECT_FALSE(inside->isHide);
     EXPECT_TRUE(diagonal->isHide);  // |2| + |2| is beyond the reach of 3
     EXPECT_TRUE(outside->isHide);
-    EXPECT_TRUE(StoryManager::instance->isScening);
+    EXPECT_TRUE(StoryManager::instance->isScening());
     EXPECT_EQ(refs().propertylPanel->fuelTextValue(),
               std::to_string(fuel - 5) + "/" + std::to_string(board().player->fuelLimit));
 }

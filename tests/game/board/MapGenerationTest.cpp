@@ -185,7 +185,7 @@ TEST_F(MapGenerationTest, EachCellDrawsAtMostOnce) {
     std::uint64_t afterMap = 0;
     Generate([&](int row) {
         if (row == 119) {
-            afterMap = static_cast<std::uint64_t>(scene.random().Range(0, 1 << 30));
+            afterMap = static_cast<std::uint64_t>(board->model().random().Range(0, 1 << 30));
         }
     });
     // The same seed, drawn exactly as the tables say, is at the same place afterwards.

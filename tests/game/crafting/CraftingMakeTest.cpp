@@ -288,8 +288,8 @@ TEST_P(CraftingStoryTest, TheFirstMakeAndTheFirstCarriageEachStartTheirStoryOnce
         Confirm();
     }
     EXPECT_EQ(StoriesPlayed(), c.stories);
-    EXPECT_EQ(story().isMakeDill, c.madeDrill);
-    EXPECT_EQ(story().isMakeCarriage, c.madeCarriage);
+    EXPECT_EQ(story().isMakeDill(), c.madeDrill);
+    EXPECT_EQ(story().isMakeCarriage(), c.madeCarriage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,7 +333,7 @@ TEST_F(CraftingMakeTest, ConfirmAfterAPickUpFilledTheLastSlotTakesNothingAndRedr
     EXPECT_EQ(LogLinesStartingWith("制作了:"), 0);
     EXPECT_FALSE(ConfirmEnabled()) << "the panel was redrawn";
     EXPECT_TRUE(panel().IsShown());
-    EXPECT_FALSE(story().isMakeDill);
+    EXPECT_FALSE(story().isMakeDill());
 }
 
 TEST_F(CraftingMakeTest, ConfirmAfterMaterialsLeftTakesNothingAndShowsTheNewCounts) {
@@ -375,8 +375,8 @@ TEST_F(CreativeCraftingTest, MakesWithoutMaterialsStartsNoStoryAndStaysOpen) {
     EXPECT_EQ(LogLinesStartingWith("创造模式下，制作了:货舱"), 2);
     EXPECT_EQ(LogLinesStartingWith("制作了:"), 0);
     EXPECT_EQ(StoriesPlayed(), std::vector<std::string>{});
-    EXPECT_FALSE(story().isMakeDill);
-    EXPECT_FALSE(story().isMakeCarriage);
+    EXPECT_FALSE(story().isMakeDill());
+    EXPECT_FALSE(story().isMakeCarriage());
     EXPECT_TRUE(panel().IsShown());
 }
 

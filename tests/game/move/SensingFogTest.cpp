@@ -141,7 +141,7 @@ TEST_P(SensingTest, SensingPaysAndUncoversItsDiamondWithoutARound) {
     int statusUpdates = 0;
     record().StatusUpdate.Subscribe(engine::Notification::MakeKey(this, 0),
                                     [&statusUpdates] { ++statusUpdates; });
-    ASSERT_FALSE(story().isScening);
+    ASSERT_FALSE(story().isScening());
     player().Sensing();
     EXPECT_EQ(record().fuel, c.expectedFuel);
     EXPECT_EQ(record().hp, c.expectedHp);
@@ -150,7 +150,7 @@ TEST_P(SensingTest, SensingPaysAndUncoversItsDiamondWithoutARound) {
     for (const Vector2 offset : Uncovered(centre)) {
         EXPECT_LE(std::abs(offset.x) + std::abs(offset.y), static_cast<float>(c.reach));
     }
-    EXPECT_TRUE(story().isScening);
+    EXPECT_TRUE(story().isScening());
     EXPECT_EQ(rounds, 0);
 }
 

@@ -146,14 +146,14 @@ TEST_F(WalkTest, RowTenIsNotTheSurface) {
     ASSERT_EQ(record().pos, (Vector2{25.0f, 10.0f}));
     EXPECT_EQ(record().fuel, 50);
     EXPECT_EQ(record().hp, 40);
-    EXPECT_FALSE(story().isBackHome);
+    EXPECT_FALSE(story().isBackHome());
 }
 
 TEST_F(WalkTest, TheHomeComingPlaysOnlyTheFirstTime) {
     PlacePlayer(25.0f, 10.0f);
     Tap(25.0f, 8.0f);
     Idle();
-    EXPECT_TRUE(story().isBackHome);
+    EXPECT_TRUE(story().isBackHome());
     EXPECT_EQ(Logged("BackHome"), 1) << "two surface steps, one story";
     Tap(25.0f, 13.0f);
     Idle();
@@ -167,9 +167,9 @@ TEST_F(WalkTest, ReachingRow43PlaysTheGravityStoryOnceAndDoesNotFall) {
     Tap(25.0f, 43.0f);
     Idle();
     EXPECT_EQ(record().pos, (Vector2{25.0f, 43.0f})) << "row 43 has no gravity";
-    EXPECT_TRUE(story().isInGravity);
+    EXPECT_TRUE(story().isInGravity());
     EXPECT_EQ(Logged("InGravity"), 1);
-    EXPECT_FALSE(story().isInDeathSea);
+    EXPECT_FALSE(story().isInDeathSea());
     Tap(20.0f, 43.0f);
     Idle();
     EXPECT_EQ(Logged("InGravity"), 1);
@@ -180,11 +180,11 @@ TEST_F(WalkTest, OneStoryPerPassSoTheDeepSeaWaitsForTheNextStep) {
     Floor(18.0f, 26.0f, 62.0f);
     Tap(21.0f, 63.0f);
     Idle();
-    EXPECT_TRUE(story().isInGravity);
-    EXPECT_FALSE(story().isInDeathSea) << "the player alone makes one pass per step";
+    EXPECT_TRUE(story().isInGravity());
+    EXPECT_FALSE(story().isInDeathSea()) << "the player alone makes one pass per step";
     Tap(22.0f, 63.0f);
     Idle();
-    EXPECT_TRUE(story().isInDeathSea);
+    EXPECT_TRUE(story().isInDeathSea());
     EXPECT_EQ(Logged("InGravity"), 1);
     EXPECT_EQ(Logged("InDeathSea"), 1);
 }
@@ -195,8 +195,8 @@ TEST_F(WalkTest, EachTrainMemberMakesAPassOfItsOwn) {
     Floor(18.0f, 26.0f, 62.0f);
     Tap(21.0f, 63.0f);
     Idle();
-    EXPECT_TRUE(story().isInGravity);
-    EXPECT_TRUE(story().isInDeathSea) << "the carriage's pass starts the second story";
+    EXPECT_TRUE(story().isInGravity());
+    EXPECT_TRUE(story().isInDeathSea()) << "the carriage's pass starts the second story";
 }
 
 TEST_F(WalkTest, TheBottomRowSwitchesToTheEndCameraAndStartsTheEndingOnce) {
@@ -208,7 +208,7 @@ TEST_F(WalkTest, TheBottomRowSwitchesToTheEndCameraAndStartsTheEndingOnce) {
     Idle();
     EXPECT_EQ(end.priority, 10);
     EXPECT_EQ(follow.priority, 5);
-    EXPECT_TRUE(story().isTheEnd);
+    EXPECT_TRUE(story().isTheEnd());
 
     // Off the floor: the train falls two rows onto a ledge; a fall switches no camera. (The
     // player's own gravity, a round action that moves it as a step would, is off here.)

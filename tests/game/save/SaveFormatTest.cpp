@@ -53,8 +53,8 @@ protected:
         save.height = 120;
         save.rounds = 1234;
         save.random = {0x0123456789ABCDEFull, 0xFFFFFFFFFFFFFFFFull};
-        save.story.opened = true;
-        save.story.isInGravity = true;
+        save.story.flags.openingBegun = true;
+        save.story.flags.isInGravity = true;
         save.story.chats = {"Start1", "Start2", "InGravity"};
         save.cells.push_back({3, 10, SavedCard{"SuiShi", false, true, false, 1, 1, {}, {}}});
         save.cells.push_back({4, 10, SavedCard{"YuanTie", true, false, true, -2, 1, {}, {}}});
@@ -107,6 +107,35 @@ TEST_F(SaveFormat, TheRandomStreamKeepsAllSixtyFourBitsOfEachWord) {
     const json document = json::parse(WriteSave(Sample()));
     EXPECT_EQ(document["random"], json({"0123456789abcdef", "ffffffffffffffff"}));
     EXPECT_EQ(document["origin"]["seed"], "fedcba9876543210");
+}
+
+TEST_F(SaveFormat, TheStoryFlagsComeBackAsOneValueEachUnderItsOwnName) {
+    // Each flag alone, so that two swapped or dropped on the way cannot hide each other.
+    struct FlagCase {
+        const char* key;
+        bool StoryFlags::*flag;
+    };
+    const FlagCase cases[] = {
+        {"opened", &StoryFlags::openingBegun},           {"isScening", &StoryFlags::isScening},
+        {"isBackHome", &StoryFlags::isBackHome},         {"isMakeDill", &StoryFlags::isMakeDill},
+        {"isMakeCarriage", &StoryFlags::isMakeCarriage}, {"isInGravity", &StoryFlags::isInGravity},
+        {"isInDeathSea", &StoryFlags::isInDeathSea},     {"isTheEnd", &StoryFlags::isTheEnd},
+    };
+    for (const FlagCase& c : cases) {
+        SaveGame save = Sample();
+        save.story.flags = StoryFlags{};
+        save.story.flags.*c.flag = true;
+        const std::string text = WriteSave(save);
+        const json story = json::parse(text)["story"];
+        for (const auto& [key, value] : story.items()) {
+            if (key != "chats") {
+                EXPECT_EQ(value, key == c.key) << c.key << " alone, " << key << " written";
+            }
+        }
+        const auto read = ReadSave(text, Rules(), "save.json");
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(read.value().story.flags, save.story.flags) << c.key << " alone";
+    }
 }
 
 struct Refusal {

@@ -81,7 +81,7 @@ TEST_F(StoryTest, Start2FollowsTheFirstSensingAfterStart1HasEnded) {
     Run(2.0f);
     EXPECT_EQ(Chatting(), "") << "no sensing yet: the opening waits";
     board().storyCues.sensed();
-    EXPECT_TRUE(story().isScening);
+    EXPECT_TRUE(story().isScening());
     scene.Step(kFrame);
     EXPECT_EQ(Chatting(), "Start2");
 }
@@ -100,13 +100,13 @@ TEST_F(StoryTest, SensingDuringStart1NeitherCutsItShortNorDelaysStart2) {
 
 TEST_F(StoryTest, TheEndingRunsOnceWithItsOwnMusicAndEndsOnTheClosingCard) {
     // The way down has passed the depth stories already.
-    story().isInGravity = true;
-    story().isInDeathSea = true;
+    story().flags().isInGravity = true;
+    story().flags().isInDeathSea = true;
     refs().audioManager->PlayBGM("CoreBgm", true);
     auto& backpack = *player().backpackDisplay;
     backpack.SetCarriageActive(true);
     Step(99.0f);
-    EXPECT_TRUE(story().isTheEnd);
+    EXPECT_TRUE(story().isTheEnd());
     EXPECT_FALSE(Playing("CoreBgm")) << "all music stops at once";
     EXPECT_EQ(backpack.gameObject().GetComponent<engine::CanvasGroup>()->alpha(), 0.0f)
         << "the panels close";
@@ -151,8 +151,8 @@ TEST_P(CardMadeTest, TheFirstMakeAndTheFirstCarriageEachStartTheirStoryOnce) {
     if (c.second != nullptr) {
         refs().carriageManager->craftingCues.cardMade(*board().GetCardSO(c.second));
     }
-    EXPECT_EQ(story().isMakeDill, c.makeDrill);
-    EXPECT_EQ(story().isMakeCarriage, c.markCarriage);
+    EXPECT_EQ(story().isMakeDill(), c.makeDrill);
+    EXPECT_EQ(story().isMakeCarriage(), c.markCarriage);
     EXPECT_EQ(Chatting(), c.chatting);
     EXPECT_EQ(dialogs().shownDialogs().size(), c.bubbles);
 }
