@@ -19,18 +19,17 @@ constexpr int kDustEngineOdds = 6;
 }  // namespace
 
 void PlayerCardDisplay::ExcavationOnce(bool isFree) {
-    if (!isFree && playerCard != nullptr) {
+    CardManager* board = CardManager::instance;
+    if (!isFree && playerCard != nullptr && board != nullptr) {
         engine::Scene* s = scene();
         const bool dustEngineSaves = playerCard->HaveUpgrade(ids::kChenAiFaDongJi) &&
                                      s != nullptr && s->random().Range(0, kDustEngineOdds) == 0;
         if (!dustEngineSaves) {
-            playerCard->Excavation();
+            board->model().PayDig();
         }
-        if (const CardManager* board = CardManager::instance) {
-            WarnIfTankDry(*board, *playerCard);
-        }
+        WarnIfTankDry(*board, *playerCard);
     }
-    if (CardManager* board = CardManager::instance) {
+    if (board != nullptr) {
         if (board->storyCues.dug) {
             board->storyCues.dug();
         }
