@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "TrainFixture.h"
+#include "game/card/TrainPanelTitles.h"
+#include "game/view/ChildComponent.h"
 
 namespace game::traintest {
 namespace {
@@ -53,6 +55,31 @@ TEST_F(TrainTest, CarriagesJoinAtTheTailOfBothLists) {
     ASSERT_EQ(player().carriageCardDisplays().size(), 3u);
     EXPECT_EQ(player().carriageCardDisplays()[1].Get(), &hold);
     EXPECT_EQ(player().carriageCardDisplays()[2].Get(), &tank);
+}
+
+TEST_F(TrainTest, TheViewsAndThePanelsFollowTheTrainTheModelKeeps) {
+    auto& first = Place<BackpackCardDisplay>("HuCang", kA);
+    auto& second = Place<BackpackCardDisplay>("HuCang", kB);
+    const auto title = [](const BackpackCardDisplay& member) {
+        const auto* text =
+            ChildComponent<engine::Text>(member.backpackDisplay->gameObject(), "Title");
+        return text != nullptr ? text->text() : std::string("(no title)");
+    };
+    // Coupled through the board's own verb, with no view asking: the views find them.
+    ASSERT_TRUE(board().CoupleCarriage(first.carriageCard));
+    ASSERT_TRUE(board().CoupleCarriage(second.carriageCard));
+    EXPECT_FALSE(board().CoupleCarriage(second.carriageCard)) << "a member joins once";
+    ExpectListsInStep();
+    ASSERT_EQ(player().carriageCardDisplays().size(), 3u);
+    EXPECT_EQ(player().carriageCardDisplays()[2].Get(), &second);
+    EXPECT_EQ(title(first), TrainMemberTitle(1));
+    EXPECT_EQ(title(second), TrainMemberTitle(2));
+
+    ASSERT_TRUE(board().UncoupleCarriage(*first.carriageCard));
+    ExpectListsInStep();
+    EXPECT_EQ(title(second), TrainMemberTitle(1)) << "the panels are titled again";
+    EXPECT_EQ(second.card->pos, kA) << "the member behind closed up";
+    EXPECT_EQ(board().model().player()->carriages, playerRecord().carriages);
 }
 
 struct GapCase {
