@@ -160,7 +160,7 @@ Json TrainCells(const game::CardManager& board, const engine::Camera& camera, fl
     if (player == nullptr) {
         return cells;
     }
-    for (const auto& member : player->carriageCardDisplays) {
+    for (const auto& member : player->carriageCardDisplays()) {
         if (const auto* view = member.Get(); view != nullptr && view->card) {
             const engine::Vector2 pos = view->card->pos;
             cells.push_back(Json{{"pos", Json::array({pos.x, pos.y})},

@@ -260,7 +260,7 @@ Json UpgradePanel(const game::UpgradeDisplay& panel, const game::Holdings& holdi
 
 Json Backpacks(const game::PlayerCardDisplay& playerView, const game::Holdings& holdings) {
     Json list = Json::array();
-    for (const auto& member : playerView.carriageCardDisplays) {
+    for (const auto& member : playerView.carriageCardDisplays()) {
         const auto* backpack = dynamic_cast<const game::BackpackCardDisplay*>(member.Get());
         if (backpack == nullptr) {
             continue;
@@ -541,10 +541,11 @@ nlohmann::ordered_json DumpState(GameSession& session, DumpParts parts) {
 
     const game::CardManager* board = refs.cardManager.Get();
     const game::PlayerCardDisplay* playerView = board ? board->playerDisplay.Get() : nullptr;
-    if (board != nullptr && playerView != nullptr && board->player) {
-        dump["player"] = Player(*board->player);
+    const game::PlayerCard* player = board ? board->model().player().get() : nullptr;
+    if (playerView != nullptr && player != nullptr) {
+        dump["player"] = Player(*player);
         Json train = Json::array();
-        for (const auto& member : board->player->carriages) {
+        for (const auto& member : player->carriages) {
             if (member != nullptr) {
                 train.push_back(Json{{"id", member->id}, {"pos", Pos(member->pos)}});
             }

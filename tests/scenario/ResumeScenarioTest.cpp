@@ -152,23 +152,31 @@ constexpr const char* kMakeBoard = R"({"origin": [23, 4], "rows": ["C...", "..HP
   "player": {"backpack": [["SuiShi", 3], ["YuanTie", 3]]},
   "train": [{"at": [25, 5], "backpack": [["SuiShi", 4]]}]})";
 
+// A shaft in the gravity zone with the hover engine fitted: the step's round drops the car
+// a row, and the hover holds the next fall off: the save is made while it holds.
+// The step after it falls to the shaft's top only when the resumed game kept the hold.
+constexpr const char* kHoverBoard = R"({"origin": [18, 43],
+  "rows": ["~~~~~~~", "~~~...~", "~~~...~", "~~~...~", "~~#...~", "~.P...~", "~~~~~~~"],
+  "legend": {"~": "JinGangShi", "#": "SuiShi"}, "player": {"upgrades": ["YunMuFaDongJi"]}})";
+
 INSTANTIATE_TEST_SUITE_P(
     Moments, Resume,
-    testing::Values(Moment{"generated", "", "idle\ntap 25 17\nidle\ntap 25 17\nidle\n",
-                           "tap 25 17\nidle\ntap 25 18\nidle\ntap 24 17\nidle\n"},
-                    Moment{"long-train", kLongTrainBoard,
-                           "idle\ntap 19 22\nidle\ntap 20 22\nidle\n",
-                           "tap 21 22\nidle\ntap 22 22\nidle\ntap 22 23\nidle\ntap 18 23\nidle\n"},
-                    Moment{"gravity", kGravityBoard, "idle\ntap 20 43\nidle\n",
-                           "tap 19 43\nidle\ntap 19 44\nidle\ntap 19 45\nidle\ntap 19 45\nidle\n"},
-                    Moment{"after-death", kDeathBoard, "idle\ntap 23 21\nidle\n",
-                           "tap 24 8\nidle\ntap 24 9\nidle\ntap 26 9\nidle\n"},
-                    Moment{"death-after-resume", kLateDeathBoard, "idle\ntap 23 21\nidle\n",
-                           "tap 22 22\nidle\ntap 24 8\nidle\ntap 24 9\nidle\n"},
-                    Moment{"after-make", kMakeBoard,
-                           "wait 2\ntap 26 4\nidle\ntap 23 4\nframes 2\n"
-                           "tap-ui Canvas/Panels/CraftingPanel/ConfirmButton\nframes 2\n",
-                           "tap 25 4\nidle\ntap 24 4\nidle\n"}),
+    testing::Values(
+        Moment{"generated", "", "idle\ntap 25 17\nidle\ntap 25 17\nidle\n",
+               "tap 25 17\nidle\ntap 25 18\nidle\ntap 24 17\nidle\n"},
+        Moment{"long-train", kLongTrainBoard, "idle\ntap 19 22\nidle\ntap 20 22\nidle\n",
+               "tap 21 22\nidle\ntap 22 22\nidle\ntap 22 23\nidle\ntap 18 23\nidle\n"},
+        Moment{"gravity", kGravityBoard, "idle\ntap 20 43\nidle\n",
+               "tap 19 43\nidle\ntap 19 44\nidle\ntap 19 45\nidle\ntap 19 45\nidle\n"},
+        Moment{"after-death", kDeathBoard, "idle\ntap 23 21\nidle\n",
+               "tap 24 8\nidle\ntap 24 9\nidle\ntap 26 9\nidle\n"},
+        Moment{"death-after-resume", kLateDeathBoard, "idle\ntap 23 21\nidle\n",
+               "tap 22 22\nidle\ntap 24 8\nidle\ntap 24 9\nidle\n"},
+        Moment{"after-make", kMakeBoard,
+               "wait 2\ntap 26 4\nidle\ntap 23 4\nframes 2\n"
+               "tap-ui Canvas/Panels/CraftingPanel/ConfirmButton\nframes 2\n",
+               "tap 25 4\nidle\ntap 24 4\nidle\n"},
+        Moment{"hover-held", kHoverBoard, "idle\ntap 21 48\nidle\n", "tap 22 47\nidle\n"}),
     [](const testing::TestParamInfo<Moment>& moment) {
         std::string name = moment.param.name;
         for (char& c : name) {

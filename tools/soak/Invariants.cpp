@@ -79,13 +79,14 @@ std::string Invariants::CheckTrain() const {
         return "the player's cell " + CellText(playerCell) + " does not hold the player";
     }
     const game::PlayerCard& player = *board->player;
-    if (view->carriageCardDisplays.size() != player.carriages.size()) {
-        return "the train has " + std::to_string(view->carriageCardDisplays.size()) +
+    const auto views = view->carriageCardDisplays();
+    if (views.size() != player.carriages.size()) {
+        return "the train has " + std::to_string(views.size()) +
                " views but the player record lists " + std::to_string(player.carriages.size());
     }
     std::set<std::pair<float, float>> cells;
-    for (std::size_t k = 0; k < view->carriageCardDisplays.size(); ++k) {
-        const game::CarriageCardDisplay* member = view->carriageCardDisplays[k].Get();
+    for (std::size_t k = 0; k < views.size(); ++k) {
+        const game::CarriageCardDisplay* member = views[k].Get();
         if (member == nullptr || member->card == nullptr) {
             return "train member " + std::to_string(k) + " is gone";
         }
@@ -101,7 +102,7 @@ std::string Invariants::CheckTrain() const {
             return "two train members share the cell " + CellText(cell);
         }
         if (k > 0) {
-            const engine::Vector2 ahead = view->carriageCardDisplays[k - 1]->card->pos;
+            const engine::Vector2 ahead = views[k - 1]->card->pos;
             if (std::fabs(ahead.x - cell.x) + std::fabs(ahead.y - cell.y) != 1.0f) {
                 return "train member " + std::to_string(k) + " at " + CellText(cell) +
                        " is not next to the one ahead at " + CellText(ahead);
@@ -118,7 +119,7 @@ std::string Invariants::CheckBackpacks() const {
         return {};
     }
     const game::Holdings& holdings = board->model().holdings();
-    for (const auto& member : train->carriageCardDisplays) {
+    for (const auto& member : train->carriageCardDisplays()) {
         const auto* backpack = dynamic_cast<const game::BackpackCardDisplay*>(member.Get());
         const game::BackpackDisplay* panel =
             backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr;

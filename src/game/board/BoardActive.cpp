@@ -44,7 +44,9 @@ BoardModel& BoardModel::operator=(const BoardModel& other) {
     return *this;
 }
 
-BoardModel::~BoardModel() = default;
+BoardModel::~BoardModel() {
+    UnseatPlayer();
+}
 
 std::size_t BoardModel::CellIndex(int x, int y) const {
     // The grid's own order: row by row, as the sweep walks it.

@@ -16,6 +16,7 @@
 #include "game/board/DigRules.h"
 #include "game/board/Furnace.h"
 #include "game/board/Holdings.h"
+#include "game/board/PlayerStatistics.h"
 #include "game/board/StoryFlags.h"
 #include "game/board/StoryLog.h"
 #include "game/record/Card.h"
@@ -39,7 +40,7 @@ public:
     BoardModel();
     BoardModel(int width, int height);
     /// A copy holds the same records in the same cells; the records' listeners go on
-    /// telling the board they were placed on last.
+    /// telling the board they were placed on last. The player stays with the original.
     BoardModel(const BoardModel& other);
     BoardModel& operator=(const BoardModel& other);
     ~BoardModel();
@@ -83,6 +84,35 @@ public:
     /// once the members before it stand in theirs (so that nothing is overwritten).
     template <class HomeFor>
     void CarryTrainHome(const PlayerCard& player, HomeFor&& homeFor);
+
+    // --- the player --------------------------------------------------------------------
+    // The player's record: its statistics, changed by the record's own rules (which tell
+    // its views through `StatusUpdate`), and its train (`carriages`, the record first).
+    /// Seats the game's player; its train is empty until the record couples itself first.
+    void SeatPlayer(std::shared_ptr<PlayerCard> record);
+    /// Lets the player go, its train emptied: the train lists the record itself, a cycle.
+    void UnseatPlayer();
+    const std::shared_ptr<PlayerCard>& player() const { return player_; }
+    PlayerStatistics Statistics() const;
+    /// Sets the statistics as given (a saved game, a hand-made board), telling no one.
+    void RestoreStatistics(const PlayerStatistics& statistics);
+    /// Pays for one dig: the fuel a dig costs.
+    void PayDig();
+    void ChangeFuel(int num);
+    void ChangeHP(int num);
+    void ChangeFuelLimit(int num);
+    /// Couples the carriage at the train's tail (a fuel tank raises the fuel limit). False
+    /// with no player, or for a carriage already coupled.
+    bool Couple(const std::shared_ptr<CarriageCard>& carriage);
+    /// Uncouples a carriage (never the player; a fuel tank lowers the limit again), and
+    /// each member behind it moves into the cell of the one ahead. False for none coupled.
+    bool Uncouple(const CarriageCard& carriage);
+    /// Whether the train falls now: it hangs free, and the hover engine, when fitted, has
+    /// already put this fall off by one check.
+    bool TrainFalls();
+    /// Whether the hover engine has put off the coming fall once.
+    bool hoverHeld() const { return hoverHeld_; }
+    void RestoreHoverHeld(bool held) { hoverHeld_ = held; }
 
     // --- rounds ------------------------------------------------------------------------
     /// One round: every card on the grid that may act is told to, row by row from row 0,
@@ -176,6 +206,8 @@ private:
     long rounds_ = 0;
     std::vector<BoardEvent> events_;
     std::vector<BlastRecord>* blastRecords_ = nullptr;
+    std::shared_ptr<PlayerCard> player_;
+    bool hoverHeld_ = false;
     ActiveCells active_;
     /// What the records on the board tell of their listeners; theirs to lose when it goes.
     std::shared_ptr<RoundNotification::Watcher> watch_;

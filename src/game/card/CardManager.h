@@ -100,6 +100,10 @@ public:
                    const std::function<void(std::size_t)>& afterMember);
     /// The whole train one row towards the surface.
     void FallTrain(const PlayerCard& train);
+    /// The carriage joins the player's train at its tail; false when it already rides.
+    bool CoupleCarriage(const std::shared_ptr<CarriageCard>& carriage);
+    /// The carriage leaves the player's train, which closes up behind it.
+    bool UncoupleCarriage(const CarriageCard& carriage);
     /// Shows the changes the model has made since the last time: glides, vanishing cards
     /// and blasts.
     void ShowChanges();
@@ -187,7 +191,8 @@ public:
     engine::Ref<engine::GameObject> lightFurnaceCardDisplayPrefab;
     engine::Ref<engine::GameObject> carriageCardDisplayPrefab;
     engine::Ref<engine::GameObject> cardSlotPrefab;
-    /// The authored player record until the game starts, then the player's own copy.
+    /// The authored player record until the game starts, then the player's own copy,
+    /// which the model holds (`model().player()`).
     std::shared_ptr<PlayerCard> player;
     engine::Ref<PlayerCardDisplay> playerDisplay;
     engine::Ref<engine::VirtualCamera> playerCamera;

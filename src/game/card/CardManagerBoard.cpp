@@ -90,16 +90,14 @@ void CardManager::PlaceBoardAbove(int row) {
 void CardManager::ApplyBoardStart() {
     const BoardLayout* board = customBoard.get();
     PlayerCardDisplay* view = playerDisplay.Get();
-    if (board == nullptr || view == nullptr || player == nullptr) {
+    if (board == nullptr || view == nullptr || model_.player() == nullptr) {
         return;
     }
     const BoardPlayer& given = board->player;
-    if (given.fuelLimit) {
-        player->fuelLimit = *given.fuelLimit;
-    }
-    if (given.hpLimit) {
-        player->hpLimit = *given.hpLimit;
-    }
+    PlayerStatistics statistics = model_.Statistics();
+    statistics.fuelLimit = given.fuelLimit.value_or(statistics.fuelLimit);
+    statistics.hpLimit = given.hpLimit.value_or(statistics.hpLimit);
+    model_.RestoreStatistics(statistics);
     CarriageManager* carriages = CarriageManager::Instance;
     UpgradeDisplay* upgrades = view->upgradeDisplay.Get();
     for (const BoardUpgrade& upgrade : given.upgrades) {
@@ -135,12 +133,10 @@ void CardManager::ApplyBoardStart() {
         }
     }
     // Last: a fuel tank in the train has raised the limit the fuel is given against.
-    if (given.fuel) {
-        player->fuel = *given.fuel;
-    }
-    if (given.hp) {
-        player->hp = *given.hp;
-    }
+    statistics = model_.Statistics();
+    statistics.fuel = given.fuel.value_or(statistics.fuel);
+    statistics.hp = given.hp.value_or(statistics.hp);
+    model_.RestoreStatistics(statistics);
 }
 
 }  // namespace game

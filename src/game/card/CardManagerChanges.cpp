@@ -7,6 +7,7 @@
 #include "game/audio/SoundNames.h"
 #include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
+#include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/CarriageManager.h"
 
 namespace game {
@@ -76,6 +77,18 @@ void CardManager::FallTrain(const PlayerCard& train) {
     ShowChanges();
 }
 
+bool CardManager::CoupleCarriage(const std::shared_ptr<CarriageCard>& carriage) {
+    const bool coupled = model_.Couple(carriage);
+    ShowChanges();
+    return coupled;
+}
+
+bool CardManager::UncoupleCarriage(const CarriageCard& carriage) {
+    const bool uncoupled = model_.Uncouple(carriage);
+    ShowChanges();
+    return uncoupled;
+}
+
 void CardManager::ShowsRecord(CardDisplay& view) {
     if (view.card != nullptr) {
         views_[view.card.get()] = engine::Ref<CardDisplay>(&view);
@@ -118,6 +131,12 @@ void CardManager::ShowChanges() {
                     if (view != nullptr) {
                         view->transform().SetLocalPosition(
                             engine::Vector3(PosCconversion(event.to), 0.0f));
+                    }
+                    break;
+                case BoardChange::Coupled:
+                case BoardChange::Uncoupled:
+                    if (PlayerCardDisplay* train = playerDisplay.Get()) {
+                        train->ShowCoupling(*event.card, event.change == BoardChange::Coupled);
                     }
                     break;
                 case BoardChange::Blasted:

@@ -20,7 +20,7 @@ void CardManager::SetCraftingCues() {
     cues.trainBackpacks = [this] {
         std::vector<BackpackDisplay*> panels;
         if (const PlayerCardDisplay* train = playerDisplay.Get()) {
-            for (const auto& member : train->carriageCardDisplays) {
+            for (const auto& member : train->carriageCardDisplays()) {
                 const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(member.Get());
                 if (BackpackDisplay* panel =
                         backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr) {

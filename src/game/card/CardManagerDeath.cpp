@@ -73,7 +73,7 @@ void CardManager::CarryTrainHome() {
     // when that cell is taken or off the board: nothing on the board is overwritten.
     model_.CarryTrainHome(*player, [this](int k) { return HomeCellFor(k); });
     ShowChanges();
-    for (const auto& memberRef : train->carriageCardDisplays) {
+    for (const auto& memberRef : train->carriageCardDisplays()) {
         if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(memberRef.Get())) {
             LoseStoredCards(*backpack);
         }
@@ -124,10 +124,8 @@ engine::Routine CardManager::PlayerDead() {
 
     co_await engine::WaitSeconds{2.0f};
     SetCardVisable();
-    if (player != nullptr) {
-        player->ChangeFuel(10000);
-        player->ChangeHP(10000);
-    }
+    model_.ChangeFuel(10000);
+    model_.ChangeHP(10000);
     if (engine::EffectPlayer* overlay = deadBlack.Get()) {
         PlayFade(*overlay, 1.0f, 0.0f);
     }

@@ -54,7 +54,7 @@ bool CardManager::IntoTrainBackpack(UICardDisplay& uiCard) {
     if (train == nullptr) {
         return false;
     }
-    for (const auto& memberRef : train->carriageCardDisplays) {
+    for (const auto& memberRef : train->carriageCardDisplays()) {
         const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(memberRef.Get());
         BackpackDisplay* panel = backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr;
         UICardSlot* free = panel != nullptr ? panel->GetLastSlot() : nullptr;

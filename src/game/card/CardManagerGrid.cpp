@@ -51,7 +51,7 @@ void CardManager::OnDestroy() {
     player->StatusUpdate.Unsubscribe(this, &CardManager::PlayerUpdate);
     // The train's records begin with the player's own: a cycle that would keep the
     // record, and all it holds, alive once the game is over.
-    player->carriages.clear();
+    model_.UnseatPlayer();
 }
 
 void CardManager::RemapReferences(const engine::CloneMap& map) {

@@ -86,7 +86,8 @@ void CardManager::CreatePlayerCard(engine::Vector2 pos) {
         return;
     }
     // From here on the player is a copy: the authored record never changes.
-    player = CloneAs<PlayerCard>(*player);
+    model_.SeatPlayer(CloneAs<PlayerCard>(*player));
+    player = model_.player();
     player->status = CardStatus::Front;
     player->pos = pos;
     player->canUpgrade = true;
@@ -192,7 +193,7 @@ void CardManager::CreateCardSlot(engine::GameObject& checkTarget, int num) {
     if (train == nullptr) {
         return;
     }
-    for (const auto& memberRef : train->carriageCardDisplays) {
+    for (const auto& memberRef : train->carriageCardDisplays()) {
         CarriageCardDisplay* member = memberRef.Get();
         if (member != nullptr && member->card != nullptr) {
             OfferSlotsAround(member->card->pos, checkTarget, num, false);
@@ -202,11 +203,13 @@ void CardManager::CreateCardSlot(engine::GameObject& checkTarget, int num) {
 
 void CardManager::CreateCarrigeCardSlot(engine::GameObject& checkTarget, int num) {
     PlayerCardDisplay* train = playerDisplay.Get();
-    if (train == nullptr || train->carriageCardDisplays.empty()) {
+    const auto members = train != nullptr ? train->carriageCardDisplays()
+                                          : std::vector<engine::Ref<CarriageCardDisplay>>{};
+    if (members.empty()) {
         return;
     }
     // A carriage joins the train at its tail.
-    CarriageCardDisplay* last = train->carriageCardDisplays.back().Get();
+    CarriageCardDisplay* last = members.back().Get();
     if (last != nullptr && last->card != nullptr) {
         OfferSlotsAround(last->card->pos, checkTarget, num, true);
     }

@@ -24,7 +24,7 @@ PlayerCardDisplay* Train() {
 }
 
 bool InTrain(const PlayerCardDisplay& train, const CarriageCardDisplay& carriage) {
-    const auto& members = train.carriageCardDisplays;
+    const auto& members = train.carriageCardDisplays();
     return std::find(members.begin(), members.end(), &carriage) != members.end();
 }
 
@@ -70,9 +70,9 @@ bool CarriageCardDisplay::TrainHasRoomFor() const {
         return false;
     }
     // An empty backpack is no room for itself.
+    const auto members = train->carriageCardDisplays();
     return std::any_of(
-        train->carriageCardDisplays.begin(), train->carriageCardDisplays.end(),
-        [this](const engine::Ref<CarriageCardDisplay>& memberRef) {
+        members.begin(), members.end(), [this](const engine::Ref<CarriageCardDisplay>& memberRef) {
             const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(memberRef.Get());
             return backpack != nullptr && backpack != this && backpack->CanPickUp(*this);
         });
@@ -91,7 +91,7 @@ engine::Routine CarriageCardDisplay::PickUpCard() {
     }
     // Where the last member stands now: once the train has closed up, that cell is free
     // next to the new tail.
-    lastCellBefore_ = train->carriageCardDisplays.back()->card->pos;
+    lastCellBefore_ = train->carriageCardDisplays().back()->card->pos;
     train->RemoveCarriage(*this);
     ClosePanelOf(*this);
     co_await engine::WaitSeconds{0.5f};
@@ -115,10 +115,12 @@ engine::Routine CarriageCardDisplay::PickUpCard() {
 void CarriageCardDisplay::RejoinTrain(engine::Vector2 left) {
     PlayerCardDisplay* train = Train();
     CardManager* board = CardManager::instance;
-    if (train == nullptr || board == nullptr || train->carriageCardDisplays.empty()) {
+    const auto members = train != nullptr ? train->carriageCardDisplays()
+                                          : std::vector<engine::Ref<CarriageCardDisplay>>{};
+    if (board == nullptr || members.empty()) {
         return;
     }
-    const CarriageCardDisplay* tail = train->carriageCardDisplays.back().Get();
+    const CarriageCardDisplay* tail = members.back().Get();
     const engine::Vector2 tailCell = tail != nullptr ? tail->card->pos : left;
     const bool ownCell = board->GetCard(left) == card;
 

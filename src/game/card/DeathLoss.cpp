@@ -35,7 +35,7 @@ int CountOf(const std::vector<CargoCount>& counts, const std::string& id) {
 
 std::vector<CargoCount> CountTrainCargo(const PlayerCardDisplay& train) {
     std::vector<CargoCount> counts;
-    for (const auto& memberRef : train.carriageCardDisplays) {
+    for (const auto& memberRef : train.carriageCardDisplays()) {
         const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(memberRef.Get());
         const BackpackDisplay* panel =
             backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr;

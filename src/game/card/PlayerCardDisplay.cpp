@@ -37,9 +37,6 @@ void PlayerCardDisplay::Init() {
 void PlayerCardDisplay::RemapReferences(const engine::CloneMap& map) {
     BackpackCardDisplay::RemapReferences(map);
     map.Remap(excavationEffect);
-    for (auto& member : carriageCardDisplays) {
-        map.Remap(member);
-    }
 }
 
 void PlayerCardDisplay::FrameStep() {
@@ -103,8 +100,8 @@ void PlayerCardDisplay::AfterMemberStep() {
     const float row = playerCard->pos.y;
     if (row < rules::kSurfaceRows) {
         // Home refills: once per train member and step.
-        playerCard->ChangeFuel(10);
-        playerCard->ChangeHP(10);
+        board->model().ChangeFuel(10);
+        board->model().ChangeHP(10);
     }
 
     const bool atTheEnd = row >= rules::kTheEndRow;

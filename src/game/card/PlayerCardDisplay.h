@@ -25,9 +25,15 @@ public:
     void ExcavationOnce(bool isFree);
     void ExcavationEffect(engine::Vector2 direction);
 
-    // The train.
+    // The train, which the board's model keeps: these join and leave it there.
     void AddCarriage(CarriageCardDisplay& carriageCardDisplay);
     void RemoveCarriage(CarriageCardDisplay& carriageCardDisplay);
+    /// Shows that the member joined (or left) the train: the panels' titles, and the
+    /// upgrade button a joining member that can carry upgrades brings.
+    void ShowCoupling(const Card& member, bool coupled);
+    /// The train's views in train order, the player's own first: the view of each member
+    /// of the model's train (none for a member shown by no view).
+    std::vector<engine::Ref<CarriageCardDisplay>> carriageCardDisplays() const;
     void PickUp(CardDisplay& cardDisplay);
     bool AllCanPickUp(const CardDisplay& cardDisplay) const;
     bool AllHaveSlot() const;
@@ -36,14 +42,9 @@ public:
     /// True while a step or a fall is under way.
     bool isMoving() const { return _isMoving; }
     bool isFalling() const { return _isFalling; }
-    /// Whether the hover engine has already put off the coming fall once (a saved game
-    /// keeps it, so that it falls when the game never interrupted would).
-    bool hoverHeld() const { return _haveYunMuFaDongJi; }
-    void SetHoverHeld(bool held) { _haveYunMuFaDongJi = held; }
 
     std::shared_ptr<PlayerCard> playerCard;
     engine::Ref<engine::EffectPlayer> excavationEffect;
-    std::vector<engine::Ref<CarriageCardDisplay>> carriageCardDisplays;
 
 protected:
     void FrameStep() override;
@@ -64,7 +65,6 @@ private:
 
     bool _isMoving = false;
     bool _isFalling = false;
-    bool _haveYunMuFaDongJi = false;
 };
 
 }  // namespace game

@@ -18,19 +18,16 @@ constexpr int kDustEngineOdds = 6;
 }  // namespace
 
 void PlayerCardDisplay::ExcavationOnce(bool isFree) {
-    if (!isFree && playerCard != nullptr) {
-        CardManager* board = CardManager::instance;
+    CardManager* board = CardManager::instance;
+    if (!isFree && playerCard != nullptr && board != nullptr) {
         const bool dustEngineSaves = playerCard->HaveUpgrade(ids::kChenAiFaDongJi) &&
-                                     board != nullptr &&
                                      board->model().random().Range(0, kDustEngineOdds) == 0;
         if (!dustEngineSaves) {
-            playerCard->Excavation();
+            board->model().PayDig();
         }
-        if (board != nullptr) {
-            WarnIfTankDry(*board, *playerCard);
-        }
+        WarnIfTankDry(*board, *playerCard);
     }
-    if (CardManager* board = CardManager::instance) {
+    if (board != nullptr) {
         if (board->storyCues.dug) {
             board->storyCues.dug();
         }

@@ -7,7 +7,6 @@
 #include "engine/fx/EffectPlayer.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
-#include "game/record/CardIds.h"
 #include "game/record/Rules.h"
 
 namespace game {
@@ -118,18 +117,8 @@ engine::Routine PlayerCardDisplay::ContinuousMove(engine::Vector2 pos) {
 }
 
 bool PlayerCardDisplay::FallCheck() {
-    const CardManager* board = CardManager::instance;
-    if (board == nullptr || playerCard == nullptr ||
-        !board->model().TrainUnsupported(*playerCard)) {
-        return false;
-    }
-    // Unsupported. The hover engine puts each fall off by one check.
-    if (playerCard->HaveUpgrade(ids::kYunMuFaDongJi) && !_haveYunMuFaDongJi) {
-        _haveYunMuFaDongJi = true;
-        return false;
-    }
-    _haveYunMuFaDongJi = false;
-    return true;
+    CardManager* board = CardManager::instance;
+    return board != nullptr && playerCard != nullptr && board->model().TrainFalls();
 }
 
 engine::Routine PlayerCardDisplay::Fall() {

@@ -8,22 +8,21 @@
 namespace game {
 
 void PlayerCardDisplay::Sensing() {
-    if (playerCard == nullptr) {
+    CardManager* board = CardManager::instance;
+    if (playerCard == nullptr || board == nullptr) {
         return;
     }
     // The wide-area detector pays double for a larger reach.
     if (playerCard->HaveUpgrade(ids::kGuanYuTanCeQi)) {
-        playerCard->ChangeFuel(-10);
+        board->model().ChangeFuel(-10);
         ClearFog(card, 5);
     } else {
-        playerCard->ChangeFuel(-5);
+        board->model().ChangeFuel(-5);
         ClearFog(card, 3);
     }
-    if (const CardManager* board = CardManager::instance) {
-        WarnIfTankDry(*board, *playerCard);
-    }
+    WarnIfTankDry(*board, *playerCard);
     // The opening story waits for the first sensing.
-    if (CardManager* board = CardManager::instance; board != nullptr && board->storyCues.sensed) {
+    if (board->storyCues.sensed) {
         board->storyCues.sensed();
     }
 }

@@ -15,7 +15,7 @@ std::string TrainMemberTitle(int place) {
 }
 
 void TitleTrainPanels(const PlayerCardDisplay& train) {
-    const auto& members = train.carriageCardDisplays;
+    const auto& members = train.carriageCardDisplays();
     for (std::size_t k = 0; k < members.size(); ++k) {
         const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(members[k].Get());
         const BackpackDisplay* panel =

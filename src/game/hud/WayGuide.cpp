@@ -82,7 +82,7 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 void FillTrainRecords(const PlayerCardDisplay& player, std::vector<const Card*>& train) {
     train.clear();
-    for (const auto& memberRef : player.carriageCardDisplays) {
+    for (const auto& memberRef : player.carriageCardDisplays()) {
         if (const CarriageCardDisplay* member = memberRef.Get(); member && member->card) {
             train.push_back(member->card.get());
         }

@@ -31,18 +31,20 @@ SavedSlots BackpackOf(const Holdings& holdings, const Card& member) {
                                : SavedSlots{};
 }
 
-SavedPlayer Player(const PlayerCard& p, const PlayerCardDisplay& view, const Holdings& holdings) {
+SavedPlayer Player(const BoardModel& model, const Holdings& holdings) {
+    const PlayerCard& p = *model.player();
     SavedPlayer saved;
     saved.x = static_cast<int>(p.pos.x);
     saved.y = static_cast<int>(p.pos.y);
-    saved.fuel = p.fuel;
-    saved.fuelLimit = p.fuelLimit;
-    saved.fuelConsumption = p.fuelConsumption;
-    saved.hp = p.hp;
-    saved.hpLimit = p.hpLimit;
-    saved.excavationDepth = p.excavationDepth;
-    saved.detectionRange = p.detectionRange;
-    saved.hoverHeld = view.hoverHeld();
+    const PlayerStatistics statistics = model.Statistics();
+    saved.fuel = statistics.fuel;
+    saved.fuelLimit = statistics.fuelLimit;
+    saved.fuelConsumption = statistics.fuelConsumption;
+    saved.hp = statistics.hp;
+    saved.hpLimit = statistics.hpLimit;
+    saved.excavationDepth = statistics.excavationDepth;
+    saved.detectionRange = statistics.detectionRange;
+    saved.hoverHeld = model.hoverHeld();
     for (const auto& slot : Slots(holdings.SlotsOf(p, HoldingKind::Upgrades))) {
         saved.upgrades.push_back(slot ? std::optional<std::string>(slot->id) : std::nullopt);
     }
@@ -124,7 +126,7 @@ SavedStory Story(const BoardModel& model) {
 }  // namespace
 
 bool CanCapture(const CardManager& board) {
-    return board.player != nullptr && board.playerDisplay && board.cardGrid().exists();
+    return board.model().player() != nullptr && board.playerDisplay && board.cardGrid().exists();
 }
 
 SaveGame CaptureGame(const CardManager& board, const SavedOrigin& origin) {
@@ -132,12 +134,12 @@ SaveGame CaptureGame(const CardManager& board, const SavedOrigin& origin) {
     save.origin = origin;
     save.width = board.cardGrid().width();
     save.height = board.cardGrid().height();
-    const PlayerCardDisplay& view = *board.playerDisplay;
-    save.cells = Cells(board, *board.player);
-    const Holdings& holdings = board.model().holdings();
-    save.player = Player(*board.player, view, holdings);
-    save.train = Train(*board.player, holdings);
-    save.story = Story(board.model());
+    const BoardModel& model = board.model();
+    save.cells = Cells(board, *model.player());
+    const Holdings& holdings = model.holdings();
+    save.player = Player(model, holdings);
+    save.train = Train(*model.player(), holdings);
+    save.story = Story(model);
     save.rounds = board.roundsPlayed();
     save.random = board.model().random().GetState();
     return save;

@@ -89,14 +89,10 @@ void FitUpgrades(const CardCollection& catalogue, PlayerCardDisplay& view,
     FillSlots(catalogue, panel->uiCardSlots, fitted, panel);
 }
 
-void SetStatistics(PlayerCard& player, const SavedPlayer& saved) {
-    player.fuel = saved.fuel;
-    player.fuelLimit = saved.fuelLimit;
-    player.fuelConsumption = saved.fuelConsumption;
-    player.hp = saved.hp;
-    player.hpLimit = saved.hpLimit;
-    player.excavationDepth = saved.excavationDepth;
-    player.detectionRange = saved.detectionRange;
+void SetStatistics(BoardModel& model, const SavedPlayer& saved) {
+    model.RestoreStatistics({saved.fuel, saved.fuelLimit, saved.fuelConsumption, saved.hp,
+                             saved.hpLimit, saved.excavationDepth, saved.detectionRange});
+    model.RestoreHoverHeld(saved.hoverHeld);
 }
 
 void LayTrain(CardManager& board, const CardCollection& catalogue, const SaveGame& save) {
@@ -135,16 +131,15 @@ void LayBoard(CardManager& board, const SaveGame& save) {
         Lay(board, MakeRecord(catalogue, cell.card, CellOf(cell.x, cell.y)));
     }
     PlayerCardDisplay* view = board.playerDisplay.Get();
-    if (view == nullptr || board.player == nullptr) {
+    if (view == nullptr || board.model().player() == nullptr) {
         return;
     }
     FitUpgrades(catalogue, *view, save.player);
     FillBackpack(catalogue, *view, save.player.backpack);
     LayTrain(board, catalogue, save);
     RecountStations();
-    view->SetHoverHeld(save.player.hoverHeld);
     // Last: the train's fuel tanks and the fitted upgrades have changed them on the way.
-    SetStatistics(*board.player, save.player);
+    SetStatistics(board.model(), save.player);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ ShownSlot SlotShown(const UICardSlot& slot) {
 }
 
 void ReadBackpacks(const PlayerCardDisplay& playerView, ShownScreen& s) {
-    for (const auto& member : playerView.carriageCardDisplays) {
+    for (const auto& member : playerView.carriageCardDisplays()) {
         const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(member.Get());
         if (backpack == nullptr) {
             continue;

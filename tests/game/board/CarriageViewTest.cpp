@@ -141,8 +141,8 @@ TEST_F(CarriageViewTest, TheFuelTankRaisesTheFuelLimitAsItJoins) {
     EXPECT_EQ(board->player->fuelLimit, 150);
     EXPECT_EQ(board->player->fuel, 100);
     EXPECT_EQ(updates, 1);
-    ASSERT_EQ(player.carriageCardDisplays.size(), 2u);
-    EXPECT_EQ(player.carriageCardDisplays[1].Get(), &tank);
+    ASSERT_EQ(player.carriageCardDisplays().size(), 2u);
+    EXPECT_EQ(player.carriageCardDisplays()[1].Get(), &tank);
     EXPECT_EQ(board->player->carriages[1], tank.carriageCard);
 
     auto& wagon = SpawnCarriage<CarriageCard, CarriageCardDisplay>("Wagon", {25, 18});

@@ -104,8 +104,8 @@ TEST_F(SpawnTest, ThePlayerIsACopyFaceUpThatCanUpgradeAndLeadsItsTrain) {
     EXPECT_EQ(view.card, board->player);
     EXPECT_EQ(view.playerCard, board->player);
     EXPECT_TRUE(board->player->cards.empty());
-    ASSERT_EQ(view.carriageCardDisplays.size(), 1u);
-    EXPECT_EQ(view.carriageCardDisplays[0].Get(), &view);
+    ASSERT_EQ(view.carriageCardDisplays().size(), 1u);
+    EXPECT_EQ(view.carriageCardDisplays()[0].Get(), &view);
     ASSERT_EQ(board->player->carriages.size(), 1u);
     EXPECT_EQ(board->player->carriages[0], board->player);
     EXPECT_EQ(view.gameObject().parent(), nullptr);

@@ -142,7 +142,7 @@ TEST_P(DropSlotsTest, DropSlotsAreLaidInTheDiamondsAroundTheTrain) {
     DragAndHold(UiPoint(dragged), CellPoint(kAway));
     const std::vector<Vector2> cells = DropCells();
     EXPECT_EQ(cells.size(), c.slots);
-    const Vector2 tail = player().carriageCardDisplays.back()->card->pos;
+    const Vector2 tail = player().carriageCardDisplays().back()->card->pos;
     for (const Vector2& cell : cells) {
         EXPECT_EQ(board().GetCard(cell), nullptr);
         if (c.onlyAtTheTail) {
@@ -169,8 +169,8 @@ TEST_F(DragTest, ACarriagePutOnTheBoardJoinsTheTrainAtItsTail) {
     const CardPtr record = hold.card;
     Drag(UiPoint(hold), CellPoint(kBelow));
     Step();
-    ASSERT_EQ(player().carriageCardDisplays.size(), 2u);
-    CarriageCardDisplay* tail = player().carriageCardDisplays.back().Get();
+    ASSERT_EQ(player().carriageCardDisplays().size(), 2u);
+    CarriageCardDisplay* tail = player().carriageCardDisplays().back().Get();
     EXPECT_EQ(tail->card, record);
     EXPECT_EQ(board().GetCard(kBelow), record);
     // Its view was made with its own backpack panel and initialised.

@@ -23,7 +23,7 @@ protected:
     }
 
     bool InTrain(const CarriageCardDisplay& carriage) const {
-        for (const auto& member : player().carriageCardDisplays) {
+        for (const auto& member : player().carriageCardDisplays()) {
             if (member.Get() == &carriage) {
                 return true;
             }
@@ -38,7 +38,7 @@ protected:
         for (int y = 0; y < board().cardGrid().height(); ++y) {
             for (int x = 0; x < board().cardGrid().width(); ++x) {
                 const CardPtr& card = board().cardGrid().At(x, y);
-                for (const auto& member : player().carriageCardDisplays) {
+                for (const auto& member : player().carriageCardDisplays()) {
                     if (card != nullptr && card == member->card) {
                         ++held;
                         EXPECT_EQ(member->card->pos,
@@ -47,7 +47,7 @@ protected:
                 }
             }
         }
-        EXPECT_EQ(held, static_cast<int>(player().carriageCardDisplays.size()));
+        EXPECT_EQ(held, static_cast<int>(player().carriageCardDisplays().size()));
     }
 
     /// Runs until the unload has taken `carriage` out of the train (after its shake).
@@ -107,7 +107,7 @@ TEST_F(UnloadTest, APackedCarriageLeavesTheBoardAndTheTrainForTheFirstBackpackWi
     BackpackDisplay& itsPanel = *hold.backpackDisplay;
     HoldOn(hold, 0.5f);
     Run(1.5f);
-    EXPECT_EQ(player().carriageCardDisplays.size(), 1u);
+    EXPECT_EQ(player().carriageCardDisplays().size(), 1u);
     EXPECT_EQ(board().GetCard({25.0f, 17.0f}), nullptr);
     ASSERT_NE(Held(playerPanel(), 0), nullptr);
     EXPECT_EQ(Held(playerPanel(), 0)->card, record);  // the record lives on in the panel
@@ -138,7 +138,7 @@ TEST_F(UnloadTest, ACarriageOutsideTheTrainDoesNothingAtAll) {
 TEST_F(UnloadTest, HoldingThePlayerNeverUnloadsIt) {
     Hold(CellPoint(kPlayer), 1.0f);
     Run(1.0f);
-    ASSERT_EQ(player().carriageCardDisplays.size(), 1u);
+    ASSERT_EQ(player().carriageCardDisplays().size(), 1u);
     EXPECT_EQ(board().GetCard(kPlayer), board().player);
 }
 
@@ -163,7 +163,7 @@ TEST_F(UnloadTest, FromTheMiddleTheCarriagesBehindCloseUpBeforeItIsPacked) {
     EXPECT_EQ(Contents(playerPanel())[0], "");
     Run(1.0f);
     EXPECT_EQ(TrainCells(), (std::vector<Vector2>{kPlayer, {25.0f, 17.0f}, {25.0f, 18.0f}}));
-    EXPECT_EQ(player().carriageCardDisplays[1].Get(), &first);
+    EXPECT_EQ(player().carriageCardDisplays()[1].Get(), &first);
     EXPECT_EQ(Contents(playerPanel())[0], "RanLiaoShi");
     // The member that closed up keeps the cell the packed carriage left.
     EXPECT_EQ(board().GetCard({25.0f, 18.0f}), last.card);
@@ -193,10 +193,10 @@ TEST_P(NoRoomAtTheLastMoment, TheCarriageRejoinsAtTheTailAndNoCellIsShared) {
     Run(1.5f);
 
     ASSERT_TRUE(InTrain(leaving));
-    EXPECT_EQ(player().carriageCardDisplays.back().Get(), &leaving);
+    EXPECT_EQ(player().carriageCardDisplays().back().Get(), &leaving);
     EXPECT_EQ(leaving.card, record);
     EXPECT_EQ(record->pos, c.endsAt);
-    EXPECT_EQ(player().carriageCardDisplays.size(), 4u);
+    EXPECT_EQ(player().carriageCardDisplays().size(), 4u);
     ExpectEveryMemberInItsOwnCell();
 }
 
@@ -221,7 +221,7 @@ TEST_F(UnloadTest, WithNoFreeCellBehindTheTailItTakesTheNearestFreeOne) {
     }
     Run(1.5f);
     ASSERT_TRUE(InTrain(first));
-    EXPECT_EQ(player().carriageCardDisplays.back().Get(), &first);
+    EXPECT_EQ(player().carriageCardDisplays().back().Get(), &first);
     EXPECT_NE(first.card->pos, Vector2(25.0f, 17.0f));
     ExpectEveryMemberInItsOwnCell();
 }

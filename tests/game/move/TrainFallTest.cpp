@@ -72,7 +72,7 @@ TEST_P(TrainFallTest, TheTrainLandsWholeInTheGridAndDrawnAtItsCells) {
     }
 
     EXPECT_EQ(TrainCells(), c.landed);
-    const auto& views = player().carriageCardDisplays;
+    const auto& views = player().carriageCardDisplays();
     ASSERT_EQ(views.size(), c.landed.size());
     for (std::size_t k = 0; k < views.size(); ++k) {
         const CarriageCardDisplay* member = views[k].Get();

@@ -42,7 +42,7 @@ protected:
                 }
             }
         }
-        for (const auto& member : player().carriageCardDisplays) {
+        for (const auto& member : player().carriageCardDisplays()) {
             EXPECT_TRUE(board().IsOnBoard(member->card->pos)) << member->card->pos.y;
             EXPECT_EQ(std::count(seen.begin(), seen.end(), member->card), 1)
                 << member->card->id << " at " << member->card->pos.y;
@@ -77,7 +77,7 @@ TEST_F(DeathHomeTest, ATenthMemberStaysOnTheBoard) {
     Die();
     ExpectTheGridHoldsEveryMemberOnce();
     // Nine fit above the player's home row; the rest find the nearest free surface cells.
-    for (const auto& member : player().carriageCardDisplays) {
+    for (const auto& member : player().carriageCardDisplays()) {
         EXPECT_LT(member->card->pos.y, 10.0f);
     }
 }

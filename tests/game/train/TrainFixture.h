@@ -114,7 +114,7 @@ protected:
     /// The members' cells, in train order.
     std::vector<Vector2> TrainCells() const {
         std::vector<Vector2> cells;
-        for (const auto& member : player().carriageCardDisplays) {
+        for (const auto& member : player().carriageCardDisplays()) {
             cells.push_back(member ? member->card->pos : Vector2{-1.0f, -1.0f});
         }
         return cells;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "TrainFixture.h"
+#include "game/card/TrainPanelTitles.h"
+#include "game/view/ChildComponent.h"
 
 namespace game::traintest {
 namespace {
@@ -22,7 +24,7 @@ class TrainTest : public TrainScene {
 protected:
     /// Entry k of the views belongs to entry k of the records.
     void ExpectListsInStep() const {
-        const auto& views = player().carriageCardDisplays;
+        const auto& views = player().carriageCardDisplays();
         const auto& records = playerRecord().carriages;
         ASSERT_EQ(views.size(), records.size());
         for (std::size_t k = 0; k < views.size(); ++k) {
@@ -33,15 +35,15 @@ protected:
 
     /// The grid holds each member's record in the member's cell.
     void ExpectGridHoldsTheTrain() const {
-        for (const auto& member : player().carriageCardDisplays) {
+        for (const auto& member : player().carriageCardDisplays()) {
             EXPECT_EQ(board().GetCard(member->card->pos), member->card) << member->card->id;
         }
     }
 };
 
 TEST_F(TrainTest, AfterTheStartTheTrainIsThePlayerAlone) {
-    ASSERT_EQ(player().carriageCardDisplays.size(), 1u);
-    EXPECT_EQ(player().carriageCardDisplays[0].Get(), &player());
+    ASSERT_EQ(player().carriageCardDisplays().size(), 1u);
+    EXPECT_EQ(player().carriageCardDisplays()[0].Get(), &player());
     ASSERT_EQ(playerRecord().carriages.size(), 1u);
     EXPECT_EQ(playerRecord().carriages[0], board().player);
 }
@@ -50,9 +52,34 @@ TEST_F(TrainTest, CarriagesJoinAtTheTailOfBothLists) {
     auto& hold = Join<BackpackCardDisplay>("HuCang", kA);
     auto& tank = Join("RanLiaoShi", kB);
     ExpectListsInStep();
-    ASSERT_EQ(player().carriageCardDisplays.size(), 3u);
-    EXPECT_EQ(player().carriageCardDisplays[1].Get(), &hold);
-    EXPECT_EQ(player().carriageCardDisplays[2].Get(), &tank);
+    ASSERT_EQ(player().carriageCardDisplays().size(), 3u);
+    EXPECT_EQ(player().carriageCardDisplays()[1].Get(), &hold);
+    EXPECT_EQ(player().carriageCardDisplays()[2].Get(), &tank);
+}
+
+TEST_F(TrainTest, TheViewsAndThePanelsFollowTheTrainTheModelKeeps) {
+    auto& first = Place<BackpackCardDisplay>("HuCang", kA);
+    auto& second = Place<BackpackCardDisplay>("HuCang", kB);
+    const auto title = [](const BackpackCardDisplay& member) {
+        const auto* text =
+            ChildComponent<engine::Text>(member.backpackDisplay->gameObject(), "Title");
+        return text != nullptr ? text->text() : std::string("(no title)");
+    };
+    // Coupled through the board's own verb, with no view asking: the views find them.
+    ASSERT_TRUE(board().CoupleCarriage(first.carriageCard));
+    ASSERT_TRUE(board().CoupleCarriage(second.carriageCard));
+    EXPECT_FALSE(board().CoupleCarriage(second.carriageCard)) << "a member joins once";
+    ExpectListsInStep();
+    ASSERT_EQ(player().carriageCardDisplays().size(), 3u);
+    EXPECT_EQ(player().carriageCardDisplays()[2].Get(), &second);
+    EXPECT_EQ(title(first), TrainMemberTitle(1));
+    EXPECT_EQ(title(second), TrainMemberTitle(2));
+
+    ASSERT_TRUE(board().UncoupleCarriage(*first.carriageCard));
+    ExpectListsInStep();
+    EXPECT_EQ(title(second), TrainMemberTitle(1)) << "the panels are titled again";
+    EXPECT_EQ(second.card->pos, kA) << "the member behind closed up";
+    EXPECT_EQ(board().model().player()->carriages, playerRecord().carriages);
 }
 
 struct GapCase {
@@ -76,15 +103,15 @@ TEST_P(ClosingTheGapTest, EachMemberBehindMovesIntoTheCellOfTheOneAheadOfIt) {
     ExpectListsInStep();
     EXPECT_EQ(TrainCells(), c.after);
     members.erase(members.begin() + static_cast<std::ptrdiff_t>(c.removed));
-    ASSERT_EQ(player().carriageCardDisplays.size(), members.size());
+    ASSERT_EQ(player().carriageCardDisplays().size(), members.size());
     for (std::size_t k = 0; k < members.size(); ++k) {
-        EXPECT_EQ(player().carriageCardDisplays[k].Get(), members[k]) << "order kept at " << k;
+        EXPECT_EQ(player().carriageCardDisplays()[k].Get(), members[k]) << "order kept at " << k;
     }
     // The leaving carriage keeps its record's cell; its view is not moved.
     EXPECT_EQ(leaving.card->pos, leftAt);
 
     Step(kEffectFrames);
-    for (const auto& member : player().carriageCardDisplays) {
+    for (const auto& member : player().carriageCardDisplays()) {
         EXPECT_EQ(ViewPlace(*member), board().PosCconversion(member->card->pos))
             << member->card->id << ": the view glided to its record's cell";
     }
@@ -106,7 +133,7 @@ TEST_F(TrainTest, TheCellLeftBehindByTheTailIsFreed) {
     player().RemoveCarriage(b);
     EXPECT_EQ(board().GetCard(kC), nullptr);
     // The cell of the leaving carriage is now the next one's.
-    EXPECT_EQ(board().GetCard(kB), player().carriageCardDisplays[2]->card);
+    EXPECT_EQ(board().GetCard(kB), player().carriageCardDisplays()[2]->card);
 }
 
 TEST_F(TrainTest, TheTrainChangesBetweenTwoRemovals) {
@@ -135,7 +162,7 @@ TEST_F(TrainTest, EveryStepOfThePlayerPullsTheTrainAlongItsPathCellByCell) {
     EXPECT_EQ(board().GetCard(kA), nullptr);
     ExpectGridHoldsTheTrain();
     Step(kEffectFrames);
-    for (const auto& member : player().carriageCardDisplays) {
+    for (const auto& member : player().carriageCardDisplays()) {
         EXPECT_EQ(ViewPlace(*member), board().PosCconversion(member->card->pos));
     }
 }
