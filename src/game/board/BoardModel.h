@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "game/board/ActiveCells.h"
 #include "game/board/BoardEvent.h"
+#include "game/board/Crafting.h"
 #include "game/board/DigRules.h"
 #include "game/board/Furnace.h"
 #include "game/board/Holdings.h"
@@ -125,6 +126,8 @@ public:
     const Holdings& holdings() const { return holdings_; }
     /// The light furnaces' burn, out of the backpacks above.
     Furnace& furnace() { return furnace_; }
+    /// Making cards at the stations, out of the backpacks above and into them.
+    Crafting& crafting() { return crafting_; }
 
     // --- the story -----------------------------------------------------------------------
     /// The chats played so far.
@@ -159,6 +162,7 @@ private:
     CardGrid grid_;
     Holdings holdings_;
     Furnace furnace_{holdings_};
+    Crafting crafting_{holdings_};
     StoryLog storyLog_;
     long rounds_ = 0;
     std::vector<BoardEvent> events_;

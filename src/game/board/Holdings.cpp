@@ -161,6 +161,40 @@ void Holdings::Take(const CarriageCard& holder, HoldingKind kind, const CardPtr&
     Unlist(*store, card, player);
 }
 
+bool Holdings::Restack(const CarriageCard& holder, int slot, int count) {
+    const Slots& slots = SlotsOf(holder, HoldingKind::Backpack);
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) {
+        return false;
+    }
+    const CardPtr held = slots[static_cast<std::size_t>(slot)];
+    if (held == nullptr || !held->canStack) {
+        return false;
+    }
+    held->stackCount = SaturatingAdd(held->stackCount, count);
+    events_.push_back({HoldingChange::Restacked, HoldingKind::Backpack, &holder, slot, held});
+    return true;
+}
+
+CardPtr Holdings::SplitOne(const CarriageCard& holder, HoldingKind kind, int slot,
+                           PlayerCard* player) {
+    const Slots& slots = SlotsOf(holder, kind);
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) {
+        return nullptr;
+    }
+    CardPtr taken = slots[static_cast<std::size_t>(slot)];
+    if (taken == nullptr || taken->stackCount <= 1) {
+        return nullptr;
+    }
+    // Out and the rest back in, so that the lists and an upgrade's effect follow as for
+    // any card that leaves a slot and comes in.
+    Take(holder, kind, taken, player);
+    CardPtr rest = taken->Clone();
+    rest->stackCount = taken->stackCount - 1;
+    Put(holder, kind, slot, rest, player);
+    taken->stackCount = 1;
+    return taken;
+}
+
 int Holdings::TakeCards(const std::vector<const CarriageCard*>& backpacks, const std::string& id,
                         int count) {
     int missing = count;

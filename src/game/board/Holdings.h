@@ -45,6 +45,16 @@ public:
     void Take(const CarriageCard& holder, HoldingKind kind, const CardPtr& card,
               PlayerCard* player);
 
+    /// Adds `count` cards to the stack in the backpack's slot (a card put onto its stack):
+    /// the limit was asked before, by StackSlot, so the stack may end above it. False, and
+    /// nothing changed, when the slot holds no card that stacks.
+    bool Restack(const CarriageCard& holder, int slot, int count);
+    /// Splits one card off the stack in the store's slot, as a drag takes it: the slot
+    /// keeps a new record of the rest, and the record that was there, now one card and in
+    /// no slot, is answered. None, and nothing changed, when the slot holds no stack of
+    /// more than one.
+    CardPtr SplitOne(const CarriageCard& holder, HoldingKind kind, int slot, PlayerCard* player);
+
     /// Takes up to `count` cards with the identifier `id` from the backpacks in order, slot
     /// by slot (what a make uses up): a stack that runs out leaves its slot. Answers how
     /// many were not found.

@@ -38,6 +38,8 @@ public:
     /// per occupied slot).
     void CardCame(const CardPtr& record) override;
     void CardWent(const CardPtr& record) override;
+    /// The model splits the stack in its slot.
+    CardPtr SplitStack(const CardPtr& record) override;
 
     std::shared_ptr<BackpackCard> backpackCard;
     engine::Ref<engine::ScrollRect> backpackView;

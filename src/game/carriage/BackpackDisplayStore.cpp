@@ -38,8 +38,11 @@ bool BackpackDisplay::NeedsFreeSlot(const Card& record) {
     if (backpackCard == nullptr) {
         return false;
     }
-    if (UICardSlot* stack = CanStackSlot(record)) {
-        stack->cardDisplay->AddStack(record.stackCount);
+    Holdings* held = holdings();
+    const int stack = held != nullptr ? held->StackSlot(*backpackCard, record) : -1;
+    if (UICardSlot* slot = SlotAt(stack); slot != nullptr && slot->cardDisplay) {
+        held->Restack(*backpackCard, stack, record.stackCount);
+        slot->cardDisplay->AddStack(0);
         return false;  // the stack took it in
     }
     return backpackCard->SlotNum() < backpackCard->slotMax;
@@ -70,6 +73,18 @@ void BackpackDisplay::CardIntoBackpack(UICardDisplay& uiCardDisplay) {
         uiCardDisplay.MoveTo(engine::Vector2::zero());
         uiCardDisplay.AddStack(0);
     }
+}
+
+CardPtr BackpackDisplay::SplitStack(const CardPtr& record) {
+    Holdings* held = holdings();
+    if (held == nullptr || backpackCard == nullptr || record == nullptr) {
+        return nullptr;
+    }
+    const int slot = held->SlotOf(*backpackCard, HoldingKind::Backpack, *record);
+    if (held->SplitOne(*backpackCard, HoldingKind::Backpack, slot, nullptr) == nullptr) {
+        return nullptr;
+    }
+    return held->SlotsOf(*backpackCard, HoldingKind::Backpack)[static_cast<std::size_t>(slot)];
 }
 
 void BackpackDisplay::CardCame(const CardPtr& record) {

@@ -32,6 +32,10 @@ void CarriageDisplay::Awake() {
 
 void CarriageDisplay::CardCame(const CardPtr&) {}
 
+CardPtr CarriageDisplay::SplitStack(const CardPtr&) {
+    return nullptr;
+}
+
 void CarriageDisplay::CardWent(const CardPtr&) {
     engine::Debug::LogError("未知类型容器");
 }

@@ -20,6 +20,11 @@ public:
     /// keeps its own record. Without one, a card that went is logged.
     virtual void CardCame(const CardPtr& record);
     virtual void CardWent(const CardPtr& record);
+    /// Splits one card off the stack `record`, held in a slot of this panel, where the
+    /// panel keeps its record: the slot's new record of the rest, `record` left as one
+    /// card in no slot. None where the panel keeps no such record: then the slot's own
+    /// comings and goings do.
+    virtual CardPtr SplitStack(const CardPtr& record);
 
 protected:
     /// Binds the panel's close button, its child "Close", when it has one.

@@ -84,9 +84,13 @@ void UICardDisplay::SplitOffStack() {
         return;
     }
     _copyCard = true;
+    CarriageDisplay* panel = slot->carriageDisplay.Get();
+    CardPtr rest = panel != nullptr ? panel->SplitStack(card) : nullptr;
     slot->Remove(*this, false);
-    CardPtr rest = card->Clone();
-    rest->stackCount = card->stackCount - 1;
+    if (rest == nullptr) {
+        rest = card->Clone();
+        rest->stackCount = card->stackCount - 1;
+    }
     UICardDisplay* left =
         c->createUICard(rest, originalPosition.xy(), *gameObject().parent(), backpackDisplay.Get());
     if (left != nullptr) {
