@@ -16,6 +16,7 @@
 #include "game/board/DigRules.h"
 #include "game/board/Furnace.h"
 #include "game/board/Holdings.h"
+#include "game/board/Packing.h"
 #include "game/board/StoryLog.h"
 #include "game/record/Card.h"
 #include "game/record/CardGrid.h"
@@ -128,6 +129,8 @@ public:
     Furnace& furnace() { return furnace_; }
     /// Making cards at the stations, out of the backpacks above and into them.
     Crafting& crafting() { return crafting_; }
+    /// Packing a carriage of the train into one of its backpacks.
+    Packing& packing() { return packing_; }
 
     // --- the story -----------------------------------------------------------------------
     /// The chats played so far.
@@ -163,6 +166,7 @@ private:
     Holdings holdings_;
     Furnace furnace_{holdings_};
     Crafting crafting_{holdings_};
+    Packing packing_{holdings_};
     StoryLog storyLog_;
     long rounds_ = 0;
     std::vector<BoardEvent> events_;

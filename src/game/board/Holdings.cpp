@@ -161,6 +161,23 @@ void Holdings::Take(const CarriageCard& holder, HoldingKind kind, const CardPtr&
     Unlist(*store, card, player);
 }
 
+Holdings::Intake Holdings::RoomFor(const CarriageCard& holder, const Card& card) const {
+    if (const int stack = StackSlot(holder, card); stack >= 0) {
+        return {stack, true};
+    }
+    return {FreeSlot(holder, HoldingKind::Backpack), false};
+}
+
+Holdings::Intake Holdings::TakeIn(const CarriageCard& holder, const CardPtr& card) {
+    if (card == nullptr) {
+        return {};
+    }
+    const Intake room = RoomFor(holder, *card);
+    const bool taken = room.stacked ? Restack(holder, room.slot, card->stackCount)
+                                    : Put(holder, HoldingKind::Backpack, room.slot, card, nullptr);
+    return taken ? room : Intake{};
+}
+
 bool Holdings::Restack(const CarriageCard& holder, int slot, int count) {
     const Slots& slots = SlotsOf(holder, HoldingKind::Backpack);
     if (slot < 0 || slot >= static_cast<int>(slots.size())) {

@@ -49,16 +49,26 @@ bool BackpackDisplay::NeedsFreeSlot(const Card& record) {
 }
 
 void BackpackDisplay::CardIntoBackpack(const CardPtr& card) {
-    const CardPtr record = card;
-    if (record == nullptr || !NeedsFreeSlot(*record)) {
+    Holdings* held = holdings();
+    if (card == nullptr || held == nullptr || backpackCard == nullptr) {
         return;
     }
-    UICardSlot* free = GetLastSlot();
+    ShowTakenIn(held->TakeIn(*backpackCard, card), card);
+}
+
+void BackpackDisplay::ShowTakenIn(const Holdings::Intake& intake, const CardPtr& record) {
+    UICardSlot* slot = SlotAt(intake.slot);
     CarriageManager* manager = CarriageManager::Instance;
-    if (free == nullptr || manager == nullptr) {
+    if (slot == nullptr || manager == nullptr) {
         return;
     }
-    if (UICardDisplay* uiCard = manager->CreateUICard(record, *free, this)) {
+    if (intake.stacked) {
+        if (UICardDisplay* stack = slot->cardDisplay.Get()) {
+            stack->AddStack(0);
+        }
+        return;
+    }
+    if (UICardDisplay* uiCard = manager->CreateUICard(record, *slot, this)) {
         uiCard->MoveTo(engine::Vector2::zero());
         uiCard->AddStack(0);
     }
