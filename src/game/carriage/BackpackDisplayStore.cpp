@@ -97,6 +97,21 @@ CardPtr BackpackDisplay::SplitStack(const CardPtr& record) {
     return held->SlotsOf(*backpackCard, HoldingKind::Backpack)[static_cast<std::size_t>(slot)];
 }
 
+bool BackpackDisplay::MergeOntoStack(const CardPtr& record, int count) {
+    Holdings* held = holdings();
+    if (held == nullptr || backpackCard == nullptr || record == nullptr) {
+        return false;
+    }
+    const int slot = held->SlotOf(*backpackCard, HoldingKind::Backpack, *record);
+    return held->Restack(*backpackCard, slot, count);
+}
+
+bool BackpackDisplay::HasRoomFor(const Card& card) const {
+    const Holdings* held = holdings();
+    return held != nullptr && backpackCard != nullptr &&
+           static_cast<bool>(held->RoomFor(*backpackCard, card));
+}
+
 void BackpackDisplay::CardCame(const CardPtr& record) {
     Holdings* held = holdings();
     if (held == nullptr || backpackCard == nullptr) {

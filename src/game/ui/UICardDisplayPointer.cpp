@@ -270,7 +270,10 @@ void UICardDisplay::ReturnSplitCard() {
         return;
     }
     if (stack != this && stack->card != nullptr && card != nullptr) {
-        stack->AddStack(card->stackCount);
+        CarriageDisplay* panel = slot->carriageDisplay.Get();
+        const bool merged =
+            panel != nullptr && panel->MergeOntoStack(stack->card, card->stackCount);
+        stack->AddStack(merged ? 0 : card->stackCount);
         scene()->Destroy(gameObject());
     }
 }
