@@ -1,6 +1,7 @@
 // Carriages and inventory in the whole game, on hand-made boards: burning stones in a
 // furnace next to the train, unloading a carriage from the middle of the train or with its
-// panel open, a train dying at home, the info popup, and board files that are broken.
+// panel open, or into the next backpack with room and back onto the board, a train dying at
+// home, the info popup, and board files that are broken.
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,43 @@ TEST(CarriageScenario, ALongPressOnTheMiddleCarriagePacksItAndTheTrainClosesUp) 
     EXPECT_EQ(dumps[1]["player"]["fuelLimit"], 100);
     EXPECT_EQ(Cell(dumps[1], 22, 3)["id"], "HuCang");
     EXPECT_TRUE(Cell(dumps[1], 23, 3).is_null());
+}
+
+TEST(CarriageScenario, ACarriagePackedIntoTheNextBackpackWithRoomIsLaidAgainAndPackedAgain) {
+    // The player's backpack is full: the fuel tank goes into the hold behind it.
+    const std::string board = R"({
+      "origin": [22, 3],
+      "rows": [".PHR.", "....."],
+      "legend": {"H": "HuCang", "R": "RanLiaoShi"},
+      "player": {"backpack": [["SuiShi", 9], ["YuanTie", 7], ["DarkLightStone", 2],
+                              ["SuiShi", 4], ["YuanNie", 1]]},
+      "train": [{"at": [24, 3]}, {"at": [25, 3]}]
+    })";
+    const std::string pack = "press 25 3 0.5\nidle\nwait 1\ndump\n";
+    const auto r = OnBoard("pack-again", board,
+                           "start\nwait 1\n" + pack +
+                               "tap 24 3\nframes 5\n"
+                               "drag-ui Canvas/Panels/BackpackPanel[1]/Viewport/Content/"
+                               "UICardSlot[0]/UICard cell 25 3\nwait 1\ndump\n" +
+                               pack);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 3u);
+    const json packed = json::parse(R"([{"id": "Player", "pos": [23, 3]},
+                                        {"id": "HuCang", "pos": [24, 3]}])");
+    for (const std::size_t moment : {0u, 2u}) {
+        SCOPED_TRACE(moment);
+        EXPECT_EQ(dumps[moment]["train"], packed);
+        EXPECT_EQ(Slot(dumps[moment], 1, 0)["id"], "RanLiaoShi");
+        EXPECT_EQ(Slot(dumps[moment], 0, 4)["id"], "YuanNie") << "the full backpack as it was";
+        EXPECT_EQ(dumps[moment]["player"]["fuelLimit"], 100);
+        EXPECT_TRUE(Cell(dumps[moment], 25, 3).is_null());
+    }
+    EXPECT_EQ(dumps[1]["train"].size(), 3u);
+    EXPECT_EQ(dumps[1]["train"][2]["id"], "RanLiaoShi");
+    EXPECT_FALSE(Slot(dumps[1], 1, 0).contains("id")) << "the slot it left is free";
+    EXPECT_EQ(dumps[1]["player"]["fuelLimit"], 150);
+    EXPECT_EQ(Cell(dumps[1], 25, 3)["id"], "RanLiaoShi");
 }
 
 TEST(CarriageScenario, PackingACarriageWithItsPanelOpenClosesThePanel) {

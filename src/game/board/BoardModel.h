@@ -13,9 +13,11 @@
 #include "engine/core/Random.h"
 #include "game/board/ActiveCells.h"
 #include "game/board/BoardEvent.h"
+#include "game/board/Crafting.h"
 #include "game/board/DigRules.h"
 #include "game/board/Furnace.h"
 #include "game/board/Holdings.h"
+#include "game/board/Packing.h"
 #include "game/board/PlayerStatistics.h"
 #include "game/board/StoryFlags.h"
 #include "game/board/StoryLog.h"
@@ -157,6 +159,10 @@ public:
     const Holdings& holdings() const { return holdings_; }
     /// The light furnaces' burn, out of the backpacks above.
     Furnace& furnace() { return furnace_; }
+    /// Making cards at the stations, out of the backpacks above and into them.
+    Crafting& crafting() { return crafting_; }
+    /// Packing a carriage of the train into one of its backpacks.
+    Packing& packing() { return packing_; }
 
     // --- the story -----------------------------------------------------------------------
     /// The chats played so far.
@@ -200,6 +206,8 @@ private:
     CardGrid grid_;
     Holdings holdings_;
     Furnace furnace_{holdings_};
+    Crafting crafting_{holdings_};
+    Packing packing_{holdings_};
     StoryLog storyLog_;
     StoryFlags storyFlags_;
     engine::Random random_;

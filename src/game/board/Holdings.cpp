@@ -161,6 +161,57 @@ void Holdings::Take(const CarriageCard& holder, HoldingKind kind, const CardPtr&
     Unlist(*store, card, player);
 }
 
+Holdings::Intake Holdings::RoomFor(const CarriageCard& holder, const Card& card) const {
+    if (const int stack = StackSlot(holder, card); stack >= 0) {
+        return {stack, true};
+    }
+    return {FreeSlot(holder, HoldingKind::Backpack), false};
+}
+
+Holdings::Intake Holdings::TakeIn(const CarriageCard& holder, const CardPtr& card) {
+    if (card == nullptr) {
+        return {};
+    }
+    const Intake room = RoomFor(holder, *card);
+    const bool taken = room.stacked ? Restack(holder, room.slot, card->stackCount)
+                                    : Put(holder, HoldingKind::Backpack, room.slot, card, nullptr);
+    return taken ? room : Intake{};
+}
+
+bool Holdings::Restack(const CarriageCard& holder, int slot, int count) {
+    const Slots& slots = SlotsOf(holder, HoldingKind::Backpack);
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) {
+        return false;
+    }
+    const CardPtr held = slots[static_cast<std::size_t>(slot)];
+    if (held == nullptr || !held->canStack) {
+        return false;
+    }
+    held->stackCount = SaturatingAdd(held->stackCount, count);
+    events_.push_back({HoldingChange::Restacked, HoldingKind::Backpack, &holder, slot, held});
+    return true;
+}
+
+CardPtr Holdings::SplitOne(const CarriageCard& holder, HoldingKind kind, int slot,
+                           PlayerCard* player) {
+    const Slots& slots = SlotsOf(holder, kind);
+    if (slot < 0 || slot >= static_cast<int>(slots.size())) {
+        return nullptr;
+    }
+    CardPtr taken = slots[static_cast<std::size_t>(slot)];
+    if (taken == nullptr || taken->stackCount <= 1) {
+        return nullptr;
+    }
+    // Out and the rest back in, so that the lists and an upgrade's effect follow as for
+    // any card that leaves a slot and comes in.
+    Take(holder, kind, taken, player);
+    CardPtr rest = taken->Clone();
+    rest->stackCount = taken->stackCount - 1;
+    Put(holder, kind, slot, rest, player);
+    taken->stackCount = 1;
+    return taken;
+}
+
 int Holdings::TakeCards(const std::vector<const CarriageCard*>& backpacks, const std::string& id,
                         int count) {
     int missing = count;

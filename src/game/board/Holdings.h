@@ -45,6 +45,30 @@ public:
     void Take(const CarriageCard& holder, HoldingKind kind, const CardPtr& card,
               PlayerCard* player);
 
+    /// Where a card taken into a backpack went: its slot (-1 for none) and whether it went
+    /// onto the stack there rather than into the slot itself.
+    struct Intake {
+        int slot = -1;
+        bool stacked = false;
+        explicit operator bool() const { return slot >= 0; }
+    };
+    /// Where the backpack would take the card in: onto the first stack below its limit,
+    /// else into the first free slot; none when it has room for neither.
+    Intake RoomFor(const CarriageCard& holder, const Card& card) const;
+    /// Takes the card into the backpack there (a stack grows by its count; a free slot
+    /// holds the record itself). None, and nothing changed, without room.
+    Intake TakeIn(const CarriageCard& holder, const CardPtr& card);
+
+    /// Adds `count` cards to the stack in the backpack's slot (a card put onto its stack):
+    /// the limit was asked before, by StackSlot, so the stack may end above it. False, and
+    /// nothing changed, when the slot holds no card that stacks.
+    bool Restack(const CarriageCard& holder, int slot, int count);
+    /// Splits one card off the stack in the store's slot, as a drag takes it: the slot
+    /// keeps a new record of the rest, and the record that was there, now one card and in
+    /// no slot, is answered. None, and nothing changed, when the slot holds no stack of
+    /// more than one.
+    CardPtr SplitOne(const CarriageCard& holder, HoldingKind kind, int slot, PlayerCard* player);
+
     /// Takes up to `count` cards with the identifier `id` from the backpacks in order, slot
     /// by slot (what a make uses up): a stack that runs out leaves its slot. Answers how
     /// many were not found.

@@ -1,11 +1,13 @@
 // Unloading a carriage: a long press takes it out of the train and packs it, as a card,
-// into a backpack of the train with room.
+// into a backpack of the train with room. The board's model rules on the pack and puts
+// the card into its backpack; this shows it shake, leave, glide and vanish.
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
 #include "engine/fx/EffectPlayer.h"
+#include "game/board/Packing.h"
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardManager.h"
 #include "game/card/CarriageCardDisplay.h"
@@ -23,9 +25,30 @@ PlayerCardDisplay* Train() {
     return board != nullptr ? board->playerDisplay.Get() : nullptr;
 }
 
-bool InTrain(const PlayerCardDisplay& train, const CarriageCardDisplay& carriage) {
-    const auto& members = train.carriageCardDisplays();
-    return std::find(members.begin(), members.end(), &carriage) != members.end();
+/// The model's packing and the board's player; none without a board.
+struct BoardTrain {
+    Packing* packing = nullptr;
+    const PlayerCard* player = nullptr;
+};
+
+BoardTrain Board() {
+    CardManager* board = CardManager::instance;
+    const PlayerCard* player = board != nullptr ? board->model().player().get() : nullptr;
+    if (player == nullptr) {
+        return {};
+    }
+    return {&board->model().packing(), player};
+}
+
+/// The view of the train's backpack that holds `holder`'s record, or none.
+BackpackCardDisplay* BackpackView(const PlayerCardDisplay& train, const CarriageCard* holder) {
+    for (const auto& member : train.carriageCardDisplays()) {
+        auto* backpack = dynamic_cast<BackpackCardDisplay*>(member.Get());
+        if (backpack != nullptr && backpack->card.get() == holder) {
+            return backpack;
+        }
+    }
+    return nullptr;
 }
 
 bool Neighbours(engine::Vector2 a, engine::Vector2 b) {
@@ -41,21 +64,45 @@ void ClosePanelOf(CarriageCardDisplay& carriage) {
     }
 }
 
+/// The model packs the carriage into the backpack `into`: the card glides onto it and the
+/// backpack's panel shows it.
+void PackInto(CarriageCardDisplay& carriage, CardManager& board, BackpackCardDisplay& into) {
+    // The card glides onto the backpack, but the cell stays the backpack's: the member
+    // that closed up into this cell keeps it.
+    board.TakeCardOff(carriage.card, into.card->pos);
+    if (into.pickEffect) {
+        into.pickEffect->PlayFeedbacks();
+    }
+    Packing& packing = board.model().packing();
+    if (board.player == nullptr ||
+        packing.Pack(carriage.carriageCard, *board.player) != PackRefusal::None) {
+        return;
+    }
+    for (const PackEvent& packed : packing.TakeEvents()) {
+        if (BackpackDisplay* panel = into.backpackDisplay.Get();
+            panel != nullptr && packed.holder == into.card.get()) {
+            panel->ShowTakenIn({packed.slot, packed.stacked}, packed.carriage);
+        }
+    }
+}
+
 }  // namespace
 
 void CarriageCardDisplay::UnloadCarriage() {
-    PlayerCardDisplay* train = Train();
-    const bool member = train != nullptr && InTrain(*train, *this);
+    const BoardTrain board = Board();
+    const PackRefusal refusal = board.packing != nullptr && carriageCard != nullptr
+                                    ? board.packing->Refusal(*carriageCard, *board.player)
+                                    : PackRefusal::NotInTrain;
     // A backpack is only packed empty.
-    if (const auto backpack = As<BackpackCard>(card);
-        backpack != nullptr && backpack->SlotNum() > 0) {
+    if (refusal == PackRefusal::NotEmpty) {
         if (shakeEffect) {
             shakeEffect->PlayFeedbacks();
         }
         PostNotice(scene(), NoticeReason::CarriageNotEmpty);
         return;
     }
-    if (!member || isUnloading_) {
+    // Room is asked once the shake is over: a backpack may free a slot meanwhile.
+    if (refusal == PackRefusal::NotInTrain || Train() == nullptr || isUnloading_) {
         return;
     }
     if (shakeEffect) {
@@ -65,17 +112,9 @@ void CarriageCardDisplay::UnloadCarriage() {
 }
 
 bool CarriageCardDisplay::TrainHasRoomFor() const {
-    PlayerCardDisplay* train = Train();
-    if (train == nullptr) {
-        return false;
-    }
-    // An empty backpack is no room for itself.
-    const auto members = train->carriageCardDisplays();
-    return std::any_of(
-        members.begin(), members.end(), [this](const engine::Ref<CarriageCardDisplay>& memberRef) {
-            const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(memberRef.Get());
-            return backpack != nullptr && backpack != this && backpack->CanPickUp(*this);
-        });
+    const BoardTrain board = Board();
+    return board.packing != nullptr && card != nullptr &&
+           static_cast<bool>(board.packing->PlaceFor(*card, *board.player));
 }
 
 engine::Routine CarriageCardDisplay::PickUpCard() {
@@ -100,13 +139,16 @@ engine::Routine CarriageCardDisplay::PickUpCard() {
     // carriage without room is not lost.
     train = Train();
     CardManager* board = CardManager::instance;
-    if (train == nullptr || board == nullptr || !train->AllCanPickUp(*this)) {
+    const BoardTrain model = Board();
+    const PackPlace place =
+        model.packing != nullptr ? model.packing->PlaceFor(*card, *model.player) : PackPlace{};
+    BackpackCardDisplay* into = train != nullptr ? BackpackView(*train, place.holder) : nullptr;
+    if (board == nullptr || into == nullptr) {
         RejoinTrain(left);
         isUnloading_ = false;
         co_return;
     }
-    // The member that closed up into this cell keeps it.
-    train->PickUp(*this);
+    PackInto(*this, *board, *into);
     co_await engine::WaitSeconds{0.1f};
     SetHide();
     CardDestroy();

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/board/Holdings.h"
 #include "game/record/BackpackCard.h"
 #include "game/ui/CarriageDisplay.h"
 
@@ -15,7 +16,6 @@ class ScrollRect;
 
 namespace game {
 
-class Holdings;
 class UICardDisplay;
 class UICardSlot;
 
@@ -29,8 +29,12 @@ public:
     UICardSlot* CanStackSlot(const Card& card) const;
     /// The first free slot, or none.
     UICardSlot* GetLastSlot() const;
-    /// Takes a board card's record in: onto a stack, else as a new interface card in a free slot.
+    /// Has the model take a board card's record in: onto a stack, else into a free slot,
+    /// where it shows as a new interface card.
     void CardIntoBackpack(const CardPtr& card);
+    /// Shows a card the model took in: its stack redrawn, or a new interface card gliding
+    /// into its slot.
+    void ShowTakenIn(const Holdings::Intake& intake, const CardPtr& record);
     /// Takes a free interface card in: onto a stack (the caller then destroys it), else
     /// into a free slot.
     void CardIntoBackpack(UICardDisplay& uiCardDisplay);
@@ -38,6 +42,12 @@ public:
     /// per occupied slot).
     void CardCame(const CardPtr& record) override;
     void CardWent(const CardPtr& record) override;
+    /// The model splits the stack in its slot.
+    CardPtr SplitStack(const CardPtr& record) override;
+    /// The model grows the stack in its slot.
+    bool MergeOntoStack(const CardPtr& record, int count) override;
+    /// Whether the model's backpack takes the card in: onto a stack or into a free slot.
+    bool HasRoomFor(const Card& card) const;
 
     std::shared_ptr<BackpackCard> backpackCard;
     engine::Ref<engine::ScrollRect> backpackView;

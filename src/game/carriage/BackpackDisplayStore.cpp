@@ -38,24 +38,37 @@ bool BackpackDisplay::NeedsFreeSlot(const Card& record) {
     if (backpackCard == nullptr) {
         return false;
     }
-    if (UICardSlot* stack = CanStackSlot(record)) {
-        stack->cardDisplay->AddStack(record.stackCount);
+    Holdings* held = holdings();
+    const int stack = held != nullptr ? held->StackSlot(*backpackCard, record) : -1;
+    if (UICardSlot* slot = SlotAt(stack); slot != nullptr && slot->cardDisplay) {
+        held->Restack(*backpackCard, stack, record.stackCount);
+        slot->cardDisplay->AddStack(0);
         return false;  // the stack took it in
     }
     return backpackCard->SlotNum() < backpackCard->slotMax;
 }
 
 void BackpackDisplay::CardIntoBackpack(const CardPtr& card) {
-    const CardPtr record = card;
-    if (record == nullptr || !NeedsFreeSlot(*record)) {
+    Holdings* held = holdings();
+    if (card == nullptr || held == nullptr || backpackCard == nullptr) {
         return;
     }
-    UICardSlot* free = GetLastSlot();
+    ShowTakenIn(held->TakeIn(*backpackCard, card), card);
+}
+
+void BackpackDisplay::ShowTakenIn(const Holdings::Intake& intake, const CardPtr& record) {
+    UICardSlot* slot = SlotAt(intake.slot);
     CarriageManager* manager = CarriageManager::Instance;
-    if (free == nullptr || manager == nullptr) {
+    if (slot == nullptr || manager == nullptr) {
         return;
     }
-    if (UICardDisplay* uiCard = manager->CreateUICard(record, *free, this)) {
+    if (intake.stacked) {
+        if (UICardDisplay* stack = slot->cardDisplay.Get()) {
+            stack->AddStack(0);
+        }
+        return;
+    }
+    if (UICardDisplay* uiCard = manager->CreateUICard(record, *slot, this)) {
         uiCard->MoveTo(engine::Vector2::zero());
         uiCard->AddStack(0);
     }
@@ -70,6 +83,33 @@ void BackpackDisplay::CardIntoBackpack(UICardDisplay& uiCardDisplay) {
         uiCardDisplay.MoveTo(engine::Vector2::zero());
         uiCardDisplay.AddStack(0);
     }
+}
+
+CardPtr BackpackDisplay::SplitStack(const CardPtr& record) {
+    Holdings* held = holdings();
+    if (held == nullptr || backpackCard == nullptr || record == nullptr) {
+        return nullptr;
+    }
+    const int slot = held->SlotOf(*backpackCard, HoldingKind::Backpack, *record);
+    if (held->SplitOne(*backpackCard, HoldingKind::Backpack, slot, nullptr) == nullptr) {
+        return nullptr;
+    }
+    return held->SlotsOf(*backpackCard, HoldingKind::Backpack)[static_cast<std::size_t>(slot)];
+}
+
+bool BackpackDisplay::MergeOntoStack(const CardPtr& record, int count) {
+    Holdings* held = holdings();
+    if (held == nullptr || backpackCard == nullptr || record == nullptr) {
+        return false;
+    }
+    const int slot = held->SlotOf(*backpackCard, HoldingKind::Backpack, *record);
+    return held->Restack(*backpackCard, slot, count);
+}
+
+bool BackpackDisplay::HasRoomFor(const Card& card) const {
+    const Holdings* held = holdings();
+    return held != nullptr && backpackCard != nullptr &&
+           static_cast<bool>(held->RoomFor(*backpackCard, card));
 }
 
 void BackpackDisplay::CardCame(const CardPtr& record) {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/board/Crafting.h"
 #include "game/board/Holdings.h"
 #include "game/carriage/CraftingCues.h"
 #include "game/record/BackpackCard.h"
@@ -50,8 +51,8 @@ public:
     void ShowInfo(const Card& record, engine::Vector2 at);
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
     /// The backpack panels show what the model's verbs changed in their stores since the
-    /// last time: a new stack count, a card used up. A change a panel made itself is shown
-    /// already.
+    /// last time: a new stack count, a card used up, a card stored (a made card). A change a
+    /// panel made itself is shown already.
     void ShowHoldingChanges();
     /// Puts a board card's own record (shared, not copied) into a free slot as a new
     /// interface card.
@@ -84,6 +85,9 @@ public:
     /// What the stores hold, which the panels show: the board's model's (set by the
     /// board; none without one).
     Holdings* holdings = nullptr;
+    /// Making cards out of those stores: the board's model's (set by the board; none
+    /// without one).
+    Crafting* crafting = nullptr;
 
 protected:
     void Awake() override;
@@ -91,6 +95,7 @@ protected:
 private:
     /// The newest panel made for the backpack, or none.
     BackpackDisplay* PanelOf(const CarriageCard& backpack) const;
+    void ShowHoldingChange(const HoldingEvent& event, BackpackDisplay& panel, UICardSlot& slot);
     /// Tells the interface cards of the scene how to reach the panels.
     void SetUICardCues();
 };

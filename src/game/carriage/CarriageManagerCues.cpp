@@ -60,8 +60,7 @@ void CarriageManager::SetUICardCues() {
             return false;
         }
         // Asked first: taking a card in says nothing about where it went.
-        const bool room = backpack->CanStackSlot(*card.card) != nullptr ||
-                          backpack->backpackCard->SlotNum() < backpack->backpackCard->slotMax;
+        const bool room = backpack->HasRoomFor(*card.card);
         if (room) {
             backpack->CardIntoBackpack(card);
         }

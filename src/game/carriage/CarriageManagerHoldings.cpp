@@ -19,6 +19,33 @@ BackpackDisplay* CarriageManager::PanelOf(const CarriageCard& backpack) const {
     return nullptr;
 }
 
+void CarriageManager::ShowHoldingChange(const HoldingEvent& event, BackpackDisplay& panel,
+                                        UICardSlot& slot) {
+    UICardDisplay* shown = slot.cardDisplay.Get();
+    // Shown as the model holds it now: a card taken out and put back stays, a card stored
+    // and taken again is never drawn.
+    const auto& kept = holdings->SlotsOf(*event.holder, HoldingKind::Backpack);
+    const auto at = static_cast<std::size_t>(event.slot);
+    const bool held = at < kept.size() && kept[at] == event.card;
+    if (event.change == HoldingChange::Stored) {
+        if (shown == nullptr && held) {
+            if (UICardDisplay* uiCard = CreateUICard(event.card, slot, &panel)) {
+                uiCard->AddStack(0);
+            }
+        }
+        return;
+    }
+    // The panel shows another card there now, or none: it has shown this change.
+    if (shown == nullptr || shown->card != event.card) {
+        return;
+    }
+    if (event.change == HoldingChange::Restacked) {
+        shown->AddStack(0);
+    } else if (!held) {
+        slot.Remove(*shown, true);
+    }
+}
+
 void CarriageManager::ShowHoldingChanges() {
     if (holdings == nullptr) {
         return;
@@ -31,20 +58,8 @@ void CarriageManager::ShowHoldingChanges() {
             continue;
         }
         UICardSlot* slot = panel->uiCardSlots[static_cast<std::size_t>(event.slot)].Get();
-        UICardDisplay* shown = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
-        // The panel shows another card there now, or none: it has shown this change.
-        if (shown == nullptr || shown->card != event.card) {
-            continue;
-        }
-        if (event.change == HoldingChange::Restacked) {
-            shown->AddStack(0);
-            continue;
-        }
-        // Shown as the model holds it now: a card taken out and put back stays.
-        const auto& kept = holdings->SlotsOf(*event.holder, HoldingKind::Backpack);
-        const auto at = static_cast<std::size_t>(event.slot);
-        if (event.change == HoldingChange::Taken && (at >= kept.size() || kept[at] != event.card)) {
-            slot->Remove(*shown, true);
+        if (slot != nullptr) {
+            ShowHoldingChange(event, *panel, *slot);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/board/Crafting.h"
 #include "game/carriage/CraftingCues.h"
 #include "game/record/CraftingCard.h"
 #include "game/ui/CarriageDisplay.h"
@@ -18,8 +19,6 @@ class Text;
 
 namespace game {
 
-class BackpackDisplay;
-
 class CraftingDisplay : public engine::Clonable<CraftingDisplay, CarriageDisplay> {
 public:
     void Init();
@@ -29,14 +28,14 @@ public:
     /// Shows the card's picture, name, description and carried/needed counts, and binds
     /// confirm to making it.
     void ShowNeed(const CardPtr& card);
-    /// Creative mode, or every material carried and a backpack slot free.
+    /// Creative mode, or every material carried and a backpack slot free (the model's rule).
     bool CanMake(const Card& card) const;
     /// Says on the notice line why `card` cannot be made: the first material missing and
     /// how many, else no free slot (see CraftingRefusal.cpp).
     void ExplainCannotMake(const Card& card) const;
-    /// Makes the card from the train's backpacks into the first free slot and tells the
-    /// story; when it can no longer be made (the backpacks changed while the panel was
-    /// open) only redraws.
+    /// Has the model make the card from the train's backpacks into the first free slot,
+    /// shows it and tells the story; when it can no longer be made (the backpacks changed
+    /// while the panel was open) only redraws.
     void MarkCard(const CardPtr& card);
 
     /// The cards the current list shows, in entry order.
@@ -63,12 +62,7 @@ private:
     static const CraftingCues* Cues();
     static bool Creative();
     static int Carried(const Card& material);
-    static std::vector<BackpackDisplay*> TrainBackpacks();
-    /// Takes what `card` needs from the train's backpacks, in train order.
-    static void TakeMaterials(const Card& card);
-    /// Puts a copy of `card` into the first free backpack slot of the train; false when
-    /// there is none.
-    static bool PutIntoFreeSlot(const CardPtr& card, bool creative);
+    static CraftCheck Check(const Card& card);
 
     void TurnPage(int page);
     void BindCancel();

@@ -1,17 +1,14 @@
-// Making a card at a station: whether it can be made, the materials the model takes from
-// the train's backpacks, the new card in the first free slot, and the word to the story.
+// Making a card at a station: the board's model decides whether it can be made, takes
+// the materials and puts the new card into a slot; the panel shows and sounds the make
+// and tells the story.
 
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/SoundNames.h"
-#include "game/board/Holdings.h"
-#include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
 #include "game/carriage/CraftingDisplay.h"
-#include "game/ui/UICardDisplay.h"
-#include "game/ui/UICardSlot.h"
 
 namespace game {
 
@@ -25,31 +22,45 @@ bool CraftingDisplay::Creative() {
     return cues != nullptr && cues->creative && cues->creative();
 }
 
-int CraftingDisplay::Carried(const Card& material) {
-    const CraftingCues* cues = Cues();
-    return cues != nullptr && cues->carried ? cues->carried(material) : 0;
+namespace {
+
+/// The model's crafting and the board's player it makes for; both none without a board.
+struct BoardTrain {
+    Crafting* crafting = nullptr;
+    PlayerCard* player = nullptr;
+};
+
+BoardTrain Board() {
+    CarriageManager* manager = CarriageManager::Instance;
+    PlayerCard* player =
+        manager != nullptr && manager->boardPlayer ? manager->boardPlayer() : nullptr;
+    if (player == nullptr || manager->crafting == nullptr) {
+        return {};
+    }
+    return {manager->crafting, player};
 }
 
-std::vector<BackpackDisplay*> CraftingDisplay::TrainBackpacks() {
-    const CraftingCues* cues = Cues();
-    return cues != nullptr && cues->trainBackpacks ? cues->trainBackpacks()
-                                                   : std::vector<BackpackDisplay*>{};
+}  // namespace
+
+int CraftingDisplay::Carried(const Card& material) {
+    const BoardTrain board = Board();
+    return board.crafting != nullptr
+               ? board.crafting->Carried(board.crafting->TrainBackpacks(*board.player), material)
+               : 0;
+}
+
+CraftCheck CraftingDisplay::Check(const Card& card) {
+    const bool creative = Creative();
+    if (const BoardTrain board = Board(); board.crafting != nullptr) {
+        return board.crafting->Check(card, *board.player, creative);
+    }
+    // Without a board the train carries nothing and has no slot.
+    Holdings none;
+    return Crafting(none).Check(card, Crafting::Backpacks{}, creative);
 }
 
 bool CraftingDisplay::CanMake(const Card& card) const {
-    if (Creative()) {
-        return true;
-    }
-    for (std::size_t i = 0; i < card.needCards.size(); ++i) {
-        const CardPtr& material = card.needCards[i];
-        const int needed = i < card.needNumber.size() ? card.needNumber[i] : 0;
-        const int carried = material != nullptr ? Carried(*material) : 0;
-        if (carried < needed) {
-            return false;
-        }
-    }
-    const CraftingCues* cues = Cues();
-    return cues != nullptr && cues->haveSlot && cues->haveSlot();
+    return Check(card).refusal == CraftRefusal::None;
 }
 
 void CraftingDisplay::MarkCard(const CardPtr& card) {
@@ -57,18 +68,24 @@ void CraftingDisplay::MarkCard(const CardPtr& card) {
         return;
     }
     const bool creative = Creative();
-    // The backpacks may have changed since the panel was drawn (a pick-up filling the
-    // last slot): then nothing is taken and the panel shows how things stand now.
-    if (!CanMake(*card)) {
-        ShowNeed(card);
+    const BoardTrain board = Board();
+    const CraftRefusal refusal = board.crafting != nullptr
+                                     ? board.crafting->Make(card, *board.player, creative)
+                                     : CraftRefusal::NoFreeSlot;
+    if (refusal != CraftRefusal::None) {
+        // The backpacks may have changed since the panel was drawn (a pick-up filling the
+        // last slot): nothing was taken and the panel shows how things stand now.
+        if (!creative) {
+            ShowNeed(card);
+        }
         return;
     }
-    if (!creative) {
-        TakeMaterials(*card);
+    for (const CraftEvent& made : board.crafting->TakeEvents()) {
+        engine::Debug::Log(std::string(made.creative ? "创造模式下，制作了:" : "制作了:") +
+                           made.recipe->cardName);
     }
-    if (!PutIntoFreeSlot(card, creative)) {
-        return;
-    }
+    // The used-up materials leave their slots and the made card shows in its own.
+    CarriageManager::Instance->ShowHoldingChanges();
     PlayEffect(sound::kMake);
     ShowNeed(card);
     if (creative) {
@@ -78,48 +95,6 @@ void CraftingDisplay::MarkCard(const CardPtr& card) {
         cues->cardMade(*card);
     }
     SetCarriageActive(false);
-}
-
-void CraftingDisplay::TakeMaterials(const Card& card) {
-    CarriageManager* manager = CarriageManager::Instance;
-    Holdings* holdings = manager != nullptr ? manager->holdings : nullptr;
-    if (holdings == nullptr) {
-        return;
-    }
-    std::vector<const CarriageCard*> backpacks;
-    for (const BackpackDisplay* panel : TrainBackpacks()) {
-        if (panel != nullptr && panel->backpackCard != nullptr) {
-            backpacks.push_back(panel->backpackCard.get());
-        }
-    }
-    for (std::size_t i = 0; i < card.needCards.size(); ++i) {
-        const CardPtr& material = card.needCards[i];
-        const int needed = i < card.needNumber.size() ? card.needNumber[i] : 0;
-        if (material != nullptr) {
-            holdings->TakeCards(backpacks, material->id, needed);
-        }
-    }
-    manager->ShowHoldingChanges();
-}
-
-bool CraftingDisplay::PutIntoFreeSlot(const CardPtr& card, bool creative) {
-    CarriageManager* manager = CarriageManager::Instance;
-    if (manager == nullptr) {
-        return false;
-    }
-    for (BackpackDisplay* panel : TrainBackpacks()) {
-        UICardSlot* slot = panel != nullptr ? panel->GetLastSlot() : nullptr;
-        if (slot == nullptr) {
-            continue;
-        }
-        engine::Debug::Log(std::string(creative ? "创造模式下，制作了:" : "制作了:") +
-                           card->cardName);
-        if (UICardDisplay* made = manager->CreateNewUICard(card, *slot, panel)) {
-            made->AddStack(0);
-        }
-        return true;
-    }
-    return false;
 }
 
 }  // namespace game

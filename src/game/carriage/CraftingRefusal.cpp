@@ -6,20 +6,12 @@
 namespace game {
 
 void CraftingDisplay::ExplainCannotMake(const Card& card) const {
-    if (CanMake(card)) {
-        return;
+    const CraftCheck check = Check(card);
+    if (check.refusal == CraftRefusal::MissingMaterial && check.material != nullptr) {
+        PostNotice(scene(), NoticeReason::MissingMaterial, check.material->cardName, check.shortBy);
+    } else if (check.refusal != CraftRefusal::None) {
+        PostNotice(scene(), NoticeReason::NoFreeSlot);
     }
-    for (std::size_t i = 0; i < card.needCards.size(); ++i) {
-        const CardPtr& material = card.needCards[i];
-        const int needed = i < card.needNumber.size() ? card.needNumber[i] : 0;
-        const int carried = material != nullptr ? Carried(*material) : 0;
-        if (material != nullptr && carried < needed) {
-            PostNotice(scene(), NoticeReason::MissingMaterial, material->cardName,
-                       needed - carried);
-            return;
-        }
-    }
-    PostNotice(scene(), NoticeReason::NoFreeSlot);
 }
 
 }  // namespace game

@@ -32,6 +32,14 @@ void CarriageDisplay::Awake() {
 
 void CarriageDisplay::CardCame(const CardPtr&) {}
 
+CardPtr CarriageDisplay::SplitStack(const CardPtr&) {
+    return nullptr;
+}
+
+bool CarriageDisplay::MergeOntoStack(const CardPtr&, int) {
+    return false;
+}
+
 void CarriageDisplay::CardWent(const CardPtr&) {
     engine::Debug::LogError("未知类型容器");
 }

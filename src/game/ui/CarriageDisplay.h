@@ -20,6 +20,15 @@ public:
     /// keeps its own record. Without one, a card that went is logged.
     virtual void CardCame(const CardPtr& record);
     virtual void CardWent(const CardPtr& record);
+    /// Splits one card off the stack `record`, held in a slot of this panel, where the
+    /// panel keeps its record: the slot's new record of the rest, `record` left as one
+    /// card in no slot. None where the panel keeps no such record: then the slot's own
+    /// comings and goings do.
+    virtual CardPtr SplitStack(const CardPtr& record);
+    /// Puts `count` more cards onto the stack `record` in a slot of this panel, whatever
+    /// its limit (a card split off it coming back). False where the panel keeps no such
+    /// record: then the interface card's own count does.
+    virtual bool MergeOntoStack(const CardPtr& record, int count);
 
 protected:
     /// Binds the panel's close button, its child "Close", when it has one.

@@ -84,9 +84,13 @@ void UICardDisplay::SplitOffStack() {
         return;
     }
     _copyCard = true;
+    CarriageDisplay* panel = slot->carriageDisplay.Get();
+    CardPtr rest = panel != nullptr ? panel->SplitStack(card) : nullptr;
     slot->Remove(*this, false);
-    CardPtr rest = card->Clone();
-    rest->stackCount = card->stackCount - 1;
+    if (rest == nullptr) {
+        rest = card->Clone();
+        rest->stackCount = card->stackCount - 1;
+    }
     UICardDisplay* left =
         c->createUICard(rest, originalPosition.xy(), *gameObject().parent(), backpackDisplay.Get());
     if (left != nullptr) {
@@ -266,7 +270,10 @@ void UICardDisplay::ReturnSplitCard() {
         return;
     }
     if (stack != this && stack->card != nullptr && card != nullptr) {
-        stack->AddStack(card->stackCount);
+        CarriageDisplay* panel = slot->carriageDisplay.Get();
+        const bool merged =
+            panel != nullptr && panel->MergeOntoStack(stack->card, card->stackCount);
+        stack->AddStack(merged ? 0 : card->stackCount);
         scene()->Destroy(gameObject());
     }
 }

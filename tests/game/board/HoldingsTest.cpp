@@ -200,5 +200,132 @@ TEST(Holdings, AMakeTakesItsMaterialsFromTheBackpacksInOrderAndUsedUpStacksLeave
     EXPECT_EQ(lastOre->stackCount, 3);
 }
 
+/// What each slot holds as "id×count", "" for a free slot.
+std::vector<std::string> Counts(const Holdings::Slots& slots) {
+    std::vector<std::string> held;
+    for (const CardPtr& card : slots) {
+        held.push_back(card != nullptr ? card->id + "x" + std::to_string(card->stackCount) : "");
+    }
+    return held;
+}
+
+struct StackCase {
+    const char* name;
+    int heldCount;    ///< the stack in slot 0, of stackLimit 10
+    int secondCount;  ///< a stack of the same name in slot 1, 0 for none
+    int arriving;     ///< the count of the card put onto a stack
+    int stackSlot;    ///< where it goes, -1 when no stack takes it
+    std::vector<std::string> after;
+};
+
+class HoldingsStackTest : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(HoldingsStackTest, ACardGoesOntoTheFirstStackBelowItsLimitAndMayEndAboveIt) {
+    const StackCase& c = GetParam();
+    Holdings holdings;
+    auto hold = std::make_shared<BackpackCard>();
+    holdings.Open(hold, HoldingKind::Backpack, 3);
+    ASSERT_TRUE(holdings.Put(*hold, HoldingKind::Backpack, 0, Stone("Rock", c.heldCount), nullptr));
+    if (c.secondCount > 0) {
+        ASSERT_TRUE(
+            holdings.Put(*hold, HoldingKind::Backpack, 1, Stone("Rock", c.secondCount), nullptr));
+    }
+    holdings.TakeEvents();
+
+    const CardPtr arriving = Stone("Rock", c.arriving);
+    const int slot = holdings.StackSlot(*hold, *arriving);
+    EXPECT_EQ(slot, c.stackSlot);
+    if (slot >= 0) {
+        EXPECT_TRUE(holdings.Restack(*hold, slot, arriving->stackCount));
+        const std::vector<HoldingEvent> events = holdings.TakeEvents();
+        ASSERT_EQ(events.size(), 1U);
+        EXPECT_EQ(events[0].change, HoldingChange::Restacked);
+        EXPECT_EQ(events[0].slot, slot);
+    }
+    EXPECT_EQ(Counts(holdings.SlotsOf(*hold, HoldingKind::Backpack)), c.after);
+    EXPECT_EQ(hold->SlotNum(), c.secondCount > 0 ? 2 : 1) << "a stack takes no slot";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, HoldingsStackTest,
+    ::testing::Values(
+        StackCase{"BelowTheLimit", 4, 0, 3, 0, {"Rockx7", "", ""}},
+        StackCase{"OneBelowTheLimitTakesAWholeStack", 9, 0, 5, 0, {"Rockx14", "", ""}},
+        StackCase{"AtTheLimitNoStackTakesIt", 10, 0, 1, -1, {"Rockx10", "", ""}},
+        StackCase{"AboveTheLimitNoStackTakesIt", 12, 0, 1, -1, {"Rockx12", "", ""}},
+        StackCase{"AFullStackPassesToTheNext", 10, 3, 2, 1, {"Rockx10", "Rockx5", ""}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Holdings, ARestackOfNoStackChangesNothing) {
+    Holdings holdings;
+    auto hold = std::make_shared<BackpackCard>();
+    holdings.Open(hold, HoldingKind::Backpack, 3);
+    ASSERT_TRUE(holdings.Put(*hold, HoldingKind::Backpack, 0, Stone("Rock", 2), nullptr));
+    ASSERT_TRUE(holdings.Put(*hold, HoldingKind::Backpack, 1, Stone("Gem", 1, false), nullptr));
+    holdings.TakeEvents();
+    auto never = std::make_shared<BackpackCard>();
+
+    for (const int slot : {1, 2, -1, 3}) {
+        EXPECT_FALSE(holdings.Restack(*hold, slot, 4)) << slot;
+    }
+    EXPECT_FALSE(holdings.Restack(*never, 0, 4));
+    EXPECT_EQ(Counts(holdings.SlotsOf(*hold, HoldingKind::Backpack)),
+              (std::vector<std::string>{"Rockx2", "Gemx1", ""}));
+    EXPECT_TRUE(holdings.TakeEvents().empty());
+}
+
+TEST(Holdings, ASplitLeavesTheRestInTheSlotAndTakesOneCardOut) {
+    Holdings holdings;
+    auto hold = std::make_shared<BackpackCard>();
+    holdings.Open(hold, HoldingKind::Backpack, 2);
+    const CardPtr stack = Stone("Rock", 3);
+    ASSERT_TRUE(holdings.Put(*hold, HoldingKind::Backpack, 1, stack, nullptr));
+    holdings.TakeEvents();
+
+    EXPECT_EQ(holdings.SplitOne(*hold, HoldingKind::Backpack, 1, nullptr), stack);
+    EXPECT_EQ(stack->stackCount, 1);
+    const CardPtr rest = holdings.SlotsOf(*hold, HoldingKind::Backpack)[1];
+    ASSERT_NE(rest, nullptr);
+    EXPECT_NE(rest, stack) << "the rest is a record of its own";
+    EXPECT_EQ(rest->stackCount, 2);
+    EXPECT_EQ(holdings.SlotOf(*hold, HoldingKind::Backpack, *stack), -1);
+    EXPECT_EQ(hold->cards, (std::vector<CardPtr>{rest}));
+    const std::vector<HoldingEvent> events = holdings.TakeEvents();
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0].change, HoldingChange::Taken);
+    EXPECT_EQ(events[0].card, stack);
+    EXPECT_EQ(events[1].change, HoldingChange::Stored);
+    EXPECT_EQ(events[1].card, rest);
+
+    // Split down to its last card, a stack is no longer split: the card is dragged whole.
+    EXPECT_NE(holdings.SplitOne(*hold, HoldingKind::Backpack, 1, nullptr), nullptr);
+    const CardPtr last = holdings.SlotsOf(*hold, HoldingKind::Backpack)[1];
+    EXPECT_EQ(last->stackCount, 1);
+    holdings.TakeEvents();
+    for (const int slot : {1, 0, 2, -1}) {
+        EXPECT_EQ(holdings.SplitOne(*hold, HoldingKind::Backpack, slot, nullptr), nullptr) << slot;
+    }
+    EXPECT_EQ(holdings.SlotsOf(*hold, HoldingKind::Backpack)[1], last);
+    EXPECT_EQ(hold->cards, (std::vector<CardPtr>{last}));
+    EXPECT_TRUE(holdings.TakeEvents().empty());
+}
+
+TEST(Holdings, ASplitInUpgradeSlotsKeepsOneUpgradeFittedForTheRest) {
+    Holdings holdings;
+    auto player = std::make_shared<PlayerCard>();
+    holdings.Open(player, HoldingKind::Upgrades, 2);
+    const auto drills = Drill(ids::kNieHeZuan);
+    drills->stackCount = 2;
+    ASSERT_TRUE(holdings.Put(*player, HoldingKind::Upgrades, 0, drills, nullptr));
+    const int depth = player->excavationDepth;
+
+    const CardPtr taken = holdings.SplitOne(*player, HoldingKind::Upgrades, 0, nullptr);
+    ASSERT_EQ(taken, drills);
+    ASSERT_EQ(player->upgrades.size(), 1U);
+    EXPECT_NE(player->upgrades[0], drills) << "the one in the slot is fitted";
+    EXPECT_EQ(player->upgrades[0], holdings.SlotsOf(*player, HoldingKind::Upgrades)[0]);
+    EXPECT_EQ(player->excavationDepth, depth) << "taken back once and given once";
+}
+
 }  // namespace
 }  // namespace game
