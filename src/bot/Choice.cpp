@@ -68,6 +68,15 @@ Best BestOwned(const std::vector<Recipe>& catalogue, const Outlook& o) {
     return b;
 }
 
+// Cargo wagons owned.
+int Wagons(const std::vector<Recipe>& catalogue, const Outlook& o) {
+    int wagons = 0;
+    for (const Recipe& r : catalogue) {
+        wagons += r.slots > 0 ? Count(o.owned, r.id) : 0;
+    }
+    return wagons;
+}
+
 // What making one more of `r` would do for the bot now, in rounds over the whole way.
 double Benefit(const Recipe& r, const Best& best, const Outlook& o,
                const std::vector<Recipe>& catalogue) {
@@ -77,7 +86,9 @@ double Benefit(const Recipe& r, const Best& best, const Outlook& o,
     benefit +=
         kPerFuelSaved * std::max(0, std::min(r.fuelSaved, best.baseFuel - 1) - best.fuelSaved);
     benefit += kPerRange * std::max(0, best.baseRange + r.range - best.range);
-    if (owned == 0) {
+    // A carriage that carries nothing takes a place in the train a wagon should have.
+    const bool wagonsFirst = r.kind == "Carriage" && r.slots == 0 && Wagons(catalogue, o) < kWagons;
+    if (owned == 0 && !wagonsFirst) {
         // Fuel far from home pays on long trips, the more the nearer the gravity zone.
         const double far = std::clamp(static_cast<double>(o.deepest) / o.gravityRow, 0.0, 1.0);
         benefit += far * far * kPerFuelRoom * r.fuelRoom;

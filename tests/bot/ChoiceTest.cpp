@@ -162,7 +162,7 @@ TEST(BotChoice, OfTwoEnginesThatSaveTheSameTheOneWithLessStillToFindIsChosen) {
     EXPECT_FALSE(Has(goals, "NickelEngine") || Has(goals, "GlowEngine")) << Show(goals);
 }
 
-TEST(BotChoice, WagonsAreWantedUpToTheTrainsLengthAndTanksAndFurnacesOnce) {
+TEST(BotChoice, WagonsAreWantedUpToTheTrainsLengthAndTanksAndFurnacesOnceAfterThem) {
     struct Case {
         int wagons, tanks, furnaces;
         bool stonesCut;
@@ -170,11 +170,13 @@ TEST(BotChoice, WagonsAreWantedUpToTheTrainsLengthAndTanksAndFurnacesOnce) {
         bool tank, furnace;
     };
     const Case cases[] = {
-        {0, 0, 0, true, 2, true, true},
-        {1, 0, 0, true, 1, true, true},
+        // A tank or a furnace would take the place in the train a wagon should have.
+        {0, 0, 0, true, 2, false, false},
+        {1, 0, 0, true, 1, false, false},
+        {2, 0, 0, true, 0, true, true},
         {2, 1, 1, true, 0, false, false},
         // A furnace is worth something only once a stone it burns has been cut.
-        {0, 0, 0, false, 2, true, false},
+        {2, 0, 0, false, 0, true, false},
     };
     for (const Case& c : cases) {
         Outlook o = Start();
@@ -202,6 +204,7 @@ TEST(BotChoice, WhatIsCarriedAlreadyMovesACardUp) {
     Outlook o = Start();
     o.cutWith["nickel"] = 1;
     o.deepest = 40;  // near the gravity zone a tank is worth its nickel
+    o.owned = {{"Wagon", 2}};
     const auto before = Ids(bot::Choose(Book(), o));
     const auto tank = std::find(before.begin(), before.end(), "Tank");
     ASSERT_NE(tank, before.end());
@@ -217,6 +220,7 @@ TEST(BotChoice, FuelFarFromHomeIsWorthMoreTheDeeperTheBotHasBeen) {
     Outlook o = Start();
     o.cutWith["nickel"] = 1;
     o.carried = {{"nickel", 2}};
+    o.owned = {{"Wagon", 2}};
     auto rank = [&](int deepest) {
         o.deepest = deepest;
         const auto ids = Ids(bot::Choose(Book(), o));
