@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bot/Choice.h"
+#include "bot/Stock.h"
 
 namespace {
 
@@ -259,6 +260,53 @@ TEST(BotChoice, ABetterCardOfAKindRanksHigher) {
     EXPECT_LT(bot::Rank(book[1]), bot::Rank(book[3]));
     EXPECT_EQ(bot::Rank(book[4]), bot::Rank(book[5]));
     EXPECT_EQ(bot::Rank(book[9]), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A board three columns wide, all empty.
+bot::Sight Board(int rows) {
+    bot::Sight s;
+    s.phase = "play";
+    s.width = 3;
+    s.height = rows;
+    s.cells.assign(static_cast<std::size_t>(3 * rows), bot::Seen{});
+    return s;
+}
+
+void Put(bot::Sight& s, bot::Pos p, const char* id) {
+    s.cells[static_cast<std::size_t>(p.y * s.width + p.x)] = {bot::Seen::Kind::FaceUp, id, 1};
+}
+
+TEST(BotStock, WhatTheBackpacksHoldAndWhatLiesFaceUpOnScreenIsLearnt) {
+    bot::Stock stock;
+    stock.SetRecipes(Book());
+    bot::Sight s = Board(40);
+    s.player.excavationDepth = 3;
+    s.player.pos = {1, 20};
+    Put(s, {0, 30}, "gold");
+    Put(s, {2, 12}, "gold");
+    Put(s, {1, 35}, "titanium");
+    s.onScreen.assign(s.cells.size(), true);
+    s.onScreen[static_cast<std::size_t>(35 * 3 + 1)] = false;  // only remembered
+    s.backpacks = {
+        {"Player", {1, 20}, "", false, {{"a", "c", "nickel", 4}, {"b", "d", "Wagon", 1}}}};
+    stock.Learn(s);
+    const Outlook o = stock.OutlookOf(s);
+    EXPECT_EQ(o.cutWith, (std::map<std::string, int>{{"nickel", 3}}))
+        << "a made card is no material";
+    EXPECT_EQ(o.seenAt, (std::map<std::string, int>{{"gold", 12}}))
+        << "the shallowest on screen; what is only remembered was learnt when it was seen";
+    EXPECT_EQ(o.owned, (std::map<std::string, int>{{"Wagon", 1}}));
+    EXPECT_EQ(o.deepest, 20);
+    // Stronger later, the nickel still counts as cut by the weaker drill.
+    s.player.excavationDepth = 5;
+    s.player.pos = {1, 10};
+    stock.Learn(s);
+    EXPECT_EQ(stock.OutlookOf(s).cutWith.at("nickel"), 3);
+    EXPECT_EQ(stock.OutlookOf(s).deepest, 20);
 }
 
 }  // namespace
