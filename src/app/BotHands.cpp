@@ -7,6 +7,11 @@
 #include "app/Frontend.h"
 #include "app/GameSession.h"
 #include "game/card/CardManager.h"
+#include "game/record/BackpackCard.h"
+#include "game/record/CardIds.h"
+#include "game/record/LightFurnaceCard.h"
+#include "game/record/PlayerCard.h"
+#include "game/record/UpgradeEffects.h"
 
 namespace app {
 namespace {
@@ -34,6 +39,35 @@ std::string KindOf(const game::CardPtr& card) {
         return "Carriage";
     }
     return "Card";
+}
+
+// The fuel tank's popup: "+50 fuel capacity while it rides in the train".
+constexpr int kFuelTankRoom = 50;
+
+// What the card's info popup tells a player it does, as numbers the bot can weigh.
+void ReadEffect(const game::CardPtr& card, bot::Recipe& r) {
+    if (const game::UpgradeEffect* effect = game::FindUpgradeEffect(card->id)) {
+        if (effect->statistic == &game::PlayerCard::excavationDepth) {
+            r.strength = effect->onAdd;
+        } else if (effect->statistic == &game::PlayerCard::fuelConsumption) {
+            r.fuelSaved = -effect->onAdd;
+        } else if (effect->statistic == &game::PlayerCard::detectionRange) {
+            r.range = effect->onAdd;
+        }
+    }
+    if (const auto backpack = game::As<game::BackpackCard>(card)) {
+        r.slots = backpack->slotMax;
+    }
+    if (const auto furnace = game::As<game::LightFurnaceCard>(card)) {
+        for (const game::CardPtr& stone : furnace->usableLight) {
+            if (stone) {
+                r.burns.push_back(stone->id);
+            }
+        }
+    }
+    if (card->id == game::ids::kRanLiaoShi) {
+        r.fuelRoom = kFuelTankRoom;
+    }
 }
 
 }  // namespace
@@ -65,7 +99,10 @@ std::vector<bot::Recipe> DriverHands::Recipes() const {
                 continue;
             }
             seen.insert(card->id);
-            bot::Recipe r{card->id, KindOf(card), {}};
+            bot::Recipe r;
+            r.id = card->id;
+            r.kind = KindOf(card);
+            ReadEffect(card, r);
             for (std::size_t i = 0; i < card->needCards.size() && i < card->needNumber.size();
                  ++i) {
                 if (card->needCards[i]) {

@@ -177,6 +177,7 @@ bool Bot::Look() {
             hands_.Do(Screenshot{config_.shotPath});
         }
     }
+    stock_.Learn(s_);
     if (s_.rounds != lastRounds_) {
         lastRounds_ = s_.rounds;
         result_.samples.push_back({s_.rounds, s_.time, row, s_.player.fuel, s_.player.hp});

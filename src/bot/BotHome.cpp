@@ -67,8 +67,7 @@ bool Bot::FitUpgrades() {
     for (const BackpackView& b : s_.backpacks) {
         for (const SlotView& slot : b.slots) {
             const Recipe* r = stock_.Find(slot.id);
-            if (!id.empty() || r == nullptr || !IsUpgradeKind(r->kind) || BuildRank(slot.id) < 0 ||
-                slot.card.empty()) {
+            if (!id.empty() || r == nullptr || !IsUpgradeKind(r->kind) || slot.card.empty()) {
                 continue;
             }
             const UpgradeSlotView* target = nullptr;
@@ -80,7 +79,7 @@ bool Bot::FitUpgrades() {
                     target = &u;
                     break;
                 }
-                if (BuildRank(u.id) < BuildRank(slot.id) && target == nullptr) {
+                if (stock_.Rank(u.id) < stock_.Rank(slot.id) && target == nullptr) {
                     target = &u;
                 }
             }

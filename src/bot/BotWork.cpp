@@ -121,7 +121,7 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
                 for (const std::string& fitted : s_.player.upgrades) {
                     const Recipe* f = stock_.Find(fitted);
                     replaced = replaced || (f != nullptr && f->kind == r->kind &&
-                                            BuildRank(fitted) >= BuildRank(slot.id));
+                                            stock_.Rank(fitted) >= stock_.Rank(slot.id));
                 }
                 if ((replaced && r->kind != "Carriage") || r->kind == "Device") {
                     junk = slot;
@@ -136,7 +136,9 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
             // A full stack of ballast stays unless room is needed: it fills a slot, so that the
             // same card dug again stays broken in its pocket instead of coming up. On the last
             // way down every card dug must come up, or it would stand in the way.
-            const bool plug = slot.stack >= 10 && !force && !lastWay && Plugs(slot.id, mining);
+            // One full stack plugs; a second of the same card is only ballast.
+            const bool plug = slot.stack >= 10 && s_.Carried(slot.id) - slot.stack < 10 && !force &&
+                              !lastWay && Plugs(slot.id, mining);
             if (s_.Carried(slot.id) - slot.stack >= want && !plug &&
                 (!junk || slot.stack > junk->stack)) {
                 junk = slot;

@@ -15,6 +15,13 @@ struct Recipe {
     std::string id;
     std::string kind;  ///< "Drill", "Engine", "Detector", "Attachment", "Device", "Carriage"
     std::vector<std::pair<std::string, int>> needs;
+    // What its info popup says it does, in numbers; zero where it does none of these.
+    int strength = 0;                ///< a drill's digging strength
+    int fuelSaved = 0;               ///< an engine's fuel saved per dig
+    int range = 0;                   ///< a detector's range of uncovering as the car moves
+    int fuelRoom = 0;                ///< fuel capacity it adds while in the train
+    int slots = 0;                   ///< a cargo wagon's backpack slots
+    std::vector<std::string> burns;  ///< the light stones a furnace burns into fuel
 };
 
 class Hands {

@@ -4,29 +4,6 @@
 
 namespace bot {
 
-const std::vector<Stock::Goal>& BuildOrder() {
-    // Each drill opens the next band; the detector uncovers the steps before they are
-    // trodden; carriages and the furnace come before the gravity zone, where a train is
-    // needed to climb away from home and stones feed the tank far from the surface.
-    // Until then the player goes alone: a lone car turns round in any tunnel.
-    static const std::vector<Stock::Goal> order{
-        {"YuanTieZuan"}, {"WenDingTanCeQi"},     {"Nie2XingFaDongJi"}, {"NieHeZuan"},
-        {"HuCang", 2},   {"DanJinZuan"},         {"ChenShiZuan"},      {"JinGangFaDongJi"},
-        {"RanLiaoShi"},  {"LightFurnaceCard_1"}, {"AnBingZuan"},       {"HaiShaZuan"},
-    };
-    return order;
-}
-
-int BuildRank(const std::string& id) {
-    const auto& order = BuildOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (order[i].id == id) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 const Recipe* Stock::Find(const std::string& id) const {
     for (const Recipe& r : recipes_) {
         if (r.id == id) {
@@ -34,6 +11,38 @@ const Recipe* Stock::Find(const std::string& id) const {
         }
     }
     return nullptr;
+}
+
+int Stock::Rank(const std::string& id) const {
+    const Recipe* r = Find(id);
+    return r == nullptr ? 0 : bot::Rank(*r);
+}
+
+void Stock::Learn(const Sight& s) {
+    deepest_ = std::max(deepest_, s.player.pos.y);
+    for (int y = 0; y < s.height; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            const Pos p{x, y};
+            const Seen& seen = s.At(p);
+            if (seen.kind != Seen::Kind::FaceUp || !s.OnScreen(p) || Find(seen.id) != nullptr) {
+                continue;
+            }
+            const auto [it, fresh] = seenAt_.emplace(seen.id, y);
+            it->second = std::min(it->second, y);
+        }
+    }
+    // What the backpacks hold the drill has cut, with no more strength than it has now.
+    for (const BackpackView& b : s.backpacks) {
+        for (const SlotView& slot : b.slots) {
+            if (slot.free() || Find(slot.id) != nullptr) {
+                continue;
+            }
+            const auto [it, fresh] = cutWith_.emplace(slot.id, s.player.excavationDepth);
+            it->second = std::min(it->second, s.player.excavationDepth);
+        }
+    }
+    plan_ = Choose(recipes_, OutlookOf(s));
+    plannedFrame_ = s.frame;
 }
 
 int Stock::Owned(const std::string& id, const Sight& s) {
@@ -45,30 +54,36 @@ int Stock::Owned(const std::string& id, const Sight& s) {
     return n;
 }
 
-std::vector<Stock::Goal> Stock::Open(const Sight& s) const {
-    std::vector<Goal> open;
-    const auto& order = BuildOrder();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Goal& g = order[i];
-        const Recipe* r = Find(g.id);
-        if (r == nullptr) {
-            continue;
-        }
-        int owned = Owned(g.id, s);
-        if (r->kind != "Carriage" && r->kind != "Device") {
-            // A better upgrade of the same kind stands in for this one.
-            for (std::size_t j = i + 1; j < order.size(); ++j) {
-                const Recipe* later = Find(order[j].id);
-                if (later != nullptr && later->kind == r->kind) {
-                    owned += Owned(order[j].id, s);
-                }
-            }
-        }
-        if (owned < g.count) {
-            open.push_back({g.id, g.count - owned});
+Outlook Stock::OutlookOf(const Sight& s) const {
+    Outlook o;
+    o.strength = s.player.excavationDepth;
+    o.fuelPerDig = s.player.fuelConsumption;
+    o.range = s.player.detectionRange;
+    o.deepest = std::max(deepest_, s.player.pos.y);
+    o.bottom = std::max(1, s.height - 1);
+    o.fitted = s.player.upgrades;
+    for (const Recipe& r : recipes_) {
+        if (const int n = Owned(r.id, s); n > 0) {
+            o.owned[r.id] = n;
         }
     }
-    return open;
+    for (const BackpackView& b : s.backpacks) {
+        for (const SlotView& slot : b.slots) {
+            if (!slot.free()) {
+                o.carried[slot.id] += slot.stack;
+            }
+        }
+    }
+    o.cutWith = cutWith_;
+    o.seenAt = seenAt_;
+    return o;
+}
+
+std::vector<Stock::Goal> Stock::Open(const Sight& s) const {
+    if (plannedFrame_ == s.frame && plannedFrame_ >= 0) {
+        return plan_;
+    }
+    return Choose(recipes_, OutlookOf(s));
 }
 
 std::map<std::string, int> Stock::Wanted(const Sight& s, std::size_t goals) const {

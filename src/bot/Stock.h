@@ -1,11 +1,13 @@
 #pragma once
 // What the bot means to make, in order, and what that asks of the backpacks: the cards
-// still wanted and the ones that are only ballast.
+// still wanted and the ones that are only ballast. The goals are chosen afresh from what
+// the bot holds and has learnt of the ground.
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bot/Choice.h"
 #include "bot/Hands.h"
 #include "bot/Sight.h"
 
@@ -18,19 +20,22 @@ public:
     /// its five slots gathers for the next goal only.
     static std::size_t Horizon(const Sight& s) { return s.train.size() > 1 ? 3 : 1; }
 
-    struct Goal {
-        std::string id;
-        int count = 1;  ///< how many to own in the end
-    };
+    using Goal = bot::Goal;
 
     void SetRecipes(std::vector<Recipe> recipes) { recipes_ = std::move(recipes); }
     const Recipe* Find(const std::string& id) const;
+    /// How good `id` is among the cards of its kind (0 for what the book does not make).
+    int Rank(const std::string& id) const;
+
+    /// Takes in what the screen shows: where materials lie, which ones the drill has cut.
+    void Learn(const Sight& s);
 
     /// How many of `id` the player owns: fitted, in the train or carried.
     static int Owned(const std::string& id, const Sight& s);
+    /// What the chooser weighs: the bars, what is owned and carried, what was learnt.
+    Outlook OutlookOf(const Sight& s) const;
 
-    /// The goals still open, in order: an upgrade counts as met once it or a better one of
-    /// its kind is owned.
+    /// The goals still open, the most worth first, each with how many to make.
     std::vector<Goal> Open(const Sight& s) const;
     /// Materials the open goals need, summed, and what is carried beyond that.
     std::map<std::string, int> Wanted(const Sight& s, std::size_t goals = 1000) const;
@@ -41,12 +46,12 @@ public:
 
 private:
     std::vector<Recipe> recipes_;
+    std::map<std::string, int> cutWith_;
+    std::map<std::string, int> seenAt_;
+    int deepest_ = 0;
+    // The goals of the last sight learnt from: asked for many times between two looks.
+    long plannedFrame_ = -1;
+    std::vector<Goal> plan_;
 };
-
-/// The order in which the bot builds its train and tools.
-const std::vector<Stock::Goal>& BuildOrder();
-/// Where a card comes in the build order (later upgrades of a kind are better); -1 when
-/// it is not in it.
-int BuildRank(const std::string& id);
 
 }  // namespace bot

@@ -280,7 +280,8 @@ TEST_P(CraftingStoryTest, TheFirstMakeAndTheFirstCarriageEachStartTheirStoryOnce
     const StoryCase& c = GetParam();
     BackpackDisplay& hold = Hold();
     // Enough of everything the cases make, in the hold; the player's backpack takes them.
-    Load(hold, {{"YuanTie", 10}, {"SuiShi", 10}, {"YuanNie", 6}, {"DarkLightStone", 6}});
+    Load(hold,
+         {{"YuanTie", 10}, {"SuiShi", 10}, {"ZhiNi", 10}, {"ChenShi", 6}, {"DarkLightStone", 6}});
     engine::Debug::Clear();
     for (const std::string& id : c.makes) {
         Choose(id);
@@ -364,7 +365,7 @@ protected:
 TEST_F(CreativeCraftingTest, MakesWithoutMaterialsStartsNoStoryAndStaysOpen) {
     Load(playerPanel(), {{"YuanTie", 2}});
     Choose("HuCang");
-    EXPECT_EQ(NeedTexts(), (std::vector<std::string>{"2/5", "0/5"}));
+    EXPECT_EQ(NeedTexts(), (std::vector<std::string>{"2/2", "0/4"}));
     EXPECT_TRUE(ConfirmEnabled());
 
     Confirm();
