@@ -16,24 +16,35 @@ using bot::Goal;
 using bot::Outlook;
 using bot::Recipe;
 
-Recipe Drill(const char* id, int strength, std::vector<std::pair<std::string, int>> needs) {
-    Recipe r{id, "Drill", std::move(needs)};
+using Needs = std::vector<std::pair<std::string, int>>;
+
+/// A recipe that does nothing but cost `needs`; the cases below add what it does.
+Recipe Card(const char* id, const char* kind, Needs needs) {
+    Recipe r;
+    r.id = id;
+    r.kind = kind;
+    r.needs = std::move(needs);
+    return r;
+}
+
+Recipe Drill(const char* id, int strength, Needs needs) {
+    Recipe r = Card(id, "Drill", std::move(needs));
     r.strength = strength;
     return r;
 }
 
-Recipe Engine(const char* id, int saved, std::vector<std::pair<std::string, int>> needs) {
-    Recipe r{id, "Engine", std::move(needs)};
+Recipe Engine(const char* id, int saved, Needs needs) {
+    Recipe r = Card(id, "Engine", std::move(needs));
     r.fuelSaved = saved;
     return r;
 }
 
 std::vector<Recipe> Book() {
-    Recipe wagon{"Wagon", "Carriage", {{"iron", 3}}};
+    Recipe wagon = Card("Wagon", "Carriage", {{"iron", 3}});
     wagon.slots = 5;
-    Recipe tank{"Tank", "Carriage", {{"nickel", 2}}};
+    Recipe tank = Card("Tank", "Carriage", {{"nickel", 2}});
     tank.fuelRoom = 50;
-    Recipe furnace{"Furnace", "Carriage", {{"iron", 2}}};
+    Recipe furnace = Card("Furnace", "Carriage", {{"iron", 2}});
     furnace.burns = {"glowstone"};
     return {
         Drill("IronDrill", 1, {{"iron", 3}}),
@@ -45,8 +56,8 @@ std::vector<Recipe> Book() {
         wagon,
         tank,
         furnace,
-        {"Charge", "Device", {{"iron", 1}}},
-        {"Grapple", "Attachment", {{"iron", 2}}},
+        Card("Charge", "Device", {{"iron", 1}}),
+        Card("Grapple", "Attachment", {{"iron", 2}}),
     };
 }
 
