@@ -41,7 +41,7 @@ private:
     std::string tag_;
 };
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kLifecycleStep = 1.0f / 60.0f;
 
 TEST(SceneLifecycle, CallbacksComeInTheDocumentedOrder) {
     std::vector<std::string> log;  // outlives the scene, whose objects write to it
@@ -50,20 +50,20 @@ TEST(SceneLifecycle, CallbacksComeInTheDocumentedOrder) {
     go.AddComponent<Recorder>(&log, "a");
     EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
 
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
     EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
 
     log.clear();
     go.SetActive(false);
-    scene.Step(kStep);  // inactive: no update
+    scene.Step(kLifecycleStep);  // inactive: no update
     go.SetActive(true);
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
     EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update"}));
 
     log.clear();
     scene.Destroy(go);
     EXPECT_TRUE(log.empty()) << "destroy waits for the end of the frame";
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
     EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "a.OnDisable", "a.OnDestroy"}));
 }
 
@@ -90,11 +90,11 @@ TEST(SceneLifecycle, DisabledComponentGetsNoUpdateButKeepsItsObjectAlive) {
     GameObject& go = scene.CreateObject("A");
     auto& rec = go.AddComponent<Recorder>(&log, "a");
     rec.SetEnabled(false);
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
     EXPECT_EQ(rec.updates, 0);
     EXPECT_EQ(scene.updatingCount(), 0u);
     rec.SetEnabled(true);
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
     EXPECT_EQ(rec.updates, 1);
 }
 
@@ -118,7 +118,7 @@ TEST(SceneLifecycle, DestroyedObjectReadsAsNone) {
             scene.Destroy(parent);
             EXPECT_TRUE(parentRef) << "still there until the frame ends";
             EXPECT_TRUE(compRef);
-            scene.Step(kStep);
+            scene.Step(kLifecycleStep);
         }
         EXPECT_FALSE(parentRef);
         EXPECT_FALSE(childRef);
@@ -233,7 +233,7 @@ TEST(SceneLifecycle, ClonesKeepTheirPerFrameUpdate) {
     auto tmpl = engine::GameObject::CreateDetached("T");
     tmpl->AddComponent<Recorder>(&log, "t");
     engine::GameObject& clone = scene.Instantiate(*tmpl);
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
     EXPECT_EQ(clone.GetComponent<Recorder>()->updates, 1);
     EXPECT_EQ(scene.updatingCount(), 1u);
 }
@@ -268,7 +268,7 @@ TEST(SceneLifecycle, ChildSwitchingItsParentOffStopsTheActivationOfLaterSiblings
     EXPECT_FALSE(parent.activeInHierarchy());
     EXPECT_FALSE(later.activeInHierarchy());
     EXPECT_TRUE(log.empty()) << "a sibling woke under an inactive parent";
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(scene.updatingCount(), 0u);
 }
@@ -293,14 +293,14 @@ TEST(SceneLifecycle, ObjectSwitchedBackOnWhileGoingOffStaysWhollyOn) {
     auto& later = object.AddComponent<Recorder>(&log, "later");
     GameObject& child = object.AddChild("Child");
     child.AddComponent<Recorder>(&log, "child");
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
 
     object.SetActive(false);
     EXPECT_TRUE(object.activeInHierarchy());
     EXPECT_TRUE(child.activeInHierarchy());
     EXPECT_TRUE(later.isActiveAndEnabled());
     const int laterUpdates = later.updates;
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
     EXPECT_EQ(later.updates, laterUpdates + 1) << "still on, so still updated";
     EXPECT_EQ(child.GetComponent<Recorder>()->updates, 2);
 }
@@ -320,7 +320,7 @@ TEST(SceneLifecycle, ObjectMovedFromADetachedTreeIntoTheSceneWakesUp) {
     EXPECT_EQ(panel.scene(), &scene);
     EXPECT_EQ(panel.transform().position(), (engine::Vector3{1, 2, 0}));
     EXPECT_EQ(log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
-    scene.Step(kStep);
+    scene.Step(kLifecycleStep);
     EXPECT_EQ(rec.updates, 1);
 }
 

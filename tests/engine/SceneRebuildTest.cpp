@@ -14,7 +14,7 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Scene;
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kRebuildStep = 1.0f / 60.0f;
 
 class Noter : public engine::Clonable<Noter> {
 public:
@@ -40,7 +40,7 @@ TEST(SceneRebuild, DestroyAllObjectsEndsEveryObjectAndKeepsTheSceneGoing) {
     GameObject& child = a.AddChild("B");
     child.AddComponent<Noter>(&log, "b");
     Ref<GameObject> kept(&a);
-    scene.Step(kStep);
+    scene.Step(kRebuildStep);
     const double time = scene.time();
     log.clear();
 
@@ -55,7 +55,7 @@ TEST(SceneRebuild, DestroyAllObjectsEndsEveryObjectAndKeepsTheSceneGoing) {
     // A new object after the teardown lives as any other; the clock was not reset.
     log.clear();
     scene.CreateObject("C").AddComponent<Noter>(&log, "c");
-    scene.Step(kStep);
+    scene.Step(kRebuildStep);
     EXPECT_EQ(log, (std::vector<std::string>{"c.Update"}));
     EXPECT_GT(scene.time(), time);
 }
@@ -65,7 +65,7 @@ TEST(SceneRebuild, EndOfFrameCallsRunOnceAfterTheDestroyQueueAndQueueLaterOnesFo
     Scene scene;
     GameObject& doomed = scene.CreateObject("Doomed");
     doomed.AddComponent<Noter>(&log, "d");
-    scene.Step(kStep);
+    scene.Step(kRebuildStep);
     log.clear();
 
     scene.Destroy(doomed);
@@ -73,13 +73,13 @@ TEST(SceneRebuild, EndOfFrameCallsRunOnceAfterTheDestroyQueueAndQueueLaterOnesFo
         log.push_back("first");
         scene.AtEndOfFrame([&] { log.push_back("next frame"); });
     });
-    scene.Step(kStep);
+    scene.Step(kRebuildStep);
     EXPECT_EQ(log, (std::vector<std::string>{"d.Update", "d.OnDisable", "d.OnDestroy", "first"}));
     log.clear();
-    scene.Step(kStep);
+    scene.Step(kRebuildStep);
     EXPECT_EQ(log, (std::vector<std::string>{"next frame"}));
     log.clear();
-    scene.Step(kStep);
+    scene.Step(kRebuildStep);
     EXPECT_TRUE(log.empty()) << "each call runs once";
 }
 
@@ -91,9 +91,9 @@ TEST(SceneRebuild, AnEndOfFrameCallMayTearTheSceneDownAndBuildItAgain) {
         scene.DestroyAllObjects();
         scene.CreateObject("New").AddComponent<Noter>(&log, "new");
     });
-    scene.Step(kStep);
+    scene.Step(kRebuildStep);
     log.clear();
-    scene.Step(kStep);
+    scene.Step(kRebuildStep);
     EXPECT_EQ(log, (std::vector<std::string>{"new.Update"}));
     ASSERT_EQ(scene.roots().size(), 1u);
     EXPECT_EQ(scene.roots().front()->name(), "New");

@@ -21,7 +21,7 @@
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 // The player at (23, 5) between a furnace and a hold with cargo, gravel and a drill in the
 // backpack.
@@ -76,7 +76,7 @@ struct Game {
         ASSERT_EQ(driver->Run(parsed.commands, out, error), app::Driver::Outcome::Done) << error;
     }
 
-    json Dump() { return app::DumpState(*session, {.log = false}); }
+    OrderedJson Dump() { return app::DumpState(*session, {.log = false}); }
 };
 
 struct Case {
@@ -88,20 +88,20 @@ struct Case {
 
 /// The dump without what a session started earlier in this process can change (the
 /// sounds' loading).
-json Shown(json dump) {
+OrderedJson Shown(OrderedJson dump) {
     dump.erase("audio");
     return dump;
 }
 
 /// The dumps before and after `act`, in a game of its own set up by `before`.
-std::pair<json, json> Around(const std::string& board, const std::string& before,
-                             const std::function<void(Game&)>& act) {
+std::pair<OrderedJson, OrderedJson> Around(const std::string& board, const std::string& before,
+                                           const std::function<void(Game&)>& act) {
     Game game(board);
     if (!game.session) {
         return {};
     }
     game.Script(before);
-    json first = Shown(game.Dump());
+    OrderedJson first = Shown(game.Dump());
     act(game);
     return {std::move(first), Shown(game.Dump())};
 }
@@ -122,8 +122,8 @@ TEST_P(HandsAsScript, TheTypedCommandLeavesTheSameDumpAsItsScriptLine) {
     ASSERT_EQ(handed.first, scripted.first) << "the two games started alike";
     EXPECT_EQ(handed.second, scripted.second);
     // Each case's command changes what the game shows, not only its clock.
-    json settledBefore = handed.first;
-    json settledAfter = handed.second;
+    OrderedJson settledBefore = handed.first;
+    OrderedJson settledAfter = handed.second;
     for (const char* key : {"frame", "time"}) {
         settledBefore.erase(key);
         settledAfter.erase(key);

@@ -16,7 +16,7 @@ using nlohmann::json;
 using scenario::Dumps;
 using scenario::RunScript;
 
-const std::string kPanel = "Canvas/Panels/CraftingPanel[0]";
+const std::string kCraftPanel = "Canvas/Panels/CraftingPanel[0]";
 
 bool Logged(const json& dump, const std::string& line) {
     for (const json& text : dump.at("log")) {
@@ -94,12 +94,12 @@ TEST(CraftingScenario, AWithheldCardIsOnNoPageAndCannotBeMade) {
         "player": {"backpack": [["SuiShi", 5], ["YuanTie", 3]]}})");
     std::string script = "start\nwait 2\ntap 23 4\nframes 2\ndump\n";
     for (int page = 2; page <= 6; ++page) {
-        script += "tap-ui " + kPanel + "/RightPageButton\nframes 2\ndump\n";
+        script += "tap-ui " + kCraftPanel + "/RightPageButton\nframes 2\ndump\n";
     }
     for (int page = 6; page > 1; --page) {
-        script += "tap-ui " + kPanel + "/LeftPageButton\nframes 2\n";
+        script += "tap-ui " + kCraftPanel + "/LeftPageButton\nframes 2\n";
     }
-    script += "tap-ui " + kPanel + "/ConfirmButton\nframes 5\ndump\n";
+    script += "tap-ui " + kCraftPanel + "/ConfirmButton\nframes 5\ndump\n";
     const auto r = RunScript("withheld-board", script,
                              {"--seed", "7", "--skip-story", "--board", board.string(),
                               "--withhold", "YuanTieZuan,HuCang"});
@@ -133,16 +133,16 @@ TEST(CraftingScenario, InCreativeModeAStationMakesACarriageIntoThePlayersBackpac
     const std::string script =
         "start\nwait 2\ntap 23 7\nframes 2\ndump\n"
         "tap-ui " +
-        kPanel +
+        kCraftPanel +
         "/LeftPageButton\n"
         "tap-ui " +
-        kPanel +
+        kCraftPanel +
         "/CraftingView/Viewport/Content/Entry[2]\n"
         "tap-ui " +
-        kPanel +
+        kCraftPanel +
         "/ConfirmButton\nframes 2\ndump\n"
         "tap-ui " +
-        kPanel + "/CancelButton\nframes 2\ndump\n";
+        kCraftPanel + "/CancelButton\nframes 2\ndump\n";
     const auto r =
         RunScript("crafting-creative", script, {"--seed", "7", "--skip-story", "--create-mode"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -151,7 +151,7 @@ TEST(CraftingScenario, InCreativeModeAStationMakesACarriageIntoThePlayersBackpac
 
     const json& opened = dumps[0].at("crafting").at(0);
     EXPECT_EQ(opened["pos"], json::array({23, 7}));
-    EXPECT_EQ(opened["panel"], kPanel);
+    EXPECT_EQ(opened["panel"], kCraftPanel);
     EXPECT_TRUE(opened["shown"].get<bool>());
     EXPECT_EQ(opened["page"], 1);
     EXPECT_EQ(opened["title"], "钻头");
@@ -159,7 +159,7 @@ TEST(CraftingScenario, InCreativeModeAStationMakesACarriageIntoThePlayersBackpac
     EXPECT_EQ(opened["needs"], json::parse(R"([{"id": "YuanTie", "text": "0/3"},
                                                {"id": "SuiShi", "text": "0/5"}])"));
     EXPECT_TRUE(opened["confirm"]["interactable"].get<bool>()) << "creative mode";
-    EXPECT_EQ(opened["cancel"], kPanel + "/CancelButton");
+    EXPECT_EQ(opened["cancel"], kCraftPanel + "/CancelButton");
 
     const json& made = dumps[1].at("crafting").at(0);
     EXPECT_EQ(made["page"], 6);
@@ -182,10 +182,10 @@ TEST(CraftingScenario, WithoutMaterialsConfirmCannotBePressedAndCancelStillClose
     const std::string script =
         "start\nwait 2\ntap 23 7\nframes 2\n"
         "tap-ui " +
-        kPanel +
+        kCraftPanel +
         "/ConfirmButton\ntap 25 16\nframes 2\ndump\n"
         "tap-ui " +
-        kPanel + "/CancelButton\ntap 25 16\nframes 2\ndump\n";
+        kCraftPanel + "/CancelButton\ntap 25 16\nframes 2\ndump\n";
     const auto r = RunScript("crafting-nothing", script, {"--seed", "7", "--skip-story"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);

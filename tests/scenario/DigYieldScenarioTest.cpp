@@ -15,7 +15,7 @@ using scenario::Dumps;
 using scenario::RunScript;
 using scenario::TempFile;
 
-const json& Cell(const json& dump, int x, int y) {
+const json& YieldCell(const json& dump, int x, int y) {
     return dump.at("grid")
         .at("rows")
         .at(static_cast<std::size_t>(y))
@@ -35,8 +35,8 @@ std::vector<std::string> Carried(const json& dump) {
     return ids;
 }
 
-scenario::RunResult OnBoard(const std::string& name, const std::string& board,
-                            const std::string& script) {
+scenario::RunResult YieldOnBoard(const std::string& name, const std::string& board,
+                                 const std::string& script) {
     const std::string file = TempFile(name + ".board.json", board).string();
     return RunScript(name, script, {"--board", file, "--skip-story"});
 }
@@ -48,9 +48,9 @@ TEST(DigYieldScenario, HiddenAirUnderTheCarVanishesWhenDugAndIsNeverCarried) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);
-    ASSERT_FALSE(Cell(dumps[0], 25, 17).is_null());
-    ASSERT_EQ(Cell(dumps[0], 25, 17).at("id"), "Air");
-    EXPECT_TRUE(Cell(dumps[1], 25, 17).is_null()) << "the dig uncovered empty space";
+    ASSERT_FALSE(YieldCell(dumps[0], 25, 17).is_null());
+    ASSERT_EQ(YieldCell(dumps[0], 25, 17).at("id"), "Air");
+    EXPECT_TRUE(YieldCell(dumps[1], 25, 17).is_null()) << "the dig uncovered empty space";
     for (const std::string& id : Carried(dumps[1])) {
         EXPECT_NE(id, "Air");
     }
@@ -63,14 +63,14 @@ TEST(DigYieldScenario, EveryHiddenAirCellAroundThePlayerVanishesAndTheBackpackSt
       "rows": ["#####", "##A##", "#APA#", "##A##", "#####"],
       "legend": {"#": "JinGangShi", "A": "Air"}
     })";
-    const auto r = OnBoard("air-around", board,
-                           "start\nidle\ntap 24 15\nidle\ntap 23 16\nidle\ntap 25 16\nidle\n"
-                           "tap 24 17\nidle\nwait 2\ndump\n");
+    const auto r = YieldOnBoard("air-around", board,
+                                "start\nidle\ntap 24 15\nidle\ntap 23 16\nidle\ntap 25 16\nidle\n"
+                                "tap 24 17\nidle\nwait 2\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
     for (const auto& [x, y] : {std::pair{24, 15}, {23, 16}, {25, 16}, {24, 17}}) {
-        EXPECT_TRUE(Cell(dumps[0], x, y).is_null()) << x << ", " << y;
+        EXPECT_TRUE(YieldCell(dumps[0], x, y).is_null()) << x << ", " << y;
     }
     EXPECT_TRUE(Carried(dumps[0]).empty());
 }
@@ -94,14 +94,14 @@ TEST(DigYieldScenario, TheAmplifiersExtraCardComesOnlyWithACardThatStacks) {
         })";
         const std::string card =
             "Canvas/Panels/BackpackPanel/Viewport/Content/UICardSlot[0]/UICard";
-        const auto r = OnBoard(std::string("amplified-") + c.id, board,
-                               "start\nidle\ntap 24 16\nidle\ndrag-ui " + card +
-                                   " cell 25 16\nidle\ndump\ntap 25 16\nidle\nwait 2\ndump\n");
+        const auto r = YieldOnBoard(std::string("amplified-") + c.id, board,
+                                    "start\nidle\ntap 24 16\nidle\ndrag-ui " + card +
+                                        " cell 25 16\nidle\ndump\ntap 25 16\nidle\nwait 2\ndump\n");
         ASSERT_EQ(r.exitCode, 0) << c.id << ": " << r.err;
         const auto dumps = Dumps(r.out);
         ASSERT_EQ(dumps.size(), 2u) << c.id;
-        ASSERT_EQ(Cell(dumps[0], 25, 16).at("id"), c.id) << "the card lies on the board";
-        EXPECT_TRUE(Cell(dumps[1], 25, 16).is_null()) << c.id;
+        ASSERT_EQ(YieldCell(dumps[0], 25, 16).at("id"), c.id) << "the card lies on the board";
+        EXPECT_TRUE(YieldCell(dumps[1], 25, 16).is_null()) << c.id;
         const json& slot = dumps[1].at("backpacks").at(0).at("slots").at(0);
         ASSERT_EQ(slot.value("id", ""), c.id);
         EXPECT_EQ(slot.at("stack"), c.stack) << c.id;

@@ -17,14 +17,14 @@ using scenario::Dumps;
 using scenario::RunScript;
 using scenario::TempFile;
 
-scenario::RunResult OnBoard(const std::string& name, const std::string& board,
-                            const std::string& script, const std::string& language = "zh") {
+scenario::RunResult FeedbackOnBoard(const std::string& name, const std::string& board,
+                                    const std::string& script, const std::string& language = "zh") {
     const std::string file = TempFile(name + ".board.json", board).string();
     return RunScript(name, script,
                      {"--board", file, "--seed", "5", "--skip-story", "--lang", language});
 }
 
-const json& Cell(const json& dump, int x, int y) {
+const json& FeedbackCell(const json& dump, int x, int y) {
     return dump.at("grid")
         .at("rows")
         .at(static_cast<std::size_t>(y))
@@ -72,7 +72,7 @@ class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusalTest, TheReasonIsOnTheNoticeLineAndNothingElseChanged) {
     const RefusalCase& c = GetParam();
     const std::string script = kOpenPanels + "wait 1\ndump\n" + c.action + "\nframes 3\ndump\n";
-    const auto r = OnBoard(std::string("refusal-") + c.name, kBoard, script);
+    const auto r = FeedbackOnBoard(std::string("refusal-") + c.name, kBoard, script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);
@@ -112,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FeedbackScenario, ATapOnAPanelOverAnEmptyCellIsNoTapOnTheBoard) {
     // The open backpack's title lies over empty cells of the board, out of line with the car.
-    const auto r = OnBoard("panel-tap", kBoard,
-                           "start\nwait 1\ntap 23 5\nframes 5\n"
-                           "tap-ui Canvas/Panels/BackpackPanel[1]/Title\nframes 3\ndump\n");
+    const auto r = FeedbackOnBoard("panel-tap", kBoard,
+                                   "start\nwait 1\ntap 23 5\nframes 5\n"
+                                   "tap-ui Canvas/Panels/BackpackPanel[1]/Title\nframes 3\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
@@ -123,7 +123,8 @@ TEST(FeedbackScenario, ATapOnAPanelOverAnEmptyCellIsNoTapOnTheBoard) {
 }
 
 TEST(FeedbackScenario, TheNoticeGoesAfterAMoment) {
-    const auto r = OnBoard("notice-goes", kBoard, "start\nwait 1\ntap 27 4\nwait 3\ndump\n");
+    const auto r =
+        FeedbackOnBoard("notice-goes", kBoard, "start\nwait 1\ntap 27 4\nwait 3\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
@@ -135,19 +136,19 @@ TEST(FeedbackScenario, APartialDigShowsTheDigsLeftAndABreakClearsThem) {
     const std::string script =
         "start\nwait 1\ndump\ntap 23 4\nidle\ntap 24 4\nidle\ntap 25 4\nidle\n"
         "tap 25 5\nwait 0.5\ndump\ntap 25 5\nwait 0.5\ndump\ntap 25 5\nwait 1\nidle\ndump\n";
-    const auto r = OnBoard("wear", kBoard, script);
+    const auto r = FeedbackOnBoard("wear", kBoard, script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 4u);
     ASSERT_EQ(dumps[1]["player"]["pos"], json::array({25, 4})) << dumps[1]["log"];
-    EXPECT_EQ(Cell(dumps[0], 25, 5)["digsLeft"], 3) << "a three-dig card shows it new";
-    EXPECT_EQ(Cell(dumps[1], 25, 5)["digsLeft"], 2);
-    EXPECT_EQ(Cell(dumps[2], 25, 5)["digsLeft"], 1) << "one left: shown, since it is worn";
-    EXPECT_TRUE(Cell(dumps[3], 25, 5).is_null());
+    EXPECT_EQ(FeedbackCell(dumps[0], 25, 5)["digsLeft"], 3) << "a three-dig card shows it new";
+    EXPECT_EQ(FeedbackCell(dumps[1], 25, 5)["digsLeft"], 2);
+    EXPECT_EQ(FeedbackCell(dumps[2], 25, 5)["digsLeft"], 1) << "one left: shown, since it is worn";
+    EXPECT_TRUE(FeedbackCell(dumps[3], 25, 5).is_null());
 }
 
 TEST(FeedbackScenario, CardsSlotsAndPanelsCarryTheirNames) {
-    const auto r = OnBoard("names", kBoard, kOpenPanels + "tap 24 5\nframes 5\ndump\n");
+    const auto r = FeedbackOnBoard("names", kBoard, kOpenPanels + "tap 24 5\nframes 5\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
@@ -169,7 +170,7 @@ TEST(FeedbackScenario, ACarriageFurtherBackIsNumberedByItsPlaceInTheTrain) {
     const std::string board = R"({
       "origin": [22, 5], "rows": ["HHP"], "legend": {"H": "HuCang"},
       "train": [{"at": [23, 5]}, {"at": [22, 5]}]})";
-    const auto r = OnBoard("numbered", board, "start\nwait 1\ndump\n");
+    const auto r = FeedbackOnBoard("numbered", board, "start\nwait 1\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
@@ -198,7 +199,7 @@ TEST_P(CraftRefusalTest, TheGreyedMakeSaysWhy) {
     const std::string panel = "Canvas/Panels/CraftingPanel";
     const std::string script = "start\nwait 1\ntap 23 4\nframes 3\ndump\ntap-ui " + panel +
                                "/ConfirmButton\nframes 2\ndump\n";
-    const auto r = OnBoard(std::string("craft-") + c.name, board, script);
+    const auto r = FeedbackOnBoard(std::string("craft-") + c.name, board, script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);
@@ -225,9 +226,9 @@ TEST(FeedbackScenario, ATapOnANeedOpensItsInfo) {
     const std::string board = R"({"origin": [23, 4], "rows": ["C", "P"],
         "legend": {"C": "Crafting"}})";
     const std::string need = "Canvas/Panels/CraftingPanel/NeedView/Viewport/Content/Need[1]";
-    const auto r =
-        OnBoard("need-info", board,
-                "start\nwait 1\ntap 23 4\nframes 3\ntap-ui " + need + "\nframes 20\ndump\n");
+    const auto r = FeedbackOnBoard(
+        "need-info", board,
+        "start\nwait 1\ntap 23 4\nframes 3\ntap-ui " + need + "\nframes 20\ndump\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
@@ -283,7 +284,7 @@ const std::string kDryTrainDies =
 TEST(FeedbackScenario, ADryTankWarnsTheBarsStayAtZeroAndTheDeathNamesWhatWasLost) {
     const std::string& board = kDryTrain;
     const std::string& script = kDryTrainDies;
-    const auto r = OnBoard("death-loss", board, script);
+    const auto r = FeedbackOnBoard("death-loss", board, script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 5u);
@@ -311,7 +312,7 @@ TEST(FeedbackInEnglish, TheMissingMaterialIsNamedInEnglish) {
     const std::string script =
         "start\nwait 1\ntap 23 4\nframes 3\ntap-ui Canvas/Panels/CraftingPanel/ConfirmButton\n"
         "frames 2\ndump\n";
-    const auto r = OnBoard("craft-missing-en", board, script, "en");
+    const auto r = FeedbackOnBoard("craft-missing-en", board, script, "en");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
@@ -321,7 +322,7 @@ TEST(FeedbackInEnglish, TheMissingMaterialIsNamedInEnglish) {
 }
 
 TEST(FeedbackInEnglish, TheDeathNamesWhatWasLostInEnglish) {
-    const auto r = OnBoard("death-loss-en", kDryTrain, kDryTrainDies, "en");
+    const auto r = FeedbackOnBoard("death-loss-en", kDryTrain, kDryTrainDies, "en");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 5u);
@@ -338,10 +339,10 @@ TEST(FeedbackInEnglish, TheDeathNamesWhatWasLostInEnglish) {
 TEST(FeedbackInEnglish, ADeathThatLostNothingSaysSoInEnglish) {
     const std::string board = R"({"origin": [23, 5], "rows": ["P"], "legend": {},
         "player": {"fuel": 0, "hp": 12}})";
-    const auto r = OnBoard("death-nothing-en", board,
-                           "start\nwait 1\ntap-ui Canvas/SensingButton\nframes 3\n"
-                           "tap-ui Canvas/SensingButton\nframes 3\nwait 4\ndump\n",
-                           "en");
+    const auto r = FeedbackOnBoard("death-nothing-en", board,
+                                   "start\nwait 1\ntap-ui Canvas/SensingButton\nframes 3\n"
+                                   "tap-ui Canvas/SensingButton\nframes 3\nwait 4\ndump\n",
+                                   "en");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto dumps = Dumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);

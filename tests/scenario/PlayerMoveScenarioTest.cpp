@@ -19,7 +19,7 @@ using scenario::RunScript;
 /// Start, wait for the sensing button and use it: the air it uncovers leaves empty cells.
 const std::string kOpening = "start\nwait 1.1\ntap-ui Canvas/SensingButton\nidle\n";
 
-json CellAt(const json& dump, int x, int y) {
+json MoveCellAt(const json& dump, int x, int y) {
     return dump["grid"]["rows"][y][x];
 }
 
@@ -35,7 +35,7 @@ std::optional<std::pair<int, int>> EmptyNeighbour(const json& dump) {
     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         const int x = px + dx;
         const int y = py + dy;
-        if (x >= 0 && y >= 0 && x < width && y < height && CellAt(dump, x, y).is_null()) {
+        if (x >= 0 && y >= 0 && x < width && y < height && MoveCellAt(dump, x, y).is_null()) {
             return std::pair{x, y};
         }
     }
@@ -65,15 +65,15 @@ TEST(PlayerMove, ATapOnAnEmptyCellInLineWalksTheTrainThere) {
         const auto start = PosOf(before["player"]["pos"]);
         EXPECT_EQ(PosOf(after["player"]["pos"]), *target) << "seed " << seed;
         EXPECT_EQ(PosOf(after["train"][0]["pos"]), *target);
-        EXPECT_EQ(CellAt(after, tx, ty)["id"], "Player");
-        EXPECT_TRUE(CellAt(after, start.first, start.second).is_null());
+        EXPECT_EQ(MoveCellAt(after, tx, ty)["id"], "Player");
+        EXPECT_TRUE(MoveCellAt(after, start.first, start.second).is_null());
         // One cell, one step: walking costs no fuel and takes no hit points.
         EXPECT_EQ(std::abs(tx - start.first) + std::abs(ty - start.second), 1);
         EXPECT_EQ(after["player"]["fuel"], before["player"]["fuel"]);
         EXPECT_EQ(after["player"]["hp"], before["player"]["hp"]);
         // The step uncovered the cards next to the new cell.
         for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            const json cell = CellAt(after, tx + dx, ty + dy);
+            const json cell = MoveCellAt(after, tx + dx, ty + dy);
             if (!cell.is_null()) {
                 EXPECT_FALSE(cell["hide"].get<bool>()) << tx + dx << ", " << ty + dy;
             }
@@ -90,7 +90,7 @@ TEST(PlayerMove, ATapOnACardTwoCellsAwayMovesNothing) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
-    ASSERT_FALSE(CellAt(dumps[0], 27, 16).is_null()) << "a card lies there on this board";
+    ASSERT_FALSE(MoveCellAt(dumps[0], 27, 16).is_null()) << "a card lies there on this board";
     EXPECT_EQ(dumps[1]["player"]["pos"], dumps[0]["player"]["pos"]);
     EXPECT_EQ(dumps[1]["grid"], dumps[0]["grid"]);
 }

@@ -27,7 +27,7 @@ fs::path SaveFolder() {
     return dir;
 }
 
-std::string ReadText(const fs::path& file) {
+std::string ReadSaveText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -48,7 +48,7 @@ const std::string& GoodSave() {
                                  "start\nwait 1\ntap 25 17\nidle\n",
                                  {"--seed", "7", "--skip-story", "--save", file.string()});
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::string good = ReadText(file);
+        std::string good = ReadSaveText(file);
         fs::remove(file);
         return good;
     }();
@@ -89,7 +89,7 @@ TEST_P(UnreadableSave, IsMovedAsideWithOneLineAndANewGameStarts) {
     const std::string note = title["note"];
     EXPECT_EQ(note.find('\n'), std::string::npos) << note;
     EXPECT_NE(note.find(c.why), std::string::npos) << note;
-    EXPECT_EQ(ReadText(aside), text) << "the save was not kept aside whole";
+    EXPECT_EQ(ReadSaveText(aside), text) << "the save was not kept aside whole";
     EXPECT_FALSE(fs::exists(file)) << "the unreadable save is still in the way";
     EXPECT_EQ(dumps[1]["phase"], "play");
     EXPECT_EQ(dumps[1]["rounds"], 0) << "a new game starts";

@@ -31,7 +31,7 @@ std::string BoardFile(const std::string& name, int top, const std::vector<std::s
 }
 
 /// `rows` copies of `row`.
-std::vector<std::string> Repeat(const std::string& row, int rows) {
+std::vector<std::string> RepeatRows(const std::string& row, int rows) {
     return std::vector<std::string>(static_cast<std::size_t>(rows), row);
 }
 
@@ -60,11 +60,13 @@ TEST(WayScenario, TheFuelOfTheWayHomeOnHandMadeBoards) {
         std::optional<int> fuel;
     };
     const Case cases[] = {
-        {"way-open-shaft", Join({Repeat("X.X", 20), {"XPX", "XXX"}}), 0},
-        {"way-gravel-shaft", Join({Repeat("X.X", 17), Repeat("XSX", 3), {"XPX", "XXX"}}), 15},
+        {"way-open-shaft", Join({RepeatRows("X.X", 20), {"XPX", "XXX"}}), 0},
+        {"way-gravel-shaft", Join({RepeatRows("X.X", 17), RepeatRows("XSX", 3), {"XPX", "XXX"}}),
+         15},
         // Two nickel cards (30 fuel) above, or one gravel card aside and the open shaft.
-        {"way-detour", Join({Repeat("X.X.X", 18), Repeat("XNX.X", 2), {"XPS.X", "XXXXX"}}), 5},
-        {"way-none", Join({Repeat("X.X", 19), {"XXX", "XPX", "XXX"}}), std::nullopt},
+        {"way-detour", Join({RepeatRows("X.X.X", 18), RepeatRows("XNX.X", 2), {"XPS.X", "XXXXX"}}),
+         5},
+        {"way-none", Join({RepeatRows("X.X", 19), {"XXX", "XPX", "XXX"}}), std::nullopt},
     };
     for (const Case& c : cases) {
         const json dump = StartAndDump(c.name, BoardFile(c.name, 10, c.rows));
@@ -82,7 +84,7 @@ TEST(WayScenario, TheFuelOfTheWayHomeOnHandMadeBoards) {
 
 TEST(WayScenario, TheMarkFollowsTheDigsAndWarnsWhenTheTankIsTooLow) {
     const std::vector<std::string> rows =
-        Join({Repeat("X.X", 17), Repeat("XSX", 3), {"XPX", "XXX"}});
+        Join({RepeatRows("X.X", 17), RepeatRows("XSX", 3), {"XPX", "XXX"}});
     // 12 fuel for a way home of three gravel cards, 15 fuel: the bar says so. One card dug,
     // the way costs 10 of the 7 left: still too low. All three dug, the way is free.
     const auto r = RunScript(

@@ -9,7 +9,7 @@
 namespace synth {
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kEffectTwoPi = 2.0 * std::numbers::pi;
 
 double Seconds(std::size_t i) {
     return static_cast<double>(i) / kSampleRate;
@@ -23,7 +23,8 @@ void Thump(Buffer& out, double length, double from, double to, double decay, flo
         const double t = Seconds(i);
         const double frequency = to + (from - to) * std::exp(-t * 25.0);
         phase += frequency / kSampleRate;
-        out.at(i) += static_cast<float>(std::sin(kTwoPi * phase) * std::exp(-t * decay)) * volume;
+        out.at(i) +=
+            static_cast<float>(std::sin(kEffectTwoPi * phase) * std::exp(-t * decay)) * volume;
     }
 }
 

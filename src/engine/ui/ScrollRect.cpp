@@ -31,7 +31,7 @@ float Normalized(Span content, Span view) {
     return room > 0.0f ? Clamp01((view.min - content.min) / room) : 0.0f;
 }
 
-float SafeDiv(float a, float b) {
+float DivideOrZero(float a, float b) {
     return b == 0.0f ? 0.0f : a / b;
 }
 
@@ -69,7 +69,8 @@ void ScrollRect::MoveContent(Vector2 canvasDelta) {
         return;
     }
     const Vector2 parentScale = c->ParentFrame().scale;
-    Vector2 local{SafeDiv(canvasDelta.x, parentScale.x), SafeDiv(canvasDelta.y, parentScale.y)};
+    Vector2 local{DivideOrZero(canvasDelta.x, parentScale.x),
+                  DivideOrZero(canvasDelta.y, parentScale.y)};
     if (!horizontal) {
         local.x = 0.0f;
     }

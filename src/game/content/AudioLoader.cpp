@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-std::string Quoted(const std::string& text) {
+std::string QuotedName(const std::string& text) {
     return "\"" + text + "\"";
 }
 
@@ -45,7 +45,7 @@ void ReadSound(const nlohmann::json& object, const std::string& where, const Sou
     FieldReader entry(object, where, problem);
     SoundEntry sound;
     if (entry.RequiredText("name", sound.name, limits::kLongestId)) {
-        entry.Rename(where + " " + Quoted(sound.name));
+        entry.Rename(where + " " + QuotedName(sound.name));
     }
     const auto same = std::find_if(group.begin(), group.end(),
                                    [&sound](const SoundEntry& s) { return s.name == sound.name; });
@@ -68,7 +68,7 @@ void ReadSound(const nlohmann::json& object, const std::string& where, const Sou
     std::error_code sizeError;
     const std::uintmax_t bytes = std::filesystem::file_size(folder / file, sizeError);
     if (!sizeError && bytes > limits::kMostSoundBytes) {
-        entry.Fail("file " + Quoted(file) + " is larger than " +
+        entry.Fail("file " + QuotedName(file) + " is larger than " +
                    std::to_string(limits::kMostSoundBytes) + " bytes (" + std::to_string(bytes) +
                    ")");
         return;
@@ -76,7 +76,7 @@ void ReadSound(const nlohmann::json& object, const std::string& where, const Sou
     std::string error;
     std::optional<engine::AudioClip> clip = LoadClip(folder / file, source.data, error);
     if (!clip) {
-        entry.Fail("file " + Quoted(file) + ": " + error);
+        entry.Fail("file " + QuotedName(file) + ": " + error);
         return;
     }
     sound.clip = std::make_shared<const engine::AudioClip>(std::move(*clip));
@@ -111,7 +111,7 @@ void RequireNames(const std::vector<SoundEntry>& group, const char* groupName,
         const bool found = std::any_of(group.begin(), group.end(),
                                        [name](const SoundEntry& s) { return s.name == name; });
         if (!problem.found() && !found) {
-            problem.Report(fileName + ": " + groupName + " has no " + Quoted(name) +
+            problem.Report(fileName + ": " + groupName + " has no " + QuotedName(name) +
                            " (the game plays it)");
         }
     }

@@ -3,6 +3,7 @@
 // Each draws its picture over a face whose background and frame are already painted.
 
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "engine/core/Bitmap.h"
@@ -57,6 +58,9 @@ void PaintStone(paint::Canvas& canvas, const Stone& stone, engine::Rgba8 base, e
                 Rng& rng);
 /// A soft shadow on the ground under a picture.
 void PaintShadow(paint::Canvas& canvas, paint::Point centre, float rx, float ry);
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr engine::Rgba8 kWhite{255, 255, 255, 255};
 
 /// The dark outline the made things are drawn with, so they read on the light face.
 inline constexpr engine::Rgba8 kInk{38, 34, 32, 255};

@@ -19,7 +19,6 @@ using paint::Mix;
 using paint::Point;
 using paint::Shade;
 
-constexpr float kPi = std::numbers::pi_v<float>;
 /// Gems are drawn a little larger than their outlines are written.
 constexpr float kGemScale = 1.18f;
 /// Light falls from the top left.

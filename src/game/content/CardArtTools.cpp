@@ -20,9 +20,6 @@ using paint::Mix;
 using paint::Point;
 using paint::Shade;
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr Rgba8 kWhite{255, 255, 255, 255};
-
 int PatternOf(const PictureStyle& style, int kinds) {
     return ((style.pattern % kinds) + kinds) % kinds;
 }

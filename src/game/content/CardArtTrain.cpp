@@ -19,8 +19,6 @@ using paint::Mix;
 using paint::Point;
 using paint::Shade;
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kIron{74, 78, 86, 255};
 
 /// The frame, couplers and wheels every carriage stands on.

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-std::string Quoted(const std::string& text) {
+std::string InQuotes(const std::string& text) {
     return "\"" + text + "\"";
 }
 
@@ -37,7 +37,7 @@ void ReadChat(const nlohmann::json& object, const std::string& where,
     FieldReader entry(object, where, problem);
     Chat chat;
     if (entry.RequiredText("chatID", chat.chatID, limits::kLongestId)) {
-        entry.Rename(where + " " + Quoted(chat.chatID));
+        entry.Rename(where + " " + InQuotes(chat.chatID));
     }
     const auto same = std::find_if(earlier.begin(), earlier.end(),
                                    [&chat](const Chat& c) { return c.chatID == chat.chatID; });
@@ -81,7 +81,7 @@ LoadResult<std::vector<Chat>> ReadChats(const nlohmann::json& document,
         const bool found =
             std::any_of(chats.begin(), chats.end(), [id](const Chat& c) { return c.chatID == id; });
         if (!problem.found() && !found) {
-            problem.Report(fileName + ": chats has no " + Quoted(id) + " (the story plays it)");
+            problem.Report(fileName + ": chats has no " + InQuotes(id) + " (the story plays it)");
         }
     }
     if (problem.found()) {

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 /// Ids and texts come from the files: shown quoted, escaped and cut.
-std::string Quoted(const std::string& text) {
+std::string ShownQuoted(const std::string& text) {
     return ShowText(text);
 }
 
@@ -18,8 +18,9 @@ std::string Quoted(const std::string& text) {
 void Add(Translations& table, const std::string& chinese, const std::string& english,
          FieldReader& entry, const std::string& what) {
     if (!entry.failed() && !table.Add(chinese, english)) {
-        entry.Fail(what + " " + Quoted(english) + " is a second English for " + Quoted(chinese) +
-                   " (" + Quoted(*table.English(chinese)) + " elsewhere)");
+        entry.Fail(what + " " + ShownQuoted(english) + " is a second English for " +
+                   ShownQuoted(chinese) + " (" + ShownQuoted(*table.English(chinese)) +
+                   " elsewhere)");
     }
 }
 
@@ -61,7 +62,7 @@ void ReadCards(const nlohmann::json& section, const std::string& fileName,
         // Named, not bound: a lambda of the web's toolchain cannot capture a binding.
         const std::string id = item.key();
         const nlohmann::json& value = item.value();
-        const std::string where = fileName + ": cards " + Quoted(id);
+        const std::string where = fileName + ": cards " + ShownQuoted(id);
         const auto card = std::find_if(subjects.cards.begin(), subjects.cards.end(),
                                        [&id](const CardPtr& c) { return c && c->id == id; });
         if (card == subjects.cards.end()) {
@@ -104,7 +105,7 @@ void ReadChats(const nlohmann::json& section, const std::string& fileName,
     for (const auto& item : section.items()) {
         const std::string id = item.key();
         const nlohmann::json& value = item.value();
-        const std::string where = fileName + ": chats " + Quoted(id);
+        const std::string where = fileName + ": chats " + ShownQuoted(id);
         const auto chat = std::find_if(chats.begin(), chats.end(),
                                        [&id](const Chat& c) { return c.chatID == id; });
         if (chat == chats.end()) {
@@ -122,7 +123,7 @@ void ReadTexts(const nlohmann::json& section, const std::string& fileName, Trans
                Problem& problem) {
     const nlohmann::json none = nlohmann::json::object();
     for (const auto& [chinese, value] : section.items()) {
-        FieldReader entry(none, fileName + ": texts " + Quoted(chinese), problem);
+        FieldReader entry(none, fileName + ": texts " + ShownQuoted(chinese), problem);
         entry.CheckText("text", chinese, limits::kLongestDescription);
         if (!entry.failed() && !value.is_string()) {
             entry.Fail("English must be a text, not " + ShowJson(value));

@@ -13,7 +13,7 @@ Json Cell(int x, int y) {
     return Json::array({x, y});
 }
 
-Json Card(const SavedCard& card) {
+Json CardJson(const SavedCard& card) {
     Json entry{{"id", card.id}, {"front", card.front}, {"hide", card.hide},
                {"on", card.on}, {"digs", card.digs},   {"stack", card.stack}};
     if (card.countdown) {
@@ -28,7 +28,7 @@ Json Card(const SavedCard& card) {
 Json Slots(const SavedSlots& slots) {
     Json list = Json::array();
     for (const auto& slot : slots) {
-        list.push_back(slot ? Card(*slot) : Json(nullptr));
+        list.push_back(slot ? CardJson(*slot) : Json(nullptr));
     }
     return list;
 }
@@ -88,7 +88,7 @@ std::string WriteSave(const SaveGame& save) {
     Json train = Json::array();
     for (const SavedMember& member : save.train) {
         train.push_back(Json{{"at", Cell(member.x, member.y)},
-                             {"card", Card(member.card)},
+                             {"card", CardJson(member.card)},
                              {"backpack", Slots(member.backpack)}});
     }
     Json head{{"format", "drilltrain-save"},
@@ -106,7 +106,7 @@ std::string WriteSave(const SaveGame& save) {
     text += ",\"cells\":[";
     for (std::size_t i = 0; i < save.cells.size(); ++i) {
         const SavedCell& cell = save.cells[i];
-        Json entry = Card(cell.card);
+        Json entry = CardJson(cell.card);
         entry["at"] = Cell(cell.x, cell.y);
         text += i == 0 ? "\n" : ",\n";
         text += entry.dump();

@@ -23,10 +23,10 @@ constexpr float kPanelBottom = 366.0f;
 constexpr float kPanelHeight = 1040.0f;
 // Bands from the panel's top: the page title, the list, the description, the needs;
 // the two buttons sit below the needs, clear of them.
-constexpr float kTitleHeight = 110.0f;
+constexpr float kCraftTitleHeight = 110.0f;
 constexpr float kListHeight = 220.0f;
 constexpr float kBandGap = 20.0f;
-constexpr float kDescriptionTop = kTitleHeight + kListHeight + kBandGap;
+constexpr float kDescriptionTop = kCraftTitleHeight + kListHeight + kBandGap;
 constexpr float kDescriptionHeight = 270.0f;
 constexpr float kNeedTop = kDescriptionTop + kDescriptionHeight + kBandGap;
 constexpr float kNeedHeight = 220.0f;
@@ -110,7 +110,7 @@ Tree BuildCraftingPanel(engine::Vector2 cardUISize) {
                                             look::kButtonMuted, 40.0f);
 
     const engine::Vector2 entrySize = cardUISize * 0.85f;
-    engine::GameObject& list = ListBand(panel, "CraftingView", kTitleHeight, kListHeight);
+    engine::GameObject& list = ListBand(panel, "CraftingView", kCraftTitleHeight, kListHeight);
     AddCraftableEntry(list, entrySize);
     crafting.craftingView = list.GetComponent<engine::ScrollRect>();
 

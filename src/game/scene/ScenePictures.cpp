@@ -11,7 +11,7 @@ namespace game::scene {
 
 namespace {
 
-constexpr engine::Rgba8 kWhite{255, 255, 255, 255};
+constexpr engine::Rgba8 kPictureWhite{255, 255, 255, 255};
 
 std::uint8_t Channel(float v) {
     return static_cast<std::uint8_t>(engine::Clamp01(v) * 255.0f + 0.5f);
@@ -30,8 +30,8 @@ engine::SpritePtr OutlinedBox(const char* name, int width, int height, float rad
         const float h = static_cast<float>(height);
         const paint::Box box{thickness * 0.5f, thickness * 0.5f, w - thickness * 0.5f,
                              h - thickness * 0.5f};
-        canvas.RoundedBox(box, radius, paint::Faded(kWhite, 0.18f));
-        canvas.RoundedBoxOutline(box, radius, thickness, kWhite);
+        canvas.RoundedBox(box, radius, paint::Faded(kPictureWhite, 0.18f));
+        canvas.RoundedBoxOutline(box, radius, thickness, kPictureWhite);
         return std::move(canvas).Take();
     };
     return std::make_shared<engine::Sprite>(name, width, height, painter);
@@ -53,7 +53,7 @@ engine::SpritePtr RoundedFill(engine::Vector2 size, float radius) {
     auto painter = [width, height, radius] {
         paint::Canvas canvas(width, height);
         canvas.RoundedBox({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)},
-                          radius, kWhite);
+                          radius, kPictureWhite);
         return std::move(canvas).Take();
     };
     return std::make_shared<engine::Sprite>("RoundedFill", width, height, painter);
@@ -62,7 +62,7 @@ engine::SpritePtr RoundedFill(engine::Vector2 size, float radius) {
 engine::SpritePtr Disc() {
     auto painter = [] {
         paint::Canvas canvas(64, 64);
-        canvas.Circle({32.0f, 32.0f}, 31.0f, kWhite);
+        canvas.Circle({32.0f, 32.0f}, 31.0f, kPictureWhite);
         return std::move(canvas).Take();
     };
     return std::make_shared<engine::Sprite>("Disc", 64, 64, painter);

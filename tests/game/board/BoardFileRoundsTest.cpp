@@ -24,7 +24,7 @@
 namespace game::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kRoundsFrame = 1.0f / 60.0f;
 
 class StartedBoard {
 public:
@@ -44,13 +44,13 @@ public:
         GameScene::Switches switches;
         switches.skipStory = true;
         built_ = GameScene::Build(*scene_, content, switches);
-        scene_->Step(kFrame);
+        scene_->Step(kRoundsFrame);
         if (engine::GameObject* consent = scene_->Find("Canvas/PrivacyAgreement")) {
             consent->SetActive(false);
         }
         built_->refs().gameManager->StartButtonDown();
         for (int frame = 0; frame < 600 && !this->board().playerDisplay; ++frame) {
-            scene_->Step(kFrame);
+            scene_->Step(kRoundsFrame);
         }
     }
     ~StartedBoard() {
@@ -63,7 +63,7 @@ public:
     CardManager& board() const { return *built_->refs().cardManager.Get(); }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {
-            scene_->Step(kFrame);
+            scene_->Step(kRoundsFrame);
         }
     }
 

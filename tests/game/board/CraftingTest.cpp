@@ -76,7 +76,7 @@ protected:
     Crafting crafting{holdings};
 };
 
-struct RefusalCase {
+struct MakeRefusalCase {
     const char* name;
     std::vector<Stack> player;
     std::vector<Stack> hold;
@@ -88,10 +88,10 @@ struct RefusalCase {
 };
 
 class CraftingRefusalTest : public CraftingModel,
-                            public ::testing::WithParamInterface<RefusalCase> {};
+                            public ::testing::WithParamInterface<MakeRefusalCase> {};
 
 TEST_P(CraftingRefusalTest, ARefusedMakeChangesNothingAndListsNothing) {
-    const RefusalCase& c = GetParam();
+    const MakeRefusalCase& c = GetParam();
     Load(*player, c.player);
     Load(*hold, c.hold);
     const auto playerBefore = Contents(holdings, *player);
@@ -119,48 +119,48 @@ TEST_P(CraftingRefusalTest, ARefusedMakeChangesNothingAndListsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CraftingRefusalTest,
     ::testing::Values(
-        RefusalCase{"NothingCarried",
-                    {},
-                    {},
-                    false,
-                    CraftRefusal::MissingMaterial,
-                    CraftRefusal::MissingMaterial,
-                    "Iron",
-                    3},
-        RefusalCase{"TheFirstMaterialShortIsNamed",
-                    {{"Gravel", 1}},
-                    {{"Iron", 1}},
-                    false,
-                    CraftRefusal::MissingMaterial,
-                    CraftRefusal::MissingMaterial,
-                    "Iron",
-                    2},
-        RefusalCase{"OneShortOverStacksAndBackpacks",
-                    {{"Iron", 2}, {"Gravel", 2}},
-                    {{"Iron", 1}, {"Gravel", 2}},
-                    false,
-                    CraftRefusal::MissingMaterial,
-                    CraftRefusal::MissingMaterial,
-                    "Gravel",
-                    1},
+        MakeRefusalCase{"NothingCarried",
+                        {},
+                        {},
+                        false,
+                        CraftRefusal::MissingMaterial,
+                        CraftRefusal::MissingMaterial,
+                        "Iron",
+                        3},
+        MakeRefusalCase{"TheFirstMaterialShortIsNamed",
+                        {{"Gravel", 1}},
+                        {{"Iron", 1}},
+                        false,
+                        CraftRefusal::MissingMaterial,
+                        CraftRefusal::MissingMaterial,
+                        "Iron",
+                        2},
+        MakeRefusalCase{"OneShortOverStacksAndBackpacks",
+                        {{"Iron", 2}, {"Gravel", 2}},
+                        {{"Iron", 1}, {"Gravel", 2}},
+                        false,
+                        CraftRefusal::MissingMaterial,
+                        CraftRefusal::MissingMaterial,
+                        "Gravel",
+                        1},
         // Using the materials up would free slots, but a make asks for a free slot first.
-        RefusalCase{"EverySlotFullThoughTheMaterialsWouldFreeOne",
-                    {{"Iron", 3}, {"Gravel", 5}, {"Rock", 1}},
-                    {{"Rock", 1}, {"Rock", 1}, {"Rock", 1}},
-                    false,
-                    CraftRefusal::NoFreeSlot,
-                    CraftRefusal::NoFreeSlot,
-                    nullptr,
-                    0},
+        MakeRefusalCase{"EverySlotFullThoughTheMaterialsWouldFreeOne",
+                        {{"Iron", 3}, {"Gravel", 5}, {"Rock", 1}},
+                        {{"Rock", 1}, {"Rock", 1}, {"Rock", 1}},
+                        false,
+                        CraftRefusal::NoFreeSlot,
+                        CraftRefusal::NoFreeSlot,
+                        nullptr,
+                        0},
         // Creative mode makes without materials, but never without a slot.
-        RefusalCase{"CreativeWithEverySlotFull",
-                    {{"Rock", 1}, {"Rock", 1}, {"Rock", 1}},
-                    {{"Rock", 1}, {"Rock", 1}, {"Rock", 1}},
-                    true,
-                    CraftRefusal::None,
-                    CraftRefusal::NoFreeSlot,
-                    nullptr,
-                    0}),
+        MakeRefusalCase{"CreativeWithEverySlotFull",
+                        {{"Rock", 1}, {"Rock", 1}, {"Rock", 1}},
+                        {{"Rock", 1}, {"Rock", 1}, {"Rock", 1}},
+                        true,
+                        CraftRefusal::None,
+                        CraftRefusal::NoFreeSlot,
+                        nullptr,
+                        0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CraftingModel,

@@ -144,7 +144,7 @@ TEST_F(FurnaceBurn, AStoneInNoSlotBurnsAndLeavesTheBackpackAlone) {
     EXPECT_TRUE(holdings.TakeEvents().empty());
 }
 
-struct RefusalCase {
+struct BurnRefusalCase {
     const char* name;
     const char* offered;
     int fuel;
@@ -153,10 +153,10 @@ struct RefusalCase {
     BurnRefusal refusal;
 };
 
-class FurnaceRefusal : public FurnaceBurn, public ::testing::WithParamInterface<RefusalCase> {};
+class FurnaceRefusal : public FurnaceBurn, public ::testing::WithParamInterface<BurnRefusalCase> {};
 
 TEST_P(FurnaceRefusal, ChangesNothingAndListsNothing) {
-    const RefusalCase& c = GetParam();
+    const BurnRefusalCase& c = GetParam();
     player->fuel = c.fuel;
     player->fuelLimit = c.fuelLimit;
     oven.processTime = c.processTime;
@@ -176,14 +176,14 @@ TEST_P(FurnaceRefusal, ChangesNothingAndListsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, FurnaceRefusal,
     ::testing::Values(
-        RefusalCase{"FullTank", "LittleLightStone", 100, 100, 0.0f, BurnRefusal::TankFull},
-        RefusalCase{"AboveALoweredLimit", "LittleLightStone", 120, 100, 0.0f,
-                    BurnRefusal::TankFull},
+        BurnRefusalCase{"FullTank", "LittleLightStone", 100, 100, 0.0f, BurnRefusal::TankFull},
+        BurnRefusalCase{"AboveALoweredLimit", "LittleLightStone", 120, 100, 0.0f,
+                        BurnRefusal::TankFull},
         // Matched by identifier: a card of another id is refused even with fuel of its own.
-        RefusalCase{"NoLightStone", "WhiteLightStone", 50, 100, 0.0f, BurnRefusal::NotItsLight},
-        RefusalCase{"NoLightStoneBeforeAFullTank", "SuiShi", 100, 100, 0.0f,
-                    BurnRefusal::NotItsLight},
-        RefusalCase{"StillWorking", "LittleLightStone", 50, 100, 1.0f, BurnRefusal::Busy}),
+        BurnRefusalCase{"NoLightStone", "WhiteLightStone", 50, 100, 0.0f, BurnRefusal::NotItsLight},
+        BurnRefusalCase{"NoLightStoneBeforeAFullTank", "SuiShi", 100, 100, 0.0f,
+                        BurnRefusal::NotItsLight},
+        BurnRefusalCase{"StillWorking", "LittleLightStone", 50, 100, 1.0f, BurnRefusal::Busy}),
     [](const auto& each) { return std::string(each.param.name); });
 
 TEST(FurnaceRules, TheViewsQuestionsReadTheSameRules) {

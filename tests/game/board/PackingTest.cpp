@@ -76,7 +76,7 @@ protected:
 
 enum class Target { Second, Stranger, Player };
 
-struct RefusalCase {
+struct PackRefusalCase {
     const char* name;
     Target target;
     bool loaded;                        ///< the target holds a card
@@ -86,7 +86,8 @@ struct RefusalCase {
     std::optional<PackRefusal> packed;  ///< what the pack is answered, when asked
 };
 
-class PackingRefusalTest : public PackingModel, public ::testing::WithParamInterface<RefusalCase> {
+class PackingRefusalTest : public PackingModel,
+                           public ::testing::WithParamInterface<PackRefusalCase> {
 protected:
     std::shared_ptr<CarriageCard> TargetCard(Target target) {
         switch (target) {
@@ -104,7 +105,7 @@ protected:
 };
 
 TEST_P(PackingRefusalTest, ARefusedPackChangesNothingAndListsNothing) {
-    const RefusalCase& c = GetParam();
+    const PackRefusalCase& c = GetParam();
     holdings.Open(stranger, HoldingKind::Backpack, 2);
     const std::shared_ptr<CarriageCard> target = TargetCard(c.target);
     if (c.loaded) {
@@ -136,18 +137,18 @@ TEST_P(PackingRefusalTest, ARefusedPackChangesNothingAndListsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PackingRefusalTest,
-    ::testing::Values(RefusalCase{"ABackpackThatHoldsACard", Target::Second, true, false, true,
-                                  PackRefusal::NotEmpty, PackRefusal::NotEmpty},
-                      RefusalCase{"ACarriageOfNoTrain", Target::Stranger, false, false, false,
-                                  PackRefusal::NotInTrain, std::nullopt},
-                      RefusalCase{"ThePlayersOwnCard", Target::Player, false, false, false,
-                                  PackRefusal::NotInTrain, PackRefusal::NotInTrain},
+    ::testing::Values(PackRefusalCase{"ABackpackThatHoldsACard", Target::Second, true, false, true,
+                                      PackRefusal::NotEmpty, PackRefusal::NotEmpty},
+                      PackRefusalCase{"ACarriageOfNoTrain", Target::Stranger, false, false, false,
+                                      PackRefusal::NotInTrain, std::nullopt},
+                      PackRefusalCase{"ThePlayersOwnCard", Target::Player, false, false, false,
+                                      PackRefusal::NotInTrain, PackRefusal::NotInTrain},
                       // A member is packed only once the train has let it go.
-                      RefusalCase{"AMemberStillInTheTrain", Target::Second, false, false, false,
-                                  PackRefusal::None, PackRefusal::NotInTrain},
+                      PackRefusalCase{"AMemberStillInTheTrain", Target::Second, false, false, false,
+                                      PackRefusal::None, PackRefusal::NotInTrain},
                       // Its own free slots are no place for the carriage itself.
-                      RefusalCase{"EveryOtherBackpackFull", Target::Second, false, true, true,
-                                  PackRefusal::NoRoom, PackRefusal::NoRoom}),
+                      PackRefusalCase{"EveryOtherBackpackFull", Target::Second, false, true, true,
+                                      PackRefusal::NoRoom, PackRefusal::NoRoom}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PackingModel, AnEmptyCarriageGoesIntoTheFirstBackpackOfTheTrainWithRoom) {

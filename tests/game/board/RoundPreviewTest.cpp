@@ -37,12 +37,12 @@ struct Listener {
 };
 
 /// A board of records with a view-like listener on each, and the player's train.
-class Board {
+class PreviewBoard {
 public:
-    Board(int width, int height) : model(width, height) {}
-    Board(const Board&) = delete;
-    Board& operator=(const Board&) = delete;
-    ~Board() {
+    PreviewBoard(int width, int height) : model(width, height) {}
+    PreviewBoard(const PreviewBoard&) = delete;
+    PreviewBoard& operator=(const PreviewBoard&) = delete;
+    ~PreviewBoard() {
         if (player != nullptr) {
             player->carriages.clear();  // the player lists itself
         }
@@ -120,7 +120,7 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Take(const Board& board) {
+Snapshot Take(const PreviewBoard& board) {
     Snapshot snapshot;
     for (const CardPtr& record : board.records) {
         const auto device = As<ApparatusCard>(record);
@@ -185,7 +185,7 @@ std::vector<Vector2> Distinct(const std::vector<Vector2>& cells) {
 }
 
 /// Previews the next round, plays it, and holds the two together; returns the preview.
-RoundPreview PreviewThenPlay(Board& board, const std::string& where) {
+RoundPreview PreviewThenPlay(PreviewBoard& board, const std::string& where) {
     const Snapshot before = Take(board);
     const RoundPreview preview = PreviewNextRound(board.model, board.player.get());
     EXPECT_TRUE(Take(board) == before) << where << ": the preview changed the board";
@@ -254,7 +254,7 @@ struct DrawnBoard {
     std::vector<Vector2> blastCells = {};
 };
 
-void Draw(Board& board, const DrawnBoard& drawn) {
+void Draw(PreviewBoard& board, const DrawnBoard& drawn) {
     std::map<char, Vector2> train;
     for (std::size_t r = 0; r < drawn.rows.size(); ++r) {
         for (std::size_t c = 0; c < drawn.rows[r].size(); ++c) {
@@ -352,7 +352,7 @@ TEST(RoundPreview, OnHandMadeBoardsTheMarksAreTheFallsAndBlastsWorkedOutByHand) 
          .blastCells = {{0, y + 4}, {0, y + 3}, {0, y + 2}, {0, y + 1}, {0, y}}},
     };
     for (const DrawnBoard& drawn : boards) {
-        Board board(6, 80);
+        PreviewBoard board(6, 80);
         Draw(board, drawn);
         const RoundPreview preview = PreviewThenPlay(board, drawn.name);
         std::vector<Move> falls;
@@ -374,7 +374,7 @@ TEST(RoundPreview, OnHandMadeBoardsTheMarksAreTheFallsAndBlastsWorkedOutByHand) 
 /// A random board across the gravity row: loose and face-down cards (some whose back
 /// falls too, some no view listens to), hidden air, timed devices face up and down and a
 /// device of another kind, and a train of up to four members.
-void Fill(Board& board, std::mt19937& random) {
+void Fill(PreviewBoard& board, std::mt19937& random) {
     std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<int> small(1, 3);
     const int top = static_cast<int>(rules::kGravityRow) - 4;
@@ -414,7 +414,7 @@ TEST(RoundPreview, OnSeededRandomBoardsEveryMarkComesTrueRoundAfterRound) {
     int blasts = 0;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-        Board board(12, 60);
+        PreviewBoard board(12, 60);
         Fill(board, random);
         for (int round = 1; round <= kRounds; ++round) {
             const std::string where =

@@ -26,7 +26,7 @@ using testing::MinimalCards;
 using testing::TempDir;
 using testing::ValidSettings;
 
-struct Broken {
+struct BrokenBound {
     const char* what;
     std::function<void(json&)> breakIt;
     std::string message;  ///< after the file name
@@ -52,7 +52,7 @@ json Repeated(const json& item, std::size_t times) {
 class LoaderBounds : public ::testing::Test {
 protected:
     template <class Load>
-    void ExpectRefused(const Broken& c, const json& valid, const char* fileName, Load load) {
+    void ExpectRefused(const BrokenBound& c, const json& valid, const char* fileName, Load load) {
         json doc = valid;
         c.breakIt(doc);
         const auto file = dir.Write(fileName, doc.dump());
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(LoaderBounds, CardNumbersOutsideWhatTheRulesRunWithAreRefused) {
-    const Broken cases[] = {
+    const BrokenBound cases[] = {
         {"backpack of a hundred thousand slots",
          [](json& d) { d["carriageCards"][0]["slotMax"] = 100000; },
          R"(carriageCards[0] "HuCang": slotMax must be from 1 to 32, not 100000)"},
@@ -134,14 +134,14 @@ TEST_F(LoaderBounds, CardNumbersOutsideWhatTheRulesRunWithAreRefused) {
          },
          R"(carriageCards[1] "LightFurnaceCard_1": processableTime[1] must be from 0 to 3600, not -1)"},
     };
-    for (const Broken& c : cases) {
+    for (const BrokenBound& c : cases) {
         ExpectRefused(c, MinimalCards(), "cards.json", &LoadCards);
     }
 }
 
 TEST_F(LoaderBounds, TextsThatCannotBeShownOnOneLineAreRefused) {
     const std::string longKey(10000, 'k');
-    const Broken cases[] = {
+    const BrokenBound cases[] = {
         {"player named by a NUL", [](json& d) { d["player"]["id"] = std::string(1, '\0'); },
          "player: id holds a control character (at byte 0)"},
         {"empty identifier", [](json& d) { d["objectCards"][2]["id"] = ""; },
@@ -187,13 +187,13 @@ TEST_F(LoaderBounds, TextsThatCannotBeShownOnOneLineAreRefused) {
          [](json& d) { d["objectCards"][1]["stackLimit"] = Repeated(std::string(100, 'v'), 1000); },
          R"(objectCards[1] "SuiShi": stackLimit must be a whole number, not ["vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvv…)"},
     };
-    for (const Broken& c : cases) {
+    for (const BrokenBound& c : cases) {
         ExpectRefused(c, MinimalCards(), "cards.json", &LoadCards);
     }
 }
 
 TEST_F(LoaderBounds, ListsLongerThanTheirUseAreRefused) {
-    const Broken cases[] = {
+    const BrokenBound cases[] = {
         {"catalogue list of five hundred and one cards",
          [](json& d) {
              for (int i = 0; i < 501; ++i) {
@@ -218,7 +218,7 @@ TEST_F(LoaderBounds, ListsLongerThanTheirUseAreRefused) {
          [](json& d) { d["carriageCards"][0]["cards"] = Repeated("SuiShi", 6); },
          R"(carriageCards[0] "HuCang": cards must hold at most 5 items, not 6)"},
     };
-    for (const Broken& c : cases) {
+    for (const BrokenBound& c : cases) {
         ExpectRefused(c, MinimalCards(), "cards.json", &LoadCards);
     }
 }
@@ -227,7 +227,7 @@ TEST_F(LoaderBounds, SettingsOutsideWhatTheBoardAndCameraRunWithAreRefused) {
     const std::string board =
         "mapSize must be two whole numbers from [41, 23] to [1024, 1024], not ";
     const auto mapSize = [](json size) { return [size](json& s) { s["mapSize"] = size; }; };
-    const Broken cases[] = {
+    const BrokenBound cases[] = {
         {"board too large to allocate", mapSize({65536, 65536}), board + "[65536,65536]"},
         {"board of gigabytes", mapSize({5000, 5000}), board + "[5000,5000]"},
         {"board past the float range", mapSize({1e308, 120}), board + "[1e+308,120]"},
@@ -275,7 +275,7 @@ TEST_F(LoaderBounds, SettingsOutsideWhatTheBoardAndCameraRunWithAreRefused) {
          [](json& s) { s["upgradeSlots"] = Repeated("All", 33); },
          "upgradeSlots must hold at most 32 items, not 33"},
     };
-    for (const Broken& c : cases) {
+    for (const BrokenBound& c : cases) {
         ExpectRefused(c, ValidSettings(), "settings.json", &LoadSettings);
     }
 }

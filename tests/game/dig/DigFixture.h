@@ -26,13 +26,7 @@
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
-namespace engine {
-
-inline void PrintTo(const Vector2& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ")";
-}
-
-}  // namespace engine
+#include "../Vector2Print.h"
 
 namespace game::digtest {
 

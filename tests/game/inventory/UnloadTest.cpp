@@ -13,7 +13,7 @@
 namespace game::inventorytest {
 namespace {
 
-constexpr Vector2 kPlayer{25.0f, 16.0f};
+constexpr Vector2 kPlayerAt{25.0f, 16.0f};
 
 class UnloadTest : public PointerScene {
 protected:
@@ -136,10 +136,10 @@ TEST_F(UnloadTest, ACarriageOutsideTheTrainDoesNothingAtAll) {
 }
 
 TEST_F(UnloadTest, HoldingThePlayerNeverUnloadsIt) {
-    Hold(CellPoint(kPlayer), 1.0f);
+    Hold(CellPoint(kPlayerAt), 1.0f);
     Run(1.0f);
     ASSERT_EQ(player().carriageCardDisplays().size(), 1u);
-    EXPECT_EQ(board().GetCard(kPlayer), board().player);
+    EXPECT_EQ(board().GetCard(kPlayerAt), board().player);
 }
 
 TEST_F(UnloadTest, AnEmptyBackpackIsNoRoomForItself) {
@@ -162,7 +162,7 @@ TEST_F(UnloadTest, FromTheMiddleTheCarriagesBehindCloseUpBeforeItIsPacked) {
     EXPECT_EQ(last.card->pos, Vector2(25.0f, 18.0f));
     EXPECT_EQ(Contents(playerPanel())[0], "");
     Run(1.0f);
-    EXPECT_EQ(TrainCells(), (std::vector<Vector2>{kPlayer, {25.0f, 17.0f}, {25.0f, 18.0f}}));
+    EXPECT_EQ(TrainCells(), (std::vector<Vector2>{kPlayerAt, {25.0f, 17.0f}, {25.0f, 18.0f}}));
     EXPECT_EQ(player().carriageCardDisplays()[1].Get(), &first);
     EXPECT_EQ(Contents(playerPanel())[0], "RanLiaoShi");
     // The member that closed up keeps the cell the packed carriage left.

@@ -16,8 +16,8 @@
 namespace game {
 namespace {
 
-constexpr int kMax = std::numeric_limits<int>::max();
-constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
 
 TEST(Saturating, EveryOperationStopsAtTheEndItRunsInto) {
     struct Case {
@@ -25,13 +25,13 @@ TEST(Saturating, EveryOperationStopsAtTheEndItRunsInto) {
         int a, b, result;
     };
     const Case cases[] = {
-        {&SaturatingAdd, kMax, 1, kMax},    {&SaturatingAdd, kMin, -1, kMin},
-        {&SaturatingAdd, kMax, kMin, -1},   {&SaturatingAdd, 40, 2, 42},
-        {&SaturatingSub, kMin, 1, kMin},    {&SaturatingSub, 0, kMin, kMax},
-        {&SaturatingSub, kMax, -1, kMax},   {&SaturatingSub, -1, kMin, kMax},
-        {&SaturatingMul, 2, kMin, kMin},    {&SaturatingMul, -2, kMin, kMax},
-        {&SaturatingMul, kMax, kMax, kMax}, {&SaturatingMul, kMax, -2, kMin},
-        {&SaturatingMul, -1, kMin, kMax},   {&SaturatingMul, 999, -7, -6993},
+        {&SaturatingAdd, kIntMax, 1, kIntMax},       {&SaturatingAdd, kIntMin, -1, kIntMin},
+        {&SaturatingAdd, kIntMax, kIntMin, -1},      {&SaturatingAdd, 40, 2, 42},
+        {&SaturatingSub, kIntMin, 1, kIntMin},       {&SaturatingSub, 0, kIntMin, kIntMax},
+        {&SaturatingSub, kIntMax, -1, kIntMax},      {&SaturatingSub, -1, kIntMin, kIntMax},
+        {&SaturatingMul, 2, kIntMin, kIntMin},       {&SaturatingMul, -2, kIntMin, kIntMax},
+        {&SaturatingMul, kIntMax, kIntMax, kIntMax}, {&SaturatingMul, kIntMax, -2, kIntMin},
+        {&SaturatingMul, -1, kIntMin, kIntMax},      {&SaturatingMul, 999, -7, -6993},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.operation(c.a, c.b), c.result) << c.a << ", " << c.b;
@@ -48,42 +48,42 @@ TEST(Saturating, PlayerStatisticsStayAtTheEndsOfTheRange) {
     const Case cases[] = {
         {"fuel limit raised past the top",
          [](PlayerCard& p) {
-             p.ChangeFuelLimit(kMax);
-             p.ChangeFuelLimit(kMax);
+             p.ChangeFuelLimit(kIntMax);
+             p.ChangeFuelLimit(kIntMax);
          },
-         &PlayerCard::fuelLimit, kMax},
+         &PlayerCard::fuelLimit, kIntMax},
         {"fuel limit lowered past the bottom",
          [](PlayerCard& p) {
-             p.ChangeFuelLimit(kMin);
-             p.ChangeFuelLimit(kMin);
+             p.ChangeFuelLimit(kIntMin);
+             p.ChangeFuelLimit(kIntMin);
          },
-         &PlayerCard::fuelLimit, kMin},
+         &PlayerCard::fuelLimit, kIntMin},
         {"hit points healed past the top",
          [](PlayerCard& p) {
-             p.hpLimit = kMax;
-             p.ChangeHP(kMax);
+             p.hpLimit = kIntMax;
+             p.ChangeHP(kIntMax);
          },
-         &PlayerCard::hp, kMax},
+         &PlayerCard::hp, kIntMax},
         {"hit points hurt past the bottom",
          [](PlayerCard& p) {
              p.hp = -5;
-             p.ChangeHP(kMin);
+             p.ChangeHP(kIntMin);
          },
          &PlayerCard::hp, 0},
         {"a dig of the most negative consumption refills",
          [](PlayerCard& p) {
              p.fuel = 10;
-             p.fuelConsumption = kMin;
+             p.fuelConsumption = kIntMin;
              p.Excavation();
          },
          &PlayerCard::fuel, 100},
         {"a dry dig of the largest consumption",
          [](PlayerCard& p) {
              p.fuel = 0;
-             p.fuelConsumption = kMax;
+             p.fuelConsumption = kIntMax;
              p.Excavation();
          },
-         &PlayerCard::hp, kMin + 100},
+         &PlayerCard::hp, kIntMin + 100},
     };
     for (const Case& c : cases) {
         PlayerCard player;
@@ -98,9 +98,9 @@ TEST(Saturating, TheDigsCutNeverOverflows) {
         int cut, countAfter;
     };
     const Case cases[] = {
-        {kMax, 0, 3, kMax, 3 - kMax}, {kMax, kMin, 3, kMax, 3 - kMax},
-        {kMin, kMax, 3, 0, 3},        {kMin, 0, 3, 0, 3},
-        {5, 0, kMin, 6, kMin},        {kMax, kMax, kMin + 2, 1, kMin + 1},
+        {kIntMax, 0, 3, kIntMax, 3 - kIntMax}, {kIntMax, kIntMin, 3, kIntMax, 3 - kIntMax},
+        {kIntMin, kIntMax, 3, 0, 3},           {kIntMin, 0, 3, 0, 3},
+        {5, 0, kIntMin, 6, kIntMin},           {kIntMax, kIntMax, kIntMin + 2, 1, kIntMin + 1},
     };
     for (const Case& c : cases) {
         ObjectCard card;
@@ -113,19 +113,19 @@ TEST(Saturating, TheDigsCutNeverOverflows) {
 
 TEST(Saturating, UpgradesAndTheFurnaceHoldTheStatisticAtItsEnd) {
     PlayerCard player;
-    player.excavationDepth = kMax;
+    player.excavationDepth = kIntMax;
     UpgradeCard drill;
     drill.id = "QiuTaiZuan";  // +7 strength
     drill.OnAdd(player);
-    EXPECT_EQ(player.excavationDepth, kMax);
-    player.excavationDepth = kMin;
+    EXPECT_EQ(player.excavationDepth, kIntMax);
+    player.excavationDepth = kIntMin;
     drill.OnRemove(player);
-    EXPECT_EQ(player.excavationDepth, kMin);
+    EXPECT_EQ(player.excavationDepth, kIntMin);
 
     LightFurnaceCard furnace;
     Card stone;
     stone.stackCount = 999;
-    stone.producedFuelQuantity = kMax;
+    stone.producedFuelQuantity = kIntMax;
     player.fuel = 5;
     furnace.UseLight(stone, player);
     EXPECT_EQ(player.fuel, player.fuelLimit);

@@ -12,9 +12,6 @@
 namespace game::traintest {
 namespace {
 
-constexpr Vector2 kP0{25.0f, 16.0f};
-constexpr Vector2 kA{24.0f, 16.0f};
-constexpr Vector2 kB{23.0f, 16.0f};
 /// Next to the player, where a dug card lies.
 constexpr Vector2 kDug{26.0f, 16.0f};
 

@@ -19,13 +19,7 @@
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
-namespace engine {
-
-inline void PrintTo(const Vector2& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ")";
-}
-
-}  // namespace engine
+#include "../Vector2Print.h"
 
 namespace game::traintest {
 
@@ -34,6 +28,10 @@ using scenetest::kFrame;
 
 /// Long enough for every board and interface effect to end.
 constexpr int kEffectFrames = 40;
+/// The player's cell and the two behind it, where the tests lay the first members.
+constexpr Vector2 kP0{25.0f, 16.0f};
+constexpr Vector2 kA{24.0f, 16.0f};
+constexpr Vector2 kB{23.0f, 16.0f};
 
 class TrainScene : public scenetest::BuiltScene {
 protected:

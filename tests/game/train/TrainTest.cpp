@@ -15,9 +15,6 @@ namespace game::traintest {
 namespace {
 
 // Train [player, A, B, C] at p0, a, b, c, bent round a corner.
-constexpr Vector2 kP0{25.0f, 16.0f};
-constexpr Vector2 kA{24.0f, 16.0f};
-constexpr Vector2 kB{23.0f, 16.0f};
 constexpr Vector2 kC{23.0f, 17.0f};
 
 class TrainTest : public TrainScene {
