@@ -18,6 +18,7 @@
 #include "game/board/Furnace.h"
 #include "game/board/Holdings.h"
 #include "game/board/Packing.h"
+#include "game/board/PickingUp.h"
 #include "game/board/PlayerStatistics.h"
 #include "game/board/StoryFlags.h"
 #include "game/board/StoryLog.h"
@@ -163,6 +164,9 @@ public:
     Crafting& crafting() { return crafting_; }
     /// Packing a carriage of the train into one of its backpacks.
     Packing& packing() { return packing_; }
+    /// A dig's pick-up into the first backpack of the train with room.
+    PickingUp& pickingUp() { return pickingUp_; }
+    const PickingUp& pickingUp() const { return pickingUp_; }
 
     // --- the story -----------------------------------------------------------------------
     /// The chats played so far.
@@ -208,6 +212,7 @@ private:
     Furnace furnace_{holdings_};
     Crafting crafting_{holdings_};
     Packing packing_{holdings_};
+    PickingUp pickingUp_{holdings_};
     StoryLog storyLog_;
     StoryFlags storyFlags_;
     engine::Random random_;

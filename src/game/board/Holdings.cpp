@@ -146,8 +146,10 @@ void Holdings::Unlist(Store& store, const CardPtr& card, PlayerCard* player) {
     Unfit(*store.holder, card, player);
 }
 
-void Holdings::Take(const CarriageCard& holder, HoldingKind kind, const CardPtr& card,
+void Holdings::Take(const CarriageCard& holder, HoldingKind kind, const CardPtr& named,
                     PlayerCard* player) {
+    // A copy: the caller may name the record by the very slot this clears.
+    const CardPtr card = named;
     Store* store = Find(holder, kind);
     if (store == nullptr || card == nullptr) {
         return;

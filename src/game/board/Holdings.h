@@ -42,7 +42,7 @@ public:
              PlayerCard* player);
     /// Takes the record out of the store, and out of the lists it joined (an upgrade's
     /// effect is taken back); a record the store does not hold changes nothing.
-    void Take(const CarriageCard& holder, HoldingKind kind, const CardPtr& card,
+    void Take(const CarriageCard& holder, HoldingKind kind, const CardPtr& named,
               PlayerCard* player);
 
     /// Where a card taken into a backpack went: its slot (-1 for none) and whether it went

@@ -4,8 +4,8 @@
 #include "game/card/BackpackCardDisplay.h"
 
 #include "engine/fx/EffectPlayer.h"
+#include "game/card/CardManager.h"
 #include "game/carriage/BackpackDisplay.h"
-#include "game/record/CardIds.h"
 
 namespace game {
 
@@ -28,20 +28,9 @@ void BackpackCardDisplay::OnClick() {
 }
 
 bool BackpackCardDisplay::CanPickUp(const CardDisplay& cardDisplay) const {
-    if (backpackCard == nullptr) {
-        return false;
-    }
-    // Air is empty space that only looked like a card: it never reaches a panel.
-    if (cardDisplay.card != nullptr && cardDisplay.card->id == ids::kAir) {
-        return false;
-    }
-    if (backpackCard->SlotNum() < backpackCard->slotMax) {
-        return true;
-    }
-    // Full: only a stack of the same card with room left can take it.
-    const BackpackDisplay* panel = backpackDisplay.Get();
-    return panel != nullptr && cardDisplay.card != nullptr &&
-           panel->CanStackSlot(*cardDisplay.card) != nullptr;
+    const CardManager* board = CardManager::instance;
+    return board != nullptr && backpackCard != nullptr && cardDisplay.card != nullptr &&
+           board->model().pickingUp().HasRoom(*backpackCard, *cardDisplay.card);
 }
 
 void BackpackCardDisplay::PickUpObject(CardDisplay& cardDisplay) {
@@ -50,6 +39,15 @@ void BackpackCardDisplay::PickUpObject(CardDisplay& cardDisplay) {
     }
     if (BackpackDisplay* panel = backpackDisplay.Get()) {
         panel->CardIntoBackpack(cardDisplay.card);
+    }
+}
+
+void BackpackCardDisplay::ShowPickedUp(const Holdings::Intake& intake, const CardPtr& record) {
+    if (pickEffect) {
+        pickEffect->PlayFeedbacks();
+    }
+    if (BackpackDisplay* panel = backpackDisplay.Get()) {
+        panel->ShowTakenIn(intake, record);
     }
 }
 

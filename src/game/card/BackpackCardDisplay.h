@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "game/board/Holdings.h"
 #include "game/card/CarriageCardDisplay.h"
 #include "game/record/BackpackCard.h"
 
@@ -17,6 +18,8 @@ public:
     void OnClick() override;
     bool CanPickUp(const CardDisplay& cardDisplay) const;
     void PickUpObject(CardDisplay& cardDisplay);
+    /// Shows a card the model took into this backpack: the pick's feedback and its panel.
+    void ShowPickedUp(const Holdings::Intake& intake, const CardPtr& record);
 
     engine::Ref<BackpackDisplay> backpackDisplay;
     std::shared_ptr<BackpackCard> backpackCard;

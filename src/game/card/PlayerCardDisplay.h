@@ -38,6 +38,8 @@ public:
     bool AllCanPickUp(const CardDisplay& cardDisplay) const;
     bool AllHaveSlot() const;
     int GetCardHaveNumber(const Card& card) const;
+    /// The view of the train's member, when it is a backpack shown on the board.
+    BackpackCardDisplay* BackpackViewOf(const CarriageCard& member) const;
 
     /// True while a step or a fall is under way.
     bool isMoving() const { return _isMoving; }

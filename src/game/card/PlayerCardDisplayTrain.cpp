@@ -1,15 +1,10 @@
 // The player's train of carriages: leaving it, taking cards up into its backpacks, and
 // the questions crafting asks of them.
 
-#include <algorithm>
-
+#include "game/board/PickingUp.h"
 #include "game/card/BackpackCardDisplay.h"
 #include "game/card/CardManager.h"
 #include "game/card/PlayerCardDisplay.h"
-#include "game/carriage/BackpackDisplay.h"
-#include "game/record/Saturating.h"
-#include "game/ui/UICardDisplay.h"
-#include "game/ui/UICardSlot.h"
 
 namespace game {
 
@@ -24,62 +19,55 @@ void PlayerCardDisplay::RemoveCarriage(CarriageCardDisplay& carriageCardDisplay)
     board->UncoupleCarriage(*record);
 }
 
-void PlayerCardDisplay::PickUp(CardDisplay& cardDisplay) {
+BackpackCardDisplay* PlayerCardDisplay::BackpackViewOf(const CarriageCard& member) const {
     for (const auto& memberRef : carriageCardDisplays()) {
         auto* backpack = dynamic_cast<BackpackCardDisplay*>(memberRef.Get());
-        if (backpack == nullptr || backpack->card == nullptr || !backpack->CanPickUp(cardDisplay)) {
-            continue;
+        if (backpack != nullptr && backpack->carriageCard.get() == &member) {
+            return backpack;
         }
-        // The picked card glides onto the backpack, but the cell stays the backpack's: a
-        // card on its way into a panel must not take a train member's place in the grid.
-        if (CardManager* board = CardManager::instance) {
-            board->TakeCardOff(cardDisplay.card, backpack->card->pos);
-        }
-        backpack->PickUpObject(cardDisplay);
+    }
+    return nullptr;
+}
+
+void PlayerCardDisplay::PickUp(CardDisplay& cardDisplay) {
+    CardManager* board = CardManager::instance;
+    if (board == nullptr || playerCard == nullptr || cardDisplay.card == nullptr) {
         return;
+    }
+    PickingUp& pickingUp = board->model().pickingUp();
+    const PackPlace place = pickingUp.PlaceFor(*cardDisplay.card, *playerCard);
+    const BackpackCardDisplay* holder = place ? BackpackViewOf(*place.holder) : nullptr;
+    if (holder == nullptr || holder->card == nullptr) {
+        return;
+    }
+    // The picked card glides onto the backpack, but the cell stays the backpack's: a
+    // card on its way into a panel must not take a train member's place in the grid.
+    board->TakeCardOff(cardDisplay.card, holder->card->pos);
+    pickingUp.PickUp(cardDisplay.card, *playerCard);
+    for (const PickUpEvent& picked : pickingUp.TakeEvents()) {
+        if (BackpackCardDisplay* backpack = BackpackViewOf(*picked.holder)) {
+            backpack->ShowPickedUp({picked.slot, picked.stacked}, picked.card);
+        }
     }
 }
 
 bool PlayerCardDisplay::AllCanPickUp(const CardDisplay& cardDisplay) const {
-    const auto members = carriageCardDisplays();
-    return std::any_of(members.begin(), members.end(),
-                       [&cardDisplay](const engine::Ref<CarriageCardDisplay>& member) {
-                           const auto* backpack =
-                               dynamic_cast<const BackpackCardDisplay*>(member.Get());
-                           return backpack != nullptr && backpack->CanPickUp(cardDisplay);
-                       });
+    const CardManager* board = CardManager::instance;
+    return board != nullptr && playerCard != nullptr && cardDisplay.card != nullptr &&
+           static_cast<bool>(board->model().pickingUp().PlaceFor(*cardDisplay.card, *playerCard));
 }
 
 bool PlayerCardDisplay::AllHaveSlot() const {
-    const auto members = carriageCardDisplays();
-    return std::any_of(
-        members.begin(), members.end(), [](const engine::Ref<CarriageCardDisplay>& member) {
-            const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(member.Get());
-            const BackpackDisplay* panel =
-                backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr;
-            return panel != nullptr && panel->GetLastSlot() != nullptr;
-        });
+    const CardManager* board = CardManager::instance;
+    return board != nullptr && playerCard != nullptr &&
+           board->model().pickingUp().AnyFreeSlot(*playerCard);
 }
 
 int PlayerCardDisplay::GetCardHaveNumber(const Card& wanted) const {
-    int number = 0;
-    for (const auto& memberRef : carriageCardDisplays()) {
-        const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(memberRef.Get());
-        const BackpackDisplay* panel =
-            backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr;
-        if (panel == nullptr) {
-            continue;
-        }
-        for (const auto& slotRef : panel->uiCardSlots) {
-            const UICardSlot* slot = slotRef.Get();
-            const UICardDisplay* held = slot != nullptr ? slot->cardDisplay.Get() : nullptr;
-            // Matched by identifier, not by record.
-            if (held != nullptr && held->card != nullptr && held->card->id == wanted.id) {
-                number = SaturatingAdd(number, held->card->stackCount);
-            }
-        }
-    }
-    return number;
+    const CardManager* board = CardManager::instance;
+    return board != nullptr && playerCard != nullptr
+               ? board->model().pickingUp().CountHeld(wanted.id, *playerCard)
+               : 0;
 }
 
 }  // namespace game

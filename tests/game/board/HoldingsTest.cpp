@@ -65,6 +65,25 @@ TEST(Holdings, ABackpackKeepsItsSlotsInOrderAndItsListFollows) {
     EXPECT_EQ(holdings.StackSlot(*hold, *Stone("Rock", 1)), -1);
 }
 
+TEST(Holdings, ARecordNamedByItsOwnSlotLeavesTheListToo) {
+    Holdings holdings;
+    auto hold = std::make_shared<BackpackCard>();
+    holdings.Open(hold, HoldingKind::Backpack, 2);
+    const CardPtr ore = Stone("Ore", 1);
+    ASSERT_TRUE(holdings.Put(*hold, HoldingKind::Backpack, 1, ore, nullptr));
+
+    holdings.Take(*hold, HoldingKind::Backpack, holdings.SlotsOf(*hold, HoldingKind::Backpack)[1],
+                  nullptr);
+
+    EXPECT_EQ(Ids(holdings.SlotsOf(*hold, HoldingKind::Backpack)),
+              (std::vector<std::string>{"", ""}));
+    EXPECT_TRUE(hold->cards.empty());
+    const std::vector<HoldingEvent> events = holdings.TakeEvents();
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[1].change, HoldingChange::Taken);
+    EXPECT_EQ(events[1].card, ore);
+}
+
 TEST(Holdings, APutThatCannotBeMadeChangesNothing) {
     Holdings holdings;
     auto hold = std::make_shared<BackpackCard>();
