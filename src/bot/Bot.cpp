@@ -281,7 +281,7 @@ void Bot::Tick() {
         Do(RunFrames{6});
         return;
     }
-    if (AnyPanelShown()) {
+    if (bot::AnyPanelShown(s_)) {
         ClosePanels();
     }
     const Sight before = s_;

@@ -14,6 +14,7 @@
 
 #include "bot/Bands.h"
 #include "bot/Hands.h"
+#include "bot/HomePolicy.h"
 #include "bot/Memory.h"
 #include "bot/Planner.h"
 #include "bot/Sight.h"
@@ -100,20 +101,25 @@ private:
     // Home chores (BotHome.cpp).
     bool HomeChores();
     bool FitUpgrades();
+    bool Fit(const FitUpgrade& fit);
+    /// Drags the fitted card `fit` pushes out onto a side pocket.
+    bool SetAsideFitted(const FitUpgrade& fit);
     bool AddCarriages();
     bool Craft();
+    bool WalkToStation(Pos at);
+    bool OpenStation(std::size_t index);
+    bool MakeAt(const Recipe& recipe, std::size_t index);
+    bool ConfirmMake(const Recipe& recipe, const std::string& entry, std::size_t index);
     const Recipe* NextCraftable() const;
     bool OpenUpgradePanel(bool open);
 
     // Panels (BotPanels.cpp).
-    bool AnyPanelShown() const;
     void ClosePanels();
     /// Opens the backpack panel that holds `slot` and reads the slot again: an opened panel
     /// is drawn above the others, which renumbers the panels' paths.
     /// `slot` is taken by value: opening a panel looks again, which replaces the sight it came
     /// from.
     std::optional<SlotView> OpenBackpackOf(SlotView slot);
-    const SlotView* FreeBackpackSlot() const;
 
     // Work below (BotWork.cpp).
     void Work();
