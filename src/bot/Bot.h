@@ -68,6 +68,14 @@ private:
     // The loop (Bot.cpp).
     bool Look();
     void Tick();
+    /// Lets the ending play or stops out of time; true when the run is over.
+    bool Finished();
+    /// Starts over after too long without progress; true when it did.
+    bool Stalled();
+    /// What the bot does this turn, by where it stands and what it holds.
+    void Act();
+    /// Looks again after an action: deaths, the trail in the gravity zone, being stuck.
+    void AfterAction(const Sight& before);
     void Stop(const std::string& reason);
     /// Stuck below: breaks the car down on purpose, which carries the train home with the
     /// map and the fitted upgrades kept, and plays on from there. After a few such starts
