@@ -251,19 +251,19 @@ void Bot::NoteDeath(const Sight& before) {
     }
 }
 
-void Bot::Tick() {
-    if (!Look()) {
-        Start();
-        return;
-    }
+bool Bot::Finished() {
     if (s_.theEnd || s_.player.pos.y >= kLastRow) {
         FinishEnding();
-        return;
+        return true;
     }
     if (s_.rounds > config_.maxRounds || s_.time > config_.maxSeconds) {
         Stop("out of time at row " + std::to_string(s_.player.pos.y));
-        return;
+        return true;
     }
+    return false;
+}
+
+bool Bot::Stalled() {
     // Progress: a deeper row, a card made, a material for the plan carried.
     int mark = result_.deepest * 1000 + static_cast<int>(result_.made.size()) * 100;
     for (const auto& [id, n] : stock_.Wanted(s_)) {
@@ -274,6 +274,17 @@ void Bot::Tick() {
         progressRound_ = s_.rounds;
     } else if (s_.rounds - progressRound_ > 5000) {
         StartOver("no progress for 5000 rounds at row " + std::to_string(s_.player.pos.y));
+        return true;
+    }
+    return false;
+}
+
+void Bot::Tick() {
+    if (!Look()) {
+        Start();
+        return;
+    }
+    if (Finished() || Stalled()) {
         return;
     }
     if (s_.chatting && !s_.chatClick.empty()) {
@@ -281,7 +292,7 @@ void Bot::Tick() {
         Do(RunFrames{6});
         return;
     }
-    if (AnyPanelShown()) {
+    if (bot::AnyPanelShown(s_)) {
         ClosePanels();
     }
     const Sight before = s_;
@@ -291,6 +302,13 @@ void Bot::Tick() {
         returning_ = false;
         visits_.clear();  // each trip plans afresh
     }
+    Act();
+    if (!done_) {
+        AfterAction(before);
+    }
+}
+
+void Bot::Act() {
     if (!sensed_ && s_.sensingShown) {
         // The first look around also lets the opening story go on.
         sensed_ = true;
@@ -318,23 +336,24 @@ void Bot::Tick() {
     } else {
         Work();
     }
-    if (!done_) {
-        Look();
-        NoteDeath(before);
-        pockets_.erase(Key(s_.player.pos));
-        if (InGravity(s_.player.pos.y)) {
-            for (const Member& m : s_.train) {
-                ++trail_[m.pos];
-            }
+}
+
+void Bot::AfterAction(const Sight& before) {
+    Look();
+    NoteDeath(before);
+    pockets_.erase(Key(s_.player.pos));
+    if (InGravity(s_.player.pos.y)) {
+        for (const Member& m : s_.train) {
+            ++trail_[m.pos];
         }
-        const bool moved =
-            s_.player.fuel != before.player.fuel || s_.player.hp != before.player.hp ||
-            s_.player.pos != before.player.pos || s_.FreeSlots() != before.FreeSlots() ||
-            s_.player.upgrades != before.player.upgrades || s_.train.size() != before.train.size();
-        stuck_ = moved ? 0 : stuck_ + 1;
-        if (stuck_ > 40) {
-            StartOver("no move helps any more at row " + std::to_string(s_.player.pos.y));
-        }
+    }
+    const bool moved = s_.player.fuel != before.player.fuel || s_.player.hp != before.player.hp ||
+                       s_.player.pos != before.player.pos || s_.FreeSlots() != before.FreeSlots() ||
+                       s_.player.upgrades != before.player.upgrades ||
+                       s_.train.size() != before.train.size();
+    stuck_ = moved ? 0 : stuck_ + 1;
+    if (stuck_ > 40) {
+        StartOver("no move helps any more at row " + std::to_string(s_.player.pos.y));
     }
 }
 

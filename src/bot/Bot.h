@@ -14,6 +14,7 @@
 
 #include "bot/Bands.h"
 #include "bot/Hands.h"
+#include "bot/HomePolicy.h"
 #include "bot/Memory.h"
 #include "bot/Planner.h"
 #include "bot/Sight.h"
@@ -67,6 +68,14 @@ private:
     // The loop (Bot.cpp).
     bool Look();
     void Tick();
+    /// Lets the ending play or stops out of time; true when the run is over.
+    bool Finished();
+    /// Starts over after too long without progress; true when it did.
+    bool Stalled();
+    /// What the bot does this turn, by where it stands and what it holds.
+    void Act();
+    /// Looks again after an action: deaths, the trail in the gravity zone, being stuck.
+    void AfterAction(const Sight& before);
     void Stop(const std::string& reason);
     /// Stuck below: breaks the car down on purpose, which carries the train home with the
     /// map and the fitted upgrades kept, and plays on from there. After a few such starts
@@ -100,20 +109,25 @@ private:
     // Home chores (BotHome.cpp).
     bool HomeChores();
     bool FitUpgrades();
+    bool Fit(const FitUpgrade& fit);
+    /// Drags the fitted card `fit` pushes out onto a side pocket.
+    bool SetAsideFitted(const FitUpgrade& fit);
     bool AddCarriages();
     bool Craft();
+    bool WalkToStation(Pos at);
+    bool OpenStation(std::size_t index);
+    bool MakeAt(const Recipe& recipe, std::size_t index);
+    bool ConfirmMake(const Recipe& recipe, const std::string& entry, std::size_t index);
     const Recipe* NextCraftable() const;
     bool OpenUpgradePanel(bool open);
 
     // Panels (BotPanels.cpp).
-    bool AnyPanelShown() const;
     void ClosePanels();
     /// Opens the backpack panel that holds `slot` and reads the slot again: an opened panel
     /// is drawn above the others, which renumbers the panels' paths.
     /// `slot` is taken by value: opening a panel looks again, which replaces the sight it came
     /// from.
     std::optional<SlotView> OpenBackpackOf(SlotView slot);
-    const SlotView* FreeBackpackSlot() const;
 
     // Work below (BotWork.cpp).
     void Work();

@@ -2,39 +2,16 @@
 // tapped, since an open panel lies over the lower rows.
 
 #include "bot/Bot.h"
+#include "bot/HomePolicy.h"
 
 namespace bot {
 
-bool Bot::AnyPanelShown() const {
-    for (const BackpackView& b : s_.backpacks) {
-        if (b.shown) {
-            return true;
-        }
-    }
-    for (const CraftingView& c : s_.crafting) {
-        if (c.shown) {
-            return true;
-        }
-    }
-    return s_.upgradePanelShown;
-}
-
 void Bot::ClosePanels() {
-    if (!AnyPanelShown()) {
+    if (!bot::AnyPanelShown(s_)) {
         return;
     }
-    for (const BackpackView& b : s_.backpacks) {
-        if (b.shown) {
-            Do(TapUi{b.panel + "/Close"});
-        }
-    }
-    for (const CraftingView& c : s_.crafting) {
-        if (c.shown && !c.cancel.empty()) {
-            Do(TapUi{c.cancel});
-        }
-    }
-    if (s_.upgradePanelShown) {
-        Do(TapUi{s_.upgradePanel + "/Close"});
+    for (const std::string& button : PanelClosers(s_)) {
+        Do(TapUi{button});
     }
     Do(RunFrames{3});
     Look();

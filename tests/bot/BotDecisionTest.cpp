@@ -34,8 +34,8 @@ bot::Sight Playing(bot::Pos at) {
 
 /// The commands the bot gives in a run of `sights` cut short after `allowed` commands.
 std::vector<Command> Given(std::vector<bot::Sight> sights, std::size_t allowed,
-                           bot::BotResult* result = nullptr) {
-    FakeHands hands(std::move(sights), allowed);
+                           bot::BotResult* result = nullptr, std::vector<bot::Recipe> book = {}) {
+    FakeHands hands(std::move(sights), allowed, std::move(book));
     bot::Bot player(hands, {});
     const bot::BotResult r = player.Play();
     if (result != nullptr) {
@@ -108,6 +108,49 @@ TEST(BotDecision, AtTheLastRowTheBotLetsTheEndingPlay) {
     EXPECT_TRUE(result.ending);
     EXPECT_EQ(result.reason, "the ending has played");
     EXPECT_EQ(result.rounds, 4321) << "the rounds the closing card shows";
+}
+
+TEST(BotDecision, AtHomeACarriedDrillIsFittedThroughItsBackpackAndTheUpgradePanel) {
+    bot::Recipe drill;
+    drill.id = "GoldDrill";
+    drill.kind = "Drill";
+    drill.strength = 3;
+    bot::Sight home = Playing({25, 5});
+    home.LayScreen(50, 100);
+    home.backpacks = {{"Player", {25, 5}, "Canvas/Pack", false, {}}};
+    home.backpacks[0].slots = {{"Canvas/Pack/Slot0", "Canvas/Pack/Slot0/Card", "GoldDrill", 1},
+                               {"Canvas/Pack/Slot1", "", "", 0}};
+    home.upgradeSlots = {{"Canvas/Upgrades/Drill", "Drill", "", ""}};
+    home.upgradeButtons = {"Canvas/UpgradeButton"};
+    home.upgradePanel = "Canvas/Upgrades";
+    bot::Sight packOpen = home;
+    packOpen.backpacks[0].shown = true;
+    bot::Sight bothOpen = packOpen;
+    bothOpen.upgradePanelShown = true;
+    bot::Sight fitted = bothOpen;
+    fitted.player.upgrades = {"GoldDrill"};
+    fitted.backpacks[0].slots[0] = {"Canvas/Pack/Slot0", "", "", 0};
+    fitted.upgradeSlots[0].card = "Canvas/Upgrades/Drill/Card";
+    fitted.upgradeSlots[0].id = "GoldDrill";
+
+    const std::vector<Command> expected{
+        bot::TapCell{25, 5, 0},
+        bot::RunFrames{3},
+        bot::TapUi{"Canvas/UpgradeButton"},
+        bot::RunFrames{5},
+        bot::DragToUi{"Canvas/Pack/Slot0/Card", "Canvas/Upgrades/Drill"},
+        bot::RunFrames{5},
+        bot::TapUi{"Canvas/Pack/Close"},
+        bot::TapUi{"Canvas/Upgrades/Close"},
+        bot::RunFrames{3},
+    };
+    // Two looks at home (starting, then the turn's), then one after each step.
+    const auto given =
+        Given({home, home, packOpen, bothOpen, fitted}, expected.size(), nullptr, {drill});
+    ASSERT_EQ(given.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(given[i] == expected[i]) << i << ": " << bot::ScriptLine(given[i]);
+    }
 }
 
 }  // namespace

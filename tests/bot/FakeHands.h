@@ -12,8 +12,9 @@ namespace bottest {
 class FakeHands final : public bot::Hands {
 public:
     /// Shows `sights` in turn; the run is cut short once `commandsAllowed` commands came.
-    FakeHands(std::vector<bot::Sight> sights, std::size_t commandsAllowed)
-        : sights_(std::move(sights)), allowed_(commandsAllowed) {}
+    FakeHands(std::vector<bot::Sight> sights, std::size_t commandsAllowed,
+              std::vector<bot::Recipe> recipes = {})
+        : sights_(std::move(sights)), allowed_(commandsAllowed), recipes_(std::move(recipes)) {}
 
     bool Do(const bot::Command& command) override {
         given_.push_back(command);
@@ -25,13 +26,14 @@ public:
         return sights_.at(shown);
     }
     bool CanScreenshot() const override { return false; }
-    std::vector<bot::Recipe> Recipes() const override { return {}; }
+    std::vector<bot::Recipe> Recipes() const override { return recipes_; }
 
     const std::vector<bot::Command>& given() const { return given_; }
 
 private:
     std::vector<bot::Sight> sights_;
     std::size_t allowed_;
+    std::vector<bot::Recipe> recipes_;
     std::size_t looks_ = 0;
     std::vector<bot::Command> given_;
 };
