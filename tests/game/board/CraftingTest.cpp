@@ -17,6 +17,8 @@
 #include "game/record/PlayerCard.h"
 #include "game/record/UpgradeCard.h"
 
+#include "HeldCards.h"
+
 namespace game {
 namespace {
 
@@ -33,14 +35,7 @@ CardPtr Stone(const std::string& id, int count) {
     return card;
 }
 
-/// What each slot holds as "id×count", "" for a free slot.
-std::vector<std::string> Contents(const Holdings& holdings, const CarriageCard& holder) {
-    std::vector<std::string> held;
-    for (const CardPtr& card : holdings.SlotsOf(holder, HoldingKind::Backpack)) {
-        held.push_back(card != nullptr ? card->id + "x" + std::to_string(card->stackCount) : "");
-    }
-    return held;
-}
+using heldcards::Contents;
 
 class CraftingModel : public ::testing::Test {
 protected:

@@ -18,25 +18,13 @@
 #include "game/record/ObjectCard.h"
 #include "game/record/PlayerCard.h"
 
+#include "HeldCards.h"
+
 namespace game {
 namespace {
 
-CardPtr Stone(const std::string& id, int count) {
-    auto card = std::make_shared<ObjectCard>();
-    card->id = id;
-    card->cardName = id;
-    card->canStack = true;
-    card->stackCount = count;
-    card->stackLimit = 10;
-    return card;
-}
-
-std::shared_ptr<BackpackCard> Hold(const char* id) {
-    auto hold = std::make_shared<BackpackCard>();
-    hold->id = id;
-    hold->cardName = id;
-    return hold;
-}
+using heldcards::Hold;
+using heldcards::Stone;
 
 /// What each slot holds as its identifier, "" for a free slot.
 std::vector<std::string> Ids(const Holdings& holdings, const CarriageCard& holder) {

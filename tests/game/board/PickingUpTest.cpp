@@ -16,34 +16,14 @@
 #include "game/record/ObjectCard.h"
 #include "game/record/PlayerCard.h"
 
+#include "HeldCards.h"
+
 namespace game {
 namespace {
 
-std::shared_ptr<ObjectCard> Stone(const std::string& id, int count, int limit = 10) {
-    auto card = std::make_shared<ObjectCard>();
-    card->id = id;
-    card->cardName = id;
-    card->canStack = true;
-    card->stackCount = count;
-    card->stackLimit = limit;
-    return card;
-}
-
-std::shared_ptr<BackpackCard> Hold(const char* id) {
-    auto hold = std::make_shared<BackpackCard>();
-    hold->id = id;
-    hold->cardName = id;
-    return hold;
-}
-
-/// What each slot holds as identifier and count ("" for a free slot).
-std::vector<std::string> Held(const Holdings& holdings, const CarriageCard& holder) {
-    std::vector<std::string> held;
-    for (const CardPtr& card : holdings.SlotsOf(holder, HoldingKind::Backpack)) {
-        held.push_back(card != nullptr ? card->id + "x" + std::to_string(card->stackCount) : "");
-    }
-    return held;
-}
+using heldcards::Contents;
+using heldcards::Hold;
+using heldcards::Stone;
 
 class PickingUpModel : public ::testing::Test {
 protected:
@@ -98,16 +78,16 @@ TEST_P(PickingUpNoRoomTest, ACardWithoutRoomChangesNothingAndListsNothing) {
         FillWith(*second, "S");
     }
     const auto card = Stone(c.id, c.count);
-    const auto before =
-        std::vector{Held(holdings, *player), Held(holdings, *first), Held(holdings, *second)};
+    const auto before = std::vector{Contents(holdings, *player), Contents(holdings, *first),
+                                    Contents(holdings, *second)};
 
     EXPECT_FALSE(pickingUp.PlaceFor(*card, *player));
     EXPECT_FALSE(pickingUp.HasRoom(*player, *card));
     EXPECT_FALSE(pickingUp.PickUp(card, *player));
 
-    EXPECT_EQ(
-        (std::vector{Held(holdings, *player), Held(holdings, *first), Held(holdings, *second)}),
-        before);
+    EXPECT_EQ((std::vector{Contents(holdings, *player), Contents(holdings, *first),
+                           Contents(holdings, *second)}),
+              before);
     EXPECT_EQ(card->stackCount, c.count);
     EXPECT_TRUE(holdings.TakeEvents().empty());
     EXPECT_TRUE(pickingUp.TakeEvents().empty());
@@ -135,9 +115,9 @@ TEST_F(PickingUpModel, ACardGoesIntoTheFirstBackpackInTrainOrderWithRoom) {
 
     ASSERT_TRUE(place);
     EXPECT_EQ(place.holder, first.get());
-    EXPECT_EQ(Held(holdings, *first), (std::vector<std::string>{"Orex2", ""}));
+    EXPECT_EQ(Contents(holdings, *first), (std::vector<std::string>{"Orex2", ""}));
     EXPECT_EQ(first->cards, (std::vector<CardPtr>{ore}));
-    EXPECT_EQ(Held(holdings, *second), (std::vector<std::string>{"Orex3", ""}));
+    EXPECT_EQ(Contents(holdings, *second), (std::vector<std::string>{"Orex3", ""}));
     const std::vector<PickUpEvent> picked = pickingUp.TakeEvents();
     ASSERT_EQ(picked.size(), 1U);
     EXPECT_EQ(picked[0].card, ore);
@@ -155,7 +135,7 @@ TEST_F(PickingUpModel, WithinABackpackAStackTakesTheCardBeforeAFreeSlot) {
     holdings.Take(*player, HoldingKind::Backpack,
                   holdings.SlotsOf(*player, HoldingKind::Backpack)[0], nullptr);
     holdings.TakeEvents();
-    ASSERT_EQ(Held(holdings, *player), (std::vector<std::string>{"", "Orex4"}));
+    ASSERT_EQ(Contents(holdings, *player), (std::vector<std::string>{"", "Orex4"}));
 
     const PackPlace place = pickingUp.PickUp(Stone("Ore", 3), *player);
 
@@ -163,7 +143,7 @@ TEST_F(PickingUpModel, WithinABackpackAStackTakesTheCardBeforeAFreeSlot) {
     EXPECT_EQ(place.holder, player.get());
     EXPECT_EQ(place.intake.slot, 1);
     EXPECT_TRUE(place.intake.stacked);
-    EXPECT_EQ(Held(holdings, *player), (std::vector<std::string>{"", "Orex7"}));
+    EXPECT_EQ(Contents(holdings, *player), (std::vector<std::string>{"", "Orex7"}));
     EXPECT_EQ(player->cards.size(), 1U) << "a card onto a stack is no entry of its own";
     const std::vector<PickUpEvent> picked = pickingUp.TakeEvents();
     ASSERT_EQ(picked.size(), 1U);
