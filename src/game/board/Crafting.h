@@ -31,9 +31,9 @@ struct CraftCheck {
 struct CraftEvent {
     CardPtr recipe;
     CardPtr made;
-    const CarriageCard* holder;
-    int slot;
-    bool creative;
+    const CarriageCard* holder = nullptr;
+    int slot = 0;
+    bool creative = false;
 };
 
 class Crafting {

@@ -33,9 +33,9 @@ struct PackPlace {
 /// One carriage packed: its record and where it went.
 struct PackEvent {
     std::shared_ptr<CarriageCard> carriage;
-    const CarriageCard* holder;
-    int slot;
-    bool stacked;
+    const CarriageCard* holder = nullptr;
+    int slot = 0;
+    bool stacked = false;
 };
 
 class Packing {

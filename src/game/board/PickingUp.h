@@ -17,9 +17,9 @@ namespace game {
 /// One card picked up: its record and where it went.
 struct PickUpEvent {
     CardPtr card;
-    const CarriageCard* holder;
-    int slot;
-    bool stacked;
+    const CarriageCard* holder = nullptr;
+    int slot = 0;
+    bool stacked = false;
 };
 
 class PickingUp {
