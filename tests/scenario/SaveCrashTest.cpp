@@ -27,10 +27,11 @@ using scenario::Dumps;
 using scenario::RunScript;
 using scenario::TempFile;
 
-/// Steps to and fro on open ground: a round, and so a save, every few frames.
+/// Steps to and fro on open ground: a round, and so a save, every few frames. Long enough
+/// that even a fast build is still walking when the last kill comes (at most 4 s in).
 std::string ToAndFro() {
     std::string script = "start\nwait 1\n";
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 8000; ++i) {
         script += "tap 21 21\nidle\ntap 20 21\nidle\n";
     }
     return script;
