@@ -36,14 +36,7 @@ SavedPlayer Player(const BoardModel& model, const Holdings& holdings) {
     SavedPlayer saved;
     saved.x = static_cast<int>(p.pos.x);
     saved.y = static_cast<int>(p.pos.y);
-    const PlayerStatistics statistics = model.Statistics();
-    saved.fuel = statistics.fuel;
-    saved.fuelLimit = statistics.fuelLimit;
-    saved.fuelConsumption = statistics.fuelConsumption;
-    saved.hp = statistics.hp;
-    saved.hpLimit = statistics.hpLimit;
-    saved.excavationDepth = statistics.excavationDepth;
-    saved.detectionRange = statistics.detectionRange;
+    saved.statistics = model.Statistics();
     saved.hoverHeld = model.hoverHeld();
     for (const auto& slot : Slots(holdings.SlotsOf(p, HoldingKind::Upgrades))) {
         saved.upgrades.push_back(slot ? std::optional<std::string>(slot->id) : std::nullopt);

@@ -90,8 +90,7 @@ void FitUpgrades(const CardCollection& catalogue, PlayerCardDisplay& view,
 }
 
 void SetStatistics(BoardModel& model, const SavedPlayer& saved) {
-    model.RestoreStatistics({saved.fuel, saved.fuelLimit, saved.fuelConsumption, saved.hp,
-                             saved.hpLimit, saved.excavationDepth, saved.detectionRange});
+    model.RestoreStatistics(saved.statistics);
     model.RestoreHoverHeld(saved.hoverHeld);
 }
 

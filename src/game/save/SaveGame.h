@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/board/PlayerStatistics.h"
 #include "game/board/StoryFlags.h"
 
 namespace game {
@@ -44,13 +45,7 @@ struct SavedCell {
 struct SavedPlayer {
     int x = 0;
     int y = 0;
-    int fuel = 0;
-    int fuelLimit = 0;
-    int fuelConsumption = 0;
-    int hp = 0;
-    int hpLimit = 0;
-    int excavationDepth = 0;
-    int detectionRange = 0;
+    PlayerStatistics statistics;
     /// The hover engine has put the next fall off once already.
     bool hoverHeld = false;
     /// The upgrade panel's slots in panel order: the identifier fitted, or none.

@@ -272,15 +272,16 @@ private:
             reader.Required(key, out);
             reader.CheckRange(key, out, 0, most);
         };
-        number("fuel", player.fuel, limits::kMostFuel);
-        number("fuelLimit", player.fuelLimit, limits::kMostFuel);
-        reader.Required("fuelConsumption", player.fuelConsumption);
-        reader.CheckRange("fuelConsumption", player.fuelConsumption, -limits::kMostFuel,
+        PlayerStatistics& stats = player.statistics;
+        number("fuel", stats.fuel, limits::kMostFuel);
+        number("fuelLimit", stats.fuelLimit, limits::kMostFuel);
+        reader.Required("fuelConsumption", stats.fuelConsumption);
+        reader.CheckRange("fuelConsumption", stats.fuelConsumption, -limits::kMostFuel,
                           limits::kMostFuel);
-        number("hp", player.hp, limits::kMostHp);
-        number("hpLimit", player.hpLimit, limits::kMostHp);
-        number("excavationDepth", player.excavationDepth, limits::kMostExcavation);
-        number("detectionRange", player.detectionRange, limits::kMostDetectionRange);
+        number("hp", stats.hp, limits::kMostHp);
+        number("hpLimit", stats.hpLimit, limits::kMostHp);
+        number("excavationDepth", stats.excavationDepth, limits::kMostExcavation);
+        number("detectionRange", stats.detectionRange, limits::kMostDetectionRange);
         reader.Required("hoverHeld", player.hoverHeld);
         ReadUpgrades(reader, player.upgrades);
         if (!reader.failed()) {

@@ -38,14 +38,15 @@ Json Player(const SavedPlayer& p) {
     for (const auto& fitted : p.upgrades) {
         upgrades.push_back(fitted ? Json(*fitted) : Json(nullptr));
     }
+    const PlayerStatistics& stats = p.statistics;
     return Json{{"at", Cell(p.x, p.y)},
-                {"fuel", p.fuel},
-                {"fuelLimit", p.fuelLimit},
-                {"fuelConsumption", p.fuelConsumption},
-                {"hp", p.hp},
-                {"hpLimit", p.hpLimit},
-                {"excavationDepth", p.excavationDepth},
-                {"detectionRange", p.detectionRange},
+                {"fuel", stats.fuel},
+                {"fuelLimit", stats.fuelLimit},
+                {"fuelConsumption", stats.fuelConsumption},
+                {"hp", stats.hp},
+                {"hpLimit", stats.hpLimit},
+                {"excavationDepth", stats.excavationDepth},
+                {"detectionRange", stats.detectionRange},
                 {"hoverHeld", p.hoverHeld},
                 {"upgrades", std::move(upgrades)},
                 {"backpack", Slots(p.backpack)}};

@@ -60,7 +60,7 @@ protected:
         save.cells.push_back({4, 10, SavedCard{"YuanTie", true, false, true, -2, 1, {}, {}}});
         save.cells.push_back(
             {9, 18, SavedCard{"BaoZhaZhuangZhi2", true, false, true, 1, 1, 3, {}}});
-        save.player = SavedPlayer{25, 44, 70, 150, 3, 12, 100, 4, 2, true, {}, {}};
+        save.player = SavedPlayer{25, 44, {70, 150, 3, 12, 100, 4, 2}, true, {}, {}};
         save.player.upgrades = {std::string("YuanTieZuan"), std::nullopt, std::nullopt,
                                 std::string("Nie2XingFaDongJi"), std::nullopt};
         save.player.backpack = {SavedCard{"SuiShi", true, false, false, 0, 7, {}, {}}, std::nullopt,
