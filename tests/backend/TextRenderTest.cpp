@@ -152,6 +152,28 @@ TEST_F(TextRender, UnwrappedTextStaysOnOneLine) {
     EXPECT_GT(ink.width, 100.0f) << "runs past the rect";
 }
 
+TEST_F(TextRender, ATextThatShrinksToFitStaysOnOneLineInsideItsWidth) {
+    const Rgba8 background = Background();
+    const Rect area{100, 400, 100, 60};
+    engine::Text& text = Label("骷髅光石", area, engine::TextAnchor::MiddleCenter, 40);
+    text.SetShrinkToFit(true);
+    const Rect ink = InkBox(Frame(), background);
+    EXPECT_TRUE(Inside(ink, area))
+        << ink.x << " " << ink.y << " " << ink.width << " " << ink.height;
+    EXPECT_GT(ink.width, 80.0f) << "no smaller than it needs to be";
+    EXPECT_LT(ink.height, 40.0f) << "one line, smaller than asked";
+}
+
+TEST_F(TextRender, ATextThatFitsIsNotShrunk) {
+    const Rgba8 background = Background();
+    engine::Text& text = Label("深", {10, 10, 250, 200}, engine::TextAnchor::MiddleCenter, 40);
+    const Rect asked = InkBox(Frame(), background);
+    text.SetShrinkToFit(true);
+    const Rect fitted = InkBox(Frame(), background);
+    EXPECT_EQ(fitted.width, asked.width);
+    EXPECT_EQ(fitted.height, asked.height);
+}
+
 TEST_F(TextRender, FontSizeFollowsTheCanvasScale) {
     const Rgba8 background = Background();
     Label("深", {10, 10, 250, 200}, engine::TextAnchor::MiddleCenter, 40);

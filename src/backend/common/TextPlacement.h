@@ -3,6 +3,7 @@
 // interface text or a world label is rendered with, and the rectangle its texture fills.
 // Whole pixels keep glyphs crisp: textures are drawn at their own size.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -31,13 +32,35 @@ inline std::optional<TextKey> InterfaceTextKey(const engine::Text& text,
     key.text = text.text();
     key.pixelSize = static_cast<int>(std::lround(text.fontSize() * draw.pixelScale.y));
     key.align = HorizontalAlign(text.alignment());
-    if (text.wrap()) {
+    if (text.wrap() && !text.shrinkToFit()) {
         key.wrapWidth = static_cast<int>(std::floor(draw.screenRect.width));
         if (key.wrapWidth <= 0) {
             return std::nullopt;  // no room for a single glyph
         }
     }
     return key;
+}
+
+/// What `render(key)` makes of an interface text (a rendering with its `width`); a text
+/// that shrinks to fit is rendered again, smaller, until it is no wider than its rect.
+/// Glyphs do not scale exactly with their size, hence a few tries.
+template <class Render>
+auto RenderInterfaceText(const engine::Text& text, const engine::GraphicDraw& draw, TextKey key,
+                         Render&& render) {
+    constexpr int kTries = 4;
+    constexpr int kLeastPixels = 6;
+    auto rendered = render(key);
+    const auto room = static_cast<int>(std::floor(draw.screenRect.width));
+    for (int tries = 0; text.shrinkToFit() && rendered.width > room && room > 0 &&
+                        key.pixelSize > kLeastPixels && tries < kTries;
+         ++tries) {
+        const auto scaled = static_cast<int>(
+            std::floor(static_cast<float>(key.pixelSize) * static_cast<float>(room) /
+                       static_cast<float>(rendered.width)));
+        key.pixelSize = std::max(kLeastPixels, std::min(key.pixelSize - 1, scaled));
+        rendered = render(key);
+    }
+    return rendered;
 }
 
 /// The screen rectangle of an interface text rendered `width` × `height` pixels.

@@ -73,7 +73,8 @@ void UiDrawer::DrawText(const engine::Text& text, const engine::GraphicDraw& dra
     if (!key) {
         return;
     }
-    const TextTexture rendered = texts_.Get(*key);
+    const TextTexture rendered =
+        RenderInterfaceText(text, draw, *key, [this](const TextKey& k) { return texts_.Get(k); });
     if (rendered.texture == nullptr) {
         return;
     }

@@ -43,6 +43,10 @@ public:
     /// Wraps lines at the rect's width (else lines run over).
     bool wrap() const { return wrap_; }
     void SetWrap(bool w) { wrap_ = w; }
+    /// Keeps the text on one line and draws it smaller where it would be wider than the
+    /// rect (a name on a small card); wrap is then off.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool s) { shrinkToFit_ = s; }
     /// Line advance as a multiple of the font size.
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float s) { lineSpacing_ = s; }
@@ -52,6 +56,7 @@ private:
     float fontSize_ = 40.0f;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
+    bool shrinkToFit_ = false;
     float lineSpacing_ = 1.0f;
 };
 

@@ -69,7 +69,9 @@ void AddNeedEntry(engine::GameObject& list, engine::Vector2 size) {
     // anything above it.
     engine::GameObject& strip = UiChild(entry, "NameStrip", Band(1.0f, 0.0f, 30.0f, 1.0f));
     AddImage(strip, {0.05f, 0.05f, 0.08f, 0.72f}).SetRaycastTarget(false);
-    Label(entry, "NeedName", "", Band(1.0f, 0.0f, 30.0f, 1.0f), 22.0f).SetRaycastTarget(false);
+    engine::Text& name = Label(entry, "NeedName", "", Band(1.0f, 0.0f, 30.0f, 1.0f), 22.0f);
+    name.SetRaycastTarget(false);
+    name.SetShrinkToFit(true);
     Label(entry, "NeedNum", "0/0", At({0.5f, 0.0f}, {0.0f, -16.0f}, {size.x + 40.0f, 40.0f}),
           32.0f);
     entry.SetActive(false);

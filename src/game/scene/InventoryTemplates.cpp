@@ -43,7 +43,10 @@ Tree BuildUICard(engine::Vector2 cardUISize) {
     // The card's name on a strip along its top, clear of the stack count at its foot.
     engine::GameObject& strip = UiChild(card, "NameStrip", Band(1.0f, 0.0f, 44.0f, 1.0f));
     AddImage(strip, {0.05f, 0.05f, 0.08f, 0.72f}).SetRaycastTarget(false);
-    Label(strip, "Name", "", Stretch(2.0f), 28.0f).SetRaycastTarget(false);
+    // A long name shrinks on its line rather than wrapping out of the strip.
+    engine::Text& name = Label(strip, "Name", "", Stretch(2.0f), 28.0f);
+    name.SetRaycastTarget(false);
+    name.SetShrinkToFit(true);
 
     const Place corner = At({1.0f, 0.0f}, {-30.0f, 30.0f}, {60.0f, 60.0f});
     engine::GameObject& badge = UiChild(card, "TextBG", corner);
