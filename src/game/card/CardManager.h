@@ -162,16 +162,18 @@ public:
     /// Offers drop slots for `checkTarget` on the empty cells within `num` steps of every
     /// train member.
     void CreateCardSlot(engine::GameObject& checkTarget, int num);
-    /// The same around the train's last member only, where a carriage joins.
+    /// Offers drop slots for a carriage on the cells the model lets it take, next to the
+    /// train's last member, where it joins (those within `num` steps of it).
     void CreateCarrigeCardSlot(engine::GameObject& checkTarget, int num);
     /// Removes every drop slot offered.
     void DelectCardSlot();
     /// The front-most card view or drop slot under `worldPoint`, or null: what a dragged
     /// interface card is over.
     engine::GameObject* DragHitAt(engine::Vector2 worldPoint) const;
-    /// Gives a record dropped on the board its view at its `pos`; a carriage joins the
-    /// train at its tail.
-    void PutOnBoard(const CardPtr& record);
+    /// Lays a record dragged out of a panel on `cell` through the model (a carriage only
+    /// next to the train's tail, where it couples; the record leaves its slot) and gives it
+    /// its view. False, and nothing changed, when the model refuses the cell.
+    bool PutOnBoard(const CardPtr& record, engine::Vector2 cell);
     /// Puts a free interface card into the first free slot of any backpack of the train.
     bool IntoTrainBackpack(UICardDisplay& uiCard);
 
@@ -256,6 +258,8 @@ private:
     /// Drop slots on the empty cells of the diamond of radius num around `center`.
     void OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
                           bool forCarriage);
+    /// One drop slot on `cell`.
+    void OfferSlot(engine::Vector2 cell, engine::GameObject& checkTarget, bool forCarriage);
 
     int gravity = 0;
     std::vector<ReplaceCard> replaceCards;
