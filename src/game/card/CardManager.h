@@ -82,6 +82,11 @@ public:
     const BoardModel& model() const { return model_; }
     /// The board's cells (the model's).
     const CardGrid& cardGrid() const { return model_.grid(); }
+    /// The player's record: the model's once the game has started, the authored record
+    /// before. The model is its one owner; the board keeps no record of its own.
+    const std::shared_ptr<PlayerCard>& player() const {
+        return model_.player() != nullptr ? model_.player() : authoredPlayer;
+    }
 
     // --- the model's verbs, each followed by the views showing what it changed --------
     /// Moves the record from its cell to `to`.
@@ -153,7 +158,8 @@ public:
     /// A view for the record, from the template of its class, placed on its cell (a
     /// backpack or a station gets its panel too); not initialised.
     CardDisplay* CreateCard(const CardPtr& card);
-    /// Replaces `player` by a copy of it at `pos` and gives it its view, panels and camera.
+    /// Seats a copy of `player()` (the authored record before the start) at `pos` in the
+    /// model and gives it its view, panels and camera.
     void CreatePlayerCard(engine::Vector2 pos);
     /// Spawn a copy of the catalogue's carriage of that kind at `pos`, initialised.
     BackpackCardDisplay* CreateBackpackCard(engine::Vector2 pos);
@@ -193,9 +199,8 @@ public:
     engine::Ref<engine::GameObject> lightFurnaceCardDisplayPrefab;
     engine::Ref<engine::GameObject> carriageCardDisplayPrefab;
     engine::Ref<engine::GameObject> cardSlotPrefab;
-    /// The authored player record until the game starts, then the player's own copy,
-    /// which the model holds (`model().player()`).
-    std::shared_ptr<PlayerCard> player;
+    /// The authored player record: the game's start seats a copy of it in the model.
+    std::shared_ptr<PlayerCard> authoredPlayer;
     engine::Ref<PlayerCardDisplay> playerDisplay;
     engine::Ref<engine::VirtualCamera> playerCamera;
     engine::Ref<engine::VirtualCamera> theEndCamera;

@@ -76,7 +76,7 @@ void CardManager::SetUICardCues() {
     const engine::Ref<CardManager> self(this);
     cues.playerHasUpgrade = [self](std::string_view id) {
         const CardManager* board = self.Get();
-        return board != nullptr && board->player != nullptr && board->player->HaveUpgrade(id);
+        return board != nullptr && board->player() != nullptr && board->player()->HaveUpgrade(id);
     };
     cues.createCardSlot = [self](engine::GameObject& checkTarget, int num) {
         if (CardManager* board = self.Get()) {

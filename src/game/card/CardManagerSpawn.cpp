@@ -81,18 +81,18 @@ CardDisplay* CardManager::CreateCard(const CardPtr& card) {
 }
 
 void CardManager::CreatePlayerCard(engine::Vector2 pos) {
-    if (player == nullptr) {
+    if (player() == nullptr) {
         engine::Debug::LogError("No player record to start the game with");
         return;
     }
     // From here on the player is a copy: the authored record never changes.
-    model_.SeatPlayer(CloneAs<PlayerCard>(*player));
-    player = model_.player();
-    player->status = CardStatus::Front;
-    player->pos = pos;
-    player->canUpgrade = true;
+    model_.SeatPlayer(CloneAs<PlayerCard>(*player()));
+    const std::shared_ptr<PlayerCard> seated = model_.player();
+    seated->status = CardStatus::Front;
+    seated->pos = pos;
+    seated->canUpgrade = true;
 
-    auto* view = dynamic_cast<PlayerCardDisplay*>(CreateCard(player));
+    auto* view = dynamic_cast<PlayerCardDisplay*>(CreateCard(seated));
     playerDisplay = view;
     if (view == nullptr) {
         engine::Debug::LogError("The player's view template carries no player view");
@@ -100,9 +100,9 @@ void CardManager::CreatePlayerCard(engine::Vector2 pos) {
     }
     BackpackDisplay* backpack = nullptr;
     if (CarriageManager* carriages = CarriageManager::Instance) {
-        backpack = carriages->CreateBackpack(player);
-        if (player->canUpgrade) {
-            view->upgradeDisplay = carriages->CreateUpgradeDisplay(player);
+        backpack = carriages->CreateBackpack(seated);
+        if (seated->canUpgrade) {
+            view->upgradeDisplay = carriages->CreateUpgradeDisplay(seated);
         }
     }
     view->backpackDisplay = backpack;
