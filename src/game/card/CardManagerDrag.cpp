@@ -11,7 +11,6 @@
 #include "game/card/CardSlot.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
-#include "game/record/CarriageCard.h"
 #include "game/ui/UICardCues.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
