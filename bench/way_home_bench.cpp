@@ -19,7 +19,7 @@ const bench::StartedGame& Game() {
 void WayHomeFrom(benchmark::State& state, game::GridCell from, int extraStrength = 0) {
     const bench::StartedGame& game = Game();
     const game::CardGrid& grid = game.board().cardGrid();
-    const game::PlayerCard& player = *game.board().player;
+    const game::PlayerCard& player = *game.board().player();
     const std::vector<const game::Card*> train{game.board().player.get()};
     const game::DiggingPower power{player.excavationDepth + extraStrength, player.fuelConsumption};
     for (auto _ : state) {

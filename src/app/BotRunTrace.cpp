@@ -32,10 +32,10 @@ const char* RoundActName(RoundAct act) {
 bool RoundTrace::Read(State& state) const {
     const game::CardManager* board = session_.refs().cardManager.Get();
     const game::StoryManager* story = session_.refs().storyManager.Get();
-    if (board == nullptr || board->player == nullptr || story == nullptr) {
+    if (board == nullptr || board->player() == nullptr || story == nullptr) {
         return false;
     }
-    const game::PlayerCard& player = *board->player;
+    const game::PlayerCard& player = *board->player();
     state.rounds = board->roundsPlayed();
     state.time = session_.scene().time();
     state.x = static_cast<int>(player.pos.x);

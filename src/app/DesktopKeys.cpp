@@ -105,11 +105,11 @@ bool DesktopKeys::CloseTopmostPanel() {
 void DesktopKeys::TapCell(int dx, int dy) {
     game::CardManager* board = session_.refs().cardManager.Get();
     engine::Camera* camera = engine::Camera::main(session_.scene());
-    if (board == nullptr || camera == nullptr || !board->player || !board->playerDisplay) {
+    if (board == nullptr || camera == nullptr || !board->player() || !board->playerDisplay) {
         return;
     }
     const engine::Vector2 cell =
-        board->player->pos + engine::Vector2(static_cast<float>(dx), static_cast<float>(dy));
+        board->player()->pos + engine::Vector2(static_cast<float>(dx), static_cast<float>(dy));
     const engine::Vector2 local = board->PosCconversion(cell);
     engine::Vector3 world{local.x, local.y, 0.0f};
     if (const game::CardLayout* layout = board->mainCardLayout.Get()) {

@@ -22,8 +22,8 @@ void StoryManager::SetFigureCues() {
     }
     auto started = std::move(board->storyCues.gameStarted);
     board->storyCues.gameStarted = [this, started](engine::Component& host) {
-        if (const CardManager* game = CardManager::instance; game && game->player) {
-            NoteRow(game->player->pos.y);
+        if (const CardManager* game = CardManager::instance; game && game->player()) {
+            NoteRow(game->player()->pos.y);
         }
         if (started) {
             started(host);

@@ -78,12 +78,12 @@ TEST_F(DesktopKeysTest, TheUpArrowDigsTheCardAboveThePlayer) {
     keys->OnKey(KeyCode::Up);
     Run("frames 2\nidle\n");
     EXPECT_EQ(board().roundsPlayed(), rounds + 1) << "a dig is one round";
-    EXPECT_EQ(board().player->pos, (engine::Vector2{25.0f, 16.0f}));
+    EXPECT_EQ(board().player()->pos, (engine::Vector2{25.0f, 16.0f}));
     // The fixed gravel breaks at the first dig and goes into the player's backpack.
     EXPECT_EQ(above->id, "SuiShi");
     EXPECT_EQ(board().GetCard(25.0f, 15.0f), nullptr);
-    ASSERT_EQ(board().player->cards.size(), 1u);
-    EXPECT_EQ(board().player->cards.front()->id, "SuiShi");
+    ASSERT_EQ(board().player()->cards.size(), 1u);
+    EXPECT_EQ(board().player()->cards.front()->id, "SuiShi");
 }
 
 TEST_F(DesktopKeysTest, SpacePressesTheSensingButtonOnceItIsShown) {
@@ -92,11 +92,11 @@ TEST_F(DesktopKeysTest, SpacePressesTheSensingButtonOnceItIsShown) {
     Run("frames 2\n");
     EXPECT_FALSE(game::StoryManager::instance->isScening());
     Run("wait 1.5\n");
-    const int fuel = board().player->fuel;
+    const int fuel = board().player()->fuel;
     keys->OnKey(KeyCode::Space);
     Run("frames 2\n");
     EXPECT_TRUE(game::StoryManager::instance->isScening());
-    EXPECT_LT(board().player->fuel, fuel) << "sensing costs fuel";
+    EXPECT_LT(board().player()->fuel, fuel) << "sensing costs fuel";
 }
 
 TEST_F(DesktopKeysTest, EscapeClosesAnOpenCraftingPanel) {

@@ -47,7 +47,7 @@ struct StartedGame {
     }
 
     game::CardManager& board() { return *look->board(); }
-    game::PlayerCard& player() { return *board().player; }
+    game::PlayerCard& player() { return *board().player(); }
     /// One checker for the whole game: some checks compare with what the last one saw.
     std::string Check() {
         if (!invariants) {

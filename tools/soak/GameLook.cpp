@@ -75,8 +75,8 @@ game::PlayerCardDisplay* GameLook::playerView() const {
 std::vector<engine::Vector2> GameLook::TrainCells() const {
     std::vector<engine::Vector2> cells;
     const game::CardManager* b = board();
-    if (b != nullptr && b->player != nullptr) {
-        for (const auto& member : b->player->carriages) {
+    if (b != nullptr && b->player() != nullptr) {
+        for (const auto& member : b->player()->carriages) {
             if (member != nullptr) {
                 cells.push_back(member->pos);
             }

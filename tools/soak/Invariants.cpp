@@ -68,17 +68,17 @@ std::string Invariants::CheckTrain() const {
     const game::CardManager* board = look_.board();
     const game::PlayerCardDisplay* view = look_.playerView();
     const game::CardGrid& grid = board->cardGrid();
-    if (view == nullptr || board->player == nullptr) {
+    if (view == nullptr || board->player() == nullptr) {
         return "the game is playing without a player";
     }
-    const engine::Vector2 playerCell = board->player->pos;
+    const engine::Vector2 playerCell = board->player()->pos;
     if (!OnGrid(grid, playerCell)) {
         return "the player stands off the grid at " + CellText(playerCell);
     }
-    if (At(grid, playerCell) != board->player) {
+    if (At(grid, playerCell) != board->player()) {
         return "the player's cell " + CellText(playerCell) + " does not hold the player";
     }
-    const game::PlayerCard& player = *board->player;
+    const game::PlayerCard& player = *board->player();
     const auto views = view->carriageCardDisplays();
     if (views.size() != player.carriages.size()) {
         return "the train has " + std::to_string(views.size()) +
@@ -191,7 +191,7 @@ std::string Invariants::CheckBackpack(const game::BackpackDisplay& panel,
 }
 
 std::string Invariants::CheckStatistics() {
-    const game::PlayerCard& player = *look_.board()->player;
+    const game::PlayerCard& player = *look_.board()->player();
     const game::PlayerCard& base = *session_.content().cards.player;
     int depth = base.excavationDepth;
     int consumption = base.fuelConsumption;

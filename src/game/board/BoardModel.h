@@ -17,6 +17,7 @@
 #include "game/board/DigRules.h"
 #include "game/board/Furnace.h"
 #include "game/board/Holdings.h"
+#include "game/board/Laying.h"
 #include "game/board/Packing.h"
 #include "game/board/PickingUp.h"
 #include "game/board/PlayerStatistics.h"
@@ -164,6 +165,9 @@ public:
     Crafting& crafting() { return crafting_; }
     /// Packing a carriage of the train into one of its backpacks.
     Packing& packing() { return packing_; }
+    /// Laying a card from a panel onto the board (a carriage couples at the tail).
+    Laying& laying() { return laying_; }
+    const Laying& laying() const { return laying_; }
     /// A dig's pick-up into the first backpack of the train with room.
     PickingUp& pickingUp() { return pickingUp_; }
     const PickingUp& pickingUp() const { return pickingUp_; }
@@ -212,6 +216,7 @@ private:
     Furnace furnace_{holdings_};
     Crafting crafting_{holdings_};
     Packing packing_{holdings_};
+    Laying laying_{*this};
     PickingUp pickingUp_{holdings_};
     StoryLog storyLog_;
     StoryFlags storyFlags_;

@@ -79,6 +79,18 @@ int Holdings::SlotOf(const CarriageCard& holder, HoldingKind kind, const Card& c
     return -1;
 }
 
+Holdings::Spot Holdings::SpotOf(const Card& card) const {
+    for (const Store& store : stores_) {
+        const auto held =
+            std::find_if(store.slots.begin(), store.slots.end(),
+                         [&card](const CardPtr& slot) { return slot.get() == &card; });
+        if (held != store.slots.end()) {
+            return {store.holder.get(), store.kind, static_cast<int>(held - store.slots.begin())};
+        }
+    }
+    return {};
+}
+
 PlayerCard* Holdings::EffectTarget(CarriageCard& holder, PlayerCard* player) {
     // An upgrade fitted to any carriage changes the player's statistics.
     auto* own = dynamic_cast<PlayerCard*>(&holder);
@@ -180,8 +192,8 @@ Holdings::Intake Holdings::TakeIn(const CarriageCard& holder, const CardPtr& car
     return taken ? room : Intake{};
 }
 
-bool Holdings::Restack(const CarriageCard& holder, int slot, int count) {
-    const Slots& slots = SlotsOf(holder, HoldingKind::Backpack);
+bool Holdings::Restack(const CarriageCard& holder, int slot, int count, HoldingKind kind) {
+    const Slots& slots = SlotsOf(holder, kind);
     if (slot < 0 || slot >= static_cast<int>(slots.size())) {
         return false;
     }
@@ -190,7 +202,7 @@ bool Holdings::Restack(const CarriageCard& holder, int slot, int count) {
         return false;
     }
     held->stackCount = SaturatingAdd(held->stackCount, count);
-    events_.push_back({HoldingChange::Restacked, HoldingKind::Backpack, &holder, slot, held});
+    events_.push_back({HoldingChange::Restacked, kind, &holder, slot, held});
     return true;
 }
 

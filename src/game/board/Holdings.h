@@ -33,6 +33,16 @@ public:
     int FreeSlot(const CarriageCard& holder, HoldingKind kind) const;
     /// The slot holding this record, -1 when none does.
     int SlotOf(const CarriageCard& holder, HoldingKind kind, const Card& card) const;
+    /// Where a record is held, in whichever store: its holder, the kind and the slot.
+    struct Spot {
+        const CarriageCard* holder = nullptr;
+        HoldingKind kind = HoldingKind::Backpack;
+        int slot = -1;
+        explicit operator bool() const { return holder != nullptr; }
+    };
+    /// The store and slot holding this record; none when no store holds it (a card split
+    /// off a stack is in no slot).
+    Spot SpotOf(const Card& card) const;
 
     /// Puts the record into a free slot. Into a backpack it joins the backpack's list; an
     /// upgrade into upgrade slots is fitted: it joins the holder's upgrades and its effect
@@ -59,10 +69,12 @@ public:
     /// holds the record itself). None, and nothing changed, without room.
     Intake TakeIn(const CarriageCard& holder, const CardPtr& card);
 
-    /// Adds `count` cards to the stack in the backpack's slot (a card put onto its stack):
-    /// the limit was asked before, by StackSlot, so the stack may end above it. False, and
-    /// nothing changed, when the slot holds no card that stacks.
-    bool Restack(const CarriageCard& holder, int slot, int count);
+    /// Adds `count` cards to the stack in the store's slot (a card put onto its stack, a
+    /// card split off it coming back): the limit was asked before, by StackSlot, or is not
+    /// asked, so the stack may end above it. False, and nothing changed, when the slot
+    /// holds no card that stacks.
+    bool Restack(const CarriageCard& holder, int slot, int count,
+                 HoldingKind kind = HoldingKind::Backpack);
     /// Splits one card off the stack in the store's slot, as a drag takes it: the slot
     /// keeps a new record of the rest, and the record that was there, now one card and in
     /// no slot, is answered. None, and nothing changed, when the slot holds no stack of

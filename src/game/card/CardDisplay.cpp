@@ -233,10 +233,10 @@ void CardDisplay::GlideTo(engine::Vector2 cell) {
 
 engine::Vector2 CardDisplay::IsPlayerNearby(engine::Vector2 direction) const {
     const CardManager* board = CardManager::instance;
-    if (board == nullptr || board->player == nullptr || card == nullptr) {
+    if (board == nullptr || board->player() == nullptr || card == nullptr) {
         return engine::Vector2::zero();
     }
-    const engine::Vector2 playerPos = board->player->pos;
+    const engine::Vector2 playerPos = board->player()->pos;
     const engine::Vector2 here = card->pos;
     const auto asks = [direction](engine::Vector2 way) {
         return engine::ApproximatelyEqual(direction, way) ||
@@ -269,13 +269,13 @@ void CardDisplay::FrameStep() {
 
 void CardDisplay::VisibilityStep() {
     const CardManager* board = CardManager::instance;
-    if (board == nullptr || board->player == nullptr || card == nullptr) {
+    if (board == nullptr || board->player() == nullptr || card == nullptr) {
         return;
     }
     if (board->showAllMap || (flipEffect && flipEffect->enabled())) {
         return;
     }
-    const engine::Vector2 p = board->player->pos;
+    const engine::Vector2 p = board->player()->pos;
     const engine::Vector2 c = card->pos;
     const bool inside =
         p.x - 5.0f <= c.x && c.x <= p.x + 5.0f && p.y - 6.0f <= c.y && c.y <= p.y + 6.0f;

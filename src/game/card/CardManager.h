@@ -82,6 +82,11 @@ public:
     const BoardModel& model() const { return model_; }
     /// The board's cells (the model's).
     const CardGrid& cardGrid() const { return model_.grid(); }
+    /// The player's record: the model's once the game has started, the authored record
+    /// before. The model is its one owner; the board keeps no record of its own.
+    const std::shared_ptr<PlayerCard>& player() const {
+        return model_.player() != nullptr ? model_.player() : authoredPlayer;
+    }
 
     // --- the model's verbs, each followed by the views showing what it changed --------
     /// Moves the record from its cell to `to`.
@@ -153,7 +158,8 @@ public:
     /// A view for the record, from the template of its class, placed on its cell (a
     /// backpack or a station gets its panel too); not initialised.
     CardDisplay* CreateCard(const CardPtr& card);
-    /// Replaces `player` by a copy of it at `pos` and gives it its view, panels and camera.
+    /// Seats a copy of `player()` (the authored record before the start) at `pos` in the
+    /// model and gives it its view, panels and camera.
     void CreatePlayerCard(engine::Vector2 pos);
     /// Spawn a copy of the catalogue's carriage of that kind at `pos`, initialised.
     BackpackCardDisplay* CreateBackpackCard(engine::Vector2 pos);
@@ -162,16 +168,18 @@ public:
     /// Offers drop slots for `checkTarget` on the empty cells within `num` steps of every
     /// train member.
     void CreateCardSlot(engine::GameObject& checkTarget, int num);
-    /// The same around the train's last member only, where a carriage joins.
+    /// Offers drop slots for a carriage on the cells the model lets it take, next to the
+    /// train's last member, where it joins (those within `num` steps of it).
     void CreateCarrigeCardSlot(engine::GameObject& checkTarget, int num);
     /// Removes every drop slot offered.
     void DelectCardSlot();
     /// The front-most card view or drop slot under `worldPoint`, or null: what a dragged
     /// interface card is over.
     engine::GameObject* DragHitAt(engine::Vector2 worldPoint) const;
-    /// Gives a record dropped on the board its view at its `pos`; a carriage joins the
-    /// train at its tail.
-    void PutOnBoard(const CardPtr& record);
+    /// Lays a record dragged out of a panel on `cell` through the model (a carriage only
+    /// next to the train's tail, where it couples; the record leaves its slot) and gives it
+    /// its view. False, and nothing changed, when the model refuses the cell.
+    bool PutOnBoard(const CardPtr& record, engine::Vector2 cell);
     /// Puts a free interface card into the first free slot of any backpack of the train.
     bool IntoTrainBackpack(UICardDisplay& uiCard);
 
@@ -191,9 +199,8 @@ public:
     engine::Ref<engine::GameObject> lightFurnaceCardDisplayPrefab;
     engine::Ref<engine::GameObject> carriageCardDisplayPrefab;
     engine::Ref<engine::GameObject> cardSlotPrefab;
-    /// The authored player record until the game starts, then the player's own copy,
-    /// which the model holds (`model().player()`).
-    std::shared_ptr<PlayerCard> player;
+    /// The authored player record: the game's start seats a copy of it in the model.
+    std::shared_ptr<PlayerCard> authoredPlayer;
     engine::Ref<PlayerCardDisplay> playerDisplay;
     engine::Ref<engine::VirtualCamera> playerCamera;
     engine::Ref<engine::VirtualCamera> theEndCamera;
@@ -256,6 +263,8 @@ private:
     /// Drop slots on the empty cells of the diamond of radius num around `center`.
     void OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
                           bool forCarriage);
+    /// One drop slot on `cell`.
+    void OfferSlot(engine::Vector2 cell, engine::GameObject& checkTarget, bool forCarriage);
 
     int gravity = 0;
     std::vector<ReplaceCard> replaceCards;

@@ -60,7 +60,7 @@ void CardManager::UncoverCard(const CardPtr& card) {
 }
 
 void CardManager::ActOnRound(const CardPtr& card) {
-    model_.ActOnRound(card, player.get());
+    model_.ActOnRound(card, player().get());
     ShowChanges();
 }
 

@@ -18,7 +18,7 @@ void CardManager::SetCraftingCues() {
 
 void CardManager::SetBoardPlayerCue() {
     if (CarriageManager* carriages = CarriageManager::Instance) {
-        carriages->boardPlayer = [this] { return player.get(); };
+        carriages->boardPlayer = [this] { return player().get(); };
         carriages->holdings = &model_.holdings();
         carriages->crafting = &model_.crafting();
     }

@@ -66,12 +66,12 @@ engine::Vector2 CardManager::HomeCellFor(int k) const {
 
 void CardManager::CarryTrainHome() {
     PlayerCardDisplay* train = playerDisplay.Get();
-    if (train == nullptr || player == nullptr) {
+    if (train == nullptr || player() == nullptr) {
         return;
     }
     // Member k goes k rows above the player's home, or to the nearest free surface cell
     // when that cell is taken or off the board: nothing on the board is overwritten.
-    model_.CarryTrainHome(*player, [this](int k) { return HomeCellFor(k); });
+    model_.CarryTrainHome(*player(), [this](int k) { return HomeCellFor(k); });
     ShowChanges();
     for (const auto& memberRef : train->carriageCardDisplays()) {
         if (auto* backpack = dynamic_cast<BackpackCardDisplay*>(memberRef.Get())) {

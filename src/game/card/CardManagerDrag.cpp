@@ -11,7 +11,6 @@
 #include "game/card/CardSlot.h"
 #include "game/card/PlayerCardDisplay.h"
 #include "game/carriage/BackpackDisplay.h"
-#include "game/record/CarriageCard.h"
 #include "game/ui/UICardCues.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
@@ -35,18 +34,19 @@ engine::GameObject* CardManager::DragHitAt(engine::Vector2 worldPoint) const {
     return nullptr;
 }
 
-void CardManager::PutOnBoard(const CardPtr& record) {
-    CardDisplay* view = CreateCard(record);
-    if (view == nullptr) {
-        return;
+bool CardManager::PutOnBoard(const CardPtr& record, engine::Vector2 cell) {
+    Laying& laying = model_.laying();
+    if (laying.Lay(record, cell) != LayRefusal::None) {
+        return false;
     }
-    view->Init();
-    auto* carriage = dynamic_cast<CarriageCardDisplay*>(view);
-    if (carriage != nullptr && Is<CarriageCard>(record)) {
-        if (PlayerCardDisplay* train = playerDisplay.Get()) {
-            train->AddCarriage(*carriage);
+    // The views first: showing the coupling titles the train's panels, the new one's too.
+    for (const LayEvent& laid : laying.TakeEvents()) {
+        if (CardDisplay* view = CreateCard(laid.card)) {
+            view->Init();
         }
     }
+    ShowChanges();
+    return true;
 }
 
 bool CardManager::IntoTrainBackpack(UICardDisplay& uiCard) {
@@ -75,7 +75,7 @@ void CardManager::SetUICardCues() {
     const engine::Ref<CardManager> self(this);
     cues.playerHasUpgrade = [self](std::string_view id) {
         const CardManager* board = self.Get();
-        return board != nullptr && board->player != nullptr && board->player->HaveUpgrade(id);
+        return board != nullptr && board->player() != nullptr && board->player()->HaveUpgrade(id);
     };
     cues.createCardSlot = [self](engine::GameObject& checkTarget, int num) {
         if (CardManager* board = self.Get()) {
@@ -108,10 +108,9 @@ void CardManager::SetUICardCues() {
         const CardManager* board = self.Get();
         return board != nullptr ? board->DragHitAt(at) : nullptr;
     };
-    cues.putOnBoard = [self](const CardPtr& record) {
-        if (CardManager* board = self.Get()) {
-            board->PutOnBoard(record);
-        }
+    cues.putOnBoard = [self](const CardPtr& record, engine::Vector2 cell) {
+        CardManager* board = self.Get();
+        return board != nullptr && board->PutOnBoard(record, cell);
     };
     cues.intoTrainBackpack = [self](UICardDisplay& uiCard) {
         CardManager* board = self.Get();

@@ -43,12 +43,13 @@ void CardManager::Awake() {
 
 void CardManager::OnDestroy() {
     ClearCraftingCues();
-    if (player == nullptr) {
+    const std::shared_ptr<PlayerCard>& seated = model_.player();
+    if (seated == nullptr) {
         return;
     }
     // The player's record may outlive the board (views share it): leave it no callback
     // into a component that is gone.
-    player->StatusUpdate.Unsubscribe(this, &CardManager::PlayerUpdate);
+    seated->StatusUpdate.Unsubscribe(this, &CardManager::PlayerUpdate);
     // The train's records begin with the player's own: a cycle that would keep the
     // record, and all it holds, alive once the game is over.
     model_.UnseatPlayer();

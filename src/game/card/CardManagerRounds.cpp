@@ -61,8 +61,8 @@ void CardManager::StartSavedGame(engine::Vector2 playerCell,
 }
 
 void CardManager::FinishStart() {
-    if (player != nullptr) {
-        player->StatusUpdate.Subscribe(this, &CardManager::PlayerUpdate);
+    if (player() != nullptr) {
+        player()->StatusUpdate.Subscribe(this, &CardManager::PlayerUpdate);
     }
     PlayerUpdate();
     SetCardVisable();
@@ -88,10 +88,10 @@ void CardManager::NextRound() {
 }
 
 void CardManager::SetCardVisable() {
-    if (player == nullptr) {
+    if (player() == nullptr) {
         return;
     }
-    const engine::Vector2 centre = player->pos;
+    const engine::Vector2 centre = player()->pos;
     for (int i = -kVisibleReach; i <= kVisibleReach; ++i) {
         for (int j = -kVisibleReach; j <= kVisibleReach; ++j) {
             const CardPtr card =
@@ -104,16 +104,17 @@ void CardManager::SetCardVisable() {
 }
 
 void CardManager::PlayerUpdate() {
-    if (player == nullptr) {
+    const std::shared_ptr<PlayerCard>& record = player();
+    if (record == nullptr) {
         return;
     }
     if (PropertylPanel* panel = propertylPanel.Get()) {
-        panel->FuelUpdate(player);
-        panel->HpUpdate(player);
+        panel->FuelUpdate(record);
+        panel->HpUpdate(record);
     }
     // One death at a time: a dig that empties the hit points reports it several times,
     // and each report would otherwise carry the train home again with its own losses.
-    if (player->hp <= 0 && !dying_) {
+    if (record->hp <= 0 && !dying_) {
         StartCoroutine(PlayerDead());
     }
 }

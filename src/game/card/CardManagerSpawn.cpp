@@ -81,18 +81,18 @@ CardDisplay* CardManager::CreateCard(const CardPtr& card) {
 }
 
 void CardManager::CreatePlayerCard(engine::Vector2 pos) {
-    if (player == nullptr) {
+    if (player() == nullptr) {
         engine::Debug::LogError("No player record to start the game with");
         return;
     }
     // From here on the player is a copy: the authored record never changes.
-    model_.SeatPlayer(CloneAs<PlayerCard>(*player));
-    player = model_.player();
-    player->status = CardStatus::Front;
-    player->pos = pos;
-    player->canUpgrade = true;
+    model_.SeatPlayer(CloneAs<PlayerCard>(*player()));
+    const std::shared_ptr<PlayerCard> seated = model_.player();
+    seated->status = CardStatus::Front;
+    seated->pos = pos;
+    seated->canUpgrade = true;
 
-    auto* view = dynamic_cast<PlayerCardDisplay*>(CreateCard(player));
+    auto* view = dynamic_cast<PlayerCardDisplay*>(CreateCard(seated));
     playerDisplay = view;
     if (view == nullptr) {
         engine::Debug::LogError("The player's view template carries no player view");
@@ -100,9 +100,9 @@ void CardManager::CreatePlayerCard(engine::Vector2 pos) {
     }
     BackpackDisplay* backpack = nullptr;
     if (CarriageManager* carriages = CarriageManager::Instance) {
-        backpack = carriages->CreateBackpack(player);
-        if (player->canUpgrade) {
-            view->upgradeDisplay = carriages->CreateUpgradeDisplay(player);
+        backpack = carriages->CreateBackpack(seated);
+        if (seated->canUpgrade) {
+            view->upgradeDisplay = carriages->CreateUpgradeDisplay(seated);
         }
     }
     view->backpackDisplay = backpack;
@@ -154,14 +154,28 @@ LightFurnaceCardDisplay* CardManager::CreateLightFurnaceCard(engine::Vector2 pos
                                                                     pos);
 }
 
-void CardManager::OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
-                                   bool forCarriage) {
+void CardManager::OfferSlot(engine::Vector2 cell, engine::GameObject& checkTarget,
+                            bool forCarriage) {
     engine::Scene* s = scene();
     engine::GameObject* prefab = cardSlotPrefab.Get();
     if (s == nullptr || prefab == nullptr) {
         return;
     }
     engine::GameObject* layout = mainCardLayout ? &mainCardLayout->gameObject() : nullptr;
+    engine::GameObject& clone = s->Instantiate(*prefab, layout);
+    clone.transform().SetLocalPosition(engine::Vector3(PosCconversion(cell), 0.0f));
+    auto* slot = clone.GetComponent<CardSlot>();
+    if (slot == nullptr) {
+        return;
+    }
+    slot->checkTarget = &checkTarget;
+    slot->pos = cell;
+    slot->isCarriage = forCarriage;
+    slotList.emplace_back(slot);
+}
+
+void CardManager::OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
+                                   bool forCarriage) {
     for (int i = -num; i <= num; ++i) {
         for (int j = -num; j <= num; ++j) {
             if (std::abs(i) + std::abs(j) > num) {
@@ -171,19 +185,9 @@ void CardManager::OfferSlotsAround(engine::Vector2 center, engine::GameObject& c
                                        center.y + static_cast<float>(j)};
             // Only cells of the board: the lookup clamps, and would offer a cell beyond the
             // edge whenever the edge cell is free, where a dropped card would have no cell.
-            if (!IsFreeCell(cell)) {
-                continue;
+            if (IsFreeCell(cell)) {
+                OfferSlot(cell, checkTarget, forCarriage);
             }
-            engine::GameObject& clone = s->Instantiate(*prefab, layout);
-            clone.transform().SetLocalPosition(engine::Vector3(PosCconversion(cell), 0.0f));
-            auto* slot = clone.GetComponent<CardSlot>();
-            if (slot == nullptr) {
-                continue;
-            }
-            slot->checkTarget = &checkTarget;
-            slot->pos = cell;
-            slot->isCarriage = forCarriage;
-            slotList.emplace_back(slot);
         }
     }
 }
@@ -202,16 +206,12 @@ void CardManager::CreateCardSlot(engine::GameObject& checkTarget, int num) {
 }
 
 void CardManager::CreateCarrigeCardSlot(engine::GameObject& checkTarget, int num) {
-    PlayerCardDisplay* train = playerDisplay.Get();
-    const auto members = train != nullptr ? train->carriageCardDisplays()
-                                          : std::vector<engine::Ref<CarriageCardDisplay>>{};
-    if (members.empty()) {
+    // The model's cells are all one step from the tail: a reach below that offers none.
+    if (num < 1 || !playerDisplay) {
         return;
     }
-    // A carriage joins the train at its tail.
-    CarriageCardDisplay* last = members.back().Get();
-    if (last != nullptr && last->card != nullptr) {
-        OfferSlotsAround(last->card->pos, checkTarget, num, true);
+    for (const engine::Vector2 cell : model_.laying().CarriageCells()) {
+        OfferSlot(cell, checkTarget, true);
     }
 }
 

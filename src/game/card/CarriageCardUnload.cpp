@@ -74,8 +74,8 @@ void PackInto(CarriageCardDisplay& carriage, CardManager& board, BackpackCardDis
         into.pickEffect->PlayFeedbacks();
     }
     Packing& packing = board.model().packing();
-    if (board.player == nullptr ||
-        packing.Pack(carriage.carriageCard, *board.player) != PackRefusal::None) {
+    if (board.player() == nullptr ||
+        packing.Pack(carriage.carriageCard, *board.player()) != PackRefusal::None) {
         return;
     }
     for (const PackEvent& packed : packing.TakeEvents()) {

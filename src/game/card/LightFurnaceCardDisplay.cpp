@@ -48,11 +48,11 @@ bool LightFurnaceCardDisplay::UseCard() {
     UICardDisplay* offered = useCard.Get();
     CardManager* board = CardManager::instance;
     if (offered == nullptr || furnaceCard == nullptr || board == nullptr ||
-        board->player == nullptr) {
+        board->player() == nullptr) {
         return false;
     }
     Furnace& furnace = board->model().furnace();
-    if (furnace.Burn(*furnaceCard, HolderOf(*offered), offered->card, *board->player) !=
+    if (furnace.Burn(*furnaceCard, HolderOf(*offered), offered->card, *board->player()) !=
         BurnRefusal::None) {
         return false;
     }

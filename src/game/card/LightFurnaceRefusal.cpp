@@ -10,7 +10,7 @@ namespace game {
 
 bool LightFurnaceCardDisplay::TankFull() {
     const CardManager* board = CardManager::instance;
-    return board != nullptr && board->player != nullptr && Furnace::TankFull(*board->player);
+    return board != nullptr && board->player() != nullptr && Furnace::TankFull(*board->player());
 }
 
 void LightFurnaceCardDisplay::RefuseCard(const UICardDisplay& offered) {

@@ -34,12 +34,12 @@ PlayerCardDisplay* PlayerView() {
 void ObjectCardDisplay::Excavation() {
     CardManager* board = CardManager::instance;
     PlayerCardDisplay* playerView = PlayerView();
-    if (board == nullptr || playerView == nullptr || board->player == nullptr ||
+    if (board == nullptr || playerView == nullptr || board->player() == nullptr ||
         objectCard == nullptr) {
         return;
     }
     // Held: the round below may start a death sequence that changes what the board holds.
-    const std::shared_ptr<PlayerCard> player = board->player;
+    const std::shared_ptr<PlayerCard> player = board->player();
     const std::shared_ptr<ObjectCard> dug(card, objectCard);
 
     // Priced before the round: the round may move the player, and what the dig costs

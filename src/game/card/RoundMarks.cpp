@@ -54,7 +54,7 @@ void SetShown(engine::GameObject& object, bool shown) {
 
 const RoundPreview& RoundMarks::Current() {
     CardManager* board = CardManager::instance;
-    if (board == nullptr || board->player == nullptr || !board->playerDisplay) {
+    if (board == nullptr || board->player() == nullptr || !board->playerDisplay) {
         if (shownKey_.rounds >= 0) {
             HideShown();
             preview_ = {};
@@ -67,7 +67,7 @@ const RoundPreview& RoundMarks::Current() {
         return preview_;
     }
     std::swap(shownKey_, nowKey_);
-    preview_ = PreviewNextRound(board->model(), board->player.get());
+    preview_ = PreviewNextRound(board->model(), board->player().get());
     Show(*board);
     return preview_;
 }
@@ -78,7 +78,7 @@ void RoundMarks::Update() {
 
 void RoundMarks::ReadKey(const CardManager& board, BoardKey& into) {
     into.rounds = board.model().rounds();
-    into.player = board.player.get();
+    into.player = board.player().get();
     const CardGrid& grid = board.cardGrid();
     const std::size_t cells =
         static_cast<std::size_t>(grid.width()) * static_cast<std::size_t>(grid.height());

@@ -50,9 +50,9 @@ public:
     /// The same popup for a record shown outside a slot (a crafting need), above `at`.
     void ShowInfo(const Card& record, engine::Vector2 at);
     engine::Vector2 WorldPosToUIPos(engine::Vector2 worldPos) const;
-    /// The backpack panels show what the model's verbs changed in their stores since the
-    /// last time: a new stack count, a card used up, a card stored (a made card). A change a
-    /// panel made itself is shown already.
+    /// The backpack and upgrade panels show what the model's verbs changed in their stores
+    /// since the last time: a new stack count, a card used up or laid on the board, a card
+    /// stored (a made card). A change a panel made itself is shown already.
     void ShowHoldingChanges();
     /// Puts a board card's own record (shared, not copied) into a free slot as a new
     /// interface card.
@@ -95,7 +95,11 @@ protected:
 private:
     /// The newest panel made for the backpack, or none.
     BackpackDisplay* PanelOf(const CarriageCard& backpack) const;
-    void ShowHoldingChange(const HoldingEvent& event, BackpackDisplay& panel, UICardSlot& slot);
+    /// The newest upgrade panel made for the carriage, or none.
+    UpgradeDisplay* UpgradePanelOf(const CarriageCard& holder) const;
+    /// The slot that shows the change's store slot, and its panel; none without either.
+    UICardSlot* SlotShowing(const HoldingEvent& event, CarriageDisplay*& panel) const;
+    void ShowHoldingChange(const HoldingEvent& event, CarriageDisplay& panel, UICardSlot& slot);
     /// Tells the interface cards of the scene how to reach the panels.
     void SetUICardCues();
 };

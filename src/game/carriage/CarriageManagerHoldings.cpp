@@ -1,8 +1,9 @@
-// The backpack panels showing the changes the model made to their stores.
+// The backpack and upgrade panels showing the changes the model made to their stores.
 
 #include "game/board/Holdings.h"
 #include "game/carriage/BackpackDisplay.h"
 #include "game/carriage/CarriageManager.h"
+#include "game/carriage/UpgradeDisplay.h"
 #include "game/ui/UICardDisplay.h"
 #include "game/ui/UICardSlot.h"
 
@@ -19,12 +20,39 @@ BackpackDisplay* CarriageManager::PanelOf(const CarriageCard& backpack) const {
     return nullptr;
 }
 
-void CarriageManager::ShowHoldingChange(const HoldingEvent& event, BackpackDisplay& panel,
+UpgradeDisplay* CarriageManager::UpgradePanelOf(const CarriageCard& holder) const {
+    for (auto it = upgradeDisplays.rbegin(); it != upgradeDisplays.rend(); ++it) {
+        UpgradeDisplay* panel = it->Get();
+        if (panel != nullptr && panel->carriageCard.get() == &holder) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+UICardSlot* CarriageManager::SlotShowing(const HoldingEvent& event, CarriageDisplay*& panel) const {
+    const std::vector<engine::Ref<UICardSlot>>* slots = nullptr;
+    if (event.kind == HoldingKind::Backpack) {
+        BackpackDisplay* backpack = PanelOf(*event.holder);
+        panel = backpack;
+        slots = backpack != nullptr ? &backpack->uiCardSlots : nullptr;
+    } else {
+        UpgradeDisplay* upgrades = UpgradePanelOf(*event.holder);
+        panel = upgrades;
+        slots = upgrades != nullptr ? &upgrades->uiCardSlots : nullptr;
+    }
+    if (slots == nullptr || event.slot < 0 || event.slot >= static_cast<int>(slots->size())) {
+        return nullptr;
+    }
+    return (*slots)[static_cast<std::size_t>(event.slot)].Get();
+}
+
+void CarriageManager::ShowHoldingChange(const HoldingEvent& event, CarriageDisplay& panel,
                                         UICardSlot& slot) {
     UICardDisplay* shown = slot.cardDisplay.Get();
     // Shown as the model holds it now: a card taken out and put back stays, a card stored
     // and taken again is never drawn.
-    const auto& kept = holdings->SlotsOf(*event.holder, HoldingKind::Backpack);
+    const auto& kept = holdings->SlotsOf(*event.holder, event.kind);
     const auto at = static_cast<std::size_t>(event.slot);
     const bool held = at < kept.size() && kept[at] == event.card;
     if (event.change == HoldingChange::Stored) {
@@ -51,14 +79,8 @@ void CarriageManager::ShowHoldingChanges() {
         return;
     }
     for (const HoldingEvent& event : holdings->TakeEvents()) {
-        BackpackDisplay* panel =
-            event.kind == HoldingKind::Backpack ? PanelOf(*event.holder) : nullptr;
-        if (panel == nullptr || event.slot < 0 ||
-            event.slot >= static_cast<int>(panel->uiCardSlots.size())) {
-            continue;
-        }
-        UICardSlot* slot = panel->uiCardSlots[static_cast<std::size_t>(event.slot)].Get();
-        if (slot != nullptr) {
+        CarriageDisplay* panel = nullptr;
+        if (UICardSlot* slot = SlotShowing(event, panel); slot != nullptr && panel != nullptr) {
             ShowHoldingChange(event, *panel, *slot);
         }
     }

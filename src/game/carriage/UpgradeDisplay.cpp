@@ -117,6 +117,27 @@ void UpgradeDisplay::CardWent(const CardPtr& record) {
     }
 }
 
+CardPtr UpgradeDisplay::SplitStack(const CardPtr& record) {
+    Holdings* held = holdings();
+    if (held == nullptr || carriageCard == nullptr || record == nullptr) {
+        return nullptr;
+    }
+    const int slot = held->SlotOf(*carriageCard, HoldingKind::Upgrades, *record);
+    if (held->SplitOne(*carriageCard, HoldingKind::Upgrades, slot, BoardPlayer()) == nullptr) {
+        return nullptr;
+    }
+    return held->SlotsOf(*carriageCard, HoldingKind::Upgrades)[static_cast<std::size_t>(slot)];
+}
+
+bool UpgradeDisplay::MergeOntoStack(const CardPtr& record, int count) {
+    Holdings* held = holdings();
+    if (held == nullptr || carriageCard == nullptr || record == nullptr) {
+        return false;
+    }
+    const int slot = held->SlotOf(*carriageCard, HoldingKind::Upgrades, *record);
+    return held->Restack(*carriageCard, slot, count, HoldingKind::Upgrades);
+}
+
 void UpgradeDisplay::RemapReferences(const engine::CloneMap& map) {
     map.Remap(upgradeView);
     for (auto& slot : uiCardSlots) {

@@ -36,6 +36,10 @@ public:
     bool CanGetUpgrade(const UICardDisplay& uICardDisplay) const;
     void CardCame(const CardPtr& record) override;
     void CardWent(const CardPtr& record) override;
+    /// The model splits the stack in its slot (the effect follows the records).
+    CardPtr SplitStack(const CardPtr& record) override;
+    /// The model grows the stack in its slot.
+    bool MergeOntoStack(const CardPtr& record, int count) override;
 
     std::shared_ptr<CarriageCard> carriageCard;
     engine::Ref<engine::ScrollRect> upgradeView;

@@ -105,11 +105,11 @@ void WayGuide::RemapReferences(const engine::CloneMap& map) {
 void WayGuide::Update() {
     const CardManager* board = CardManager::instance;
     const PlayerCardDisplay* playerView = board != nullptr ? board->playerDisplay.Get() : nullptr;
-    if (playerView == nullptr || board->player == nullptr || !board->cardGrid().exists()) {
+    if (playerView == nullptr || board->player() == nullptr || !board->cardGrid().exists()) {
         HideAll();
         return;
     }
-    const PlayerCard& player = *board->player;
+    const PlayerCard& player = *board->player();
     const int x = static_cast<int>(player.pos.x);
     const int y = static_cast<int>(player.pos.y);
     ShowDepth(y);

@@ -57,7 +57,7 @@ void SetUpBoard(CardManager& board, const Content& content, GameScene::Switches 
     board.carriageCardDisplayPrefab = cards.carriageCard.get();
     board.cardSlotPrefab = cards.cardSlot.get();
     // The authored record: the game's start replaces it by the player's own copy.
-    board.player = content.cards.player;
+    board.authoredPlayer = content.cards.player;
     board.playerCamera = cameras.player;
     board.theEndCamera = cameras.end;
     board.propertylPanel = canvas.propertylPanel;

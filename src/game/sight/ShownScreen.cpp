@@ -175,12 +175,12 @@ void ReadPlay(engine::Scene& scene, const GameSceneRefs& refs, ShownScreen& s) {
     }
     ReadBoardParts(scene, *board, s);
     const PlayerCardDisplay* playerView = board->playerDisplay.Get();
-    if (playerView == nullptr || !board->player) {
+    if (playerView == nullptr || !board->player()) {
         return;
     }
     s.inPlay = true;
-    s.player = PlayerShown(*board->player);
-    for (const auto& member : board->player->carriages) {
+    s.player = PlayerShown(*board->player());
+    for (const auto& member : board->player()->carriages) {
         if (member != nullptr) {
             s.train.push_back({member->id, Whole(member->pos.x), Whole(member->pos.y)});
         }

@@ -44,8 +44,9 @@ public:
     /// The front-most board object under the world point `at` that a drag can reach (a
     /// card or a drop slot; the board's own background is not one), or null.
     std::function<engine::GameObject*(engine::Vector2 at)> dragHit;
-    /// Puts `record` on the board at its `pos`: its view, and a carriage joins the train.
-    std::function<void(const CardPtr& record)> putOnBoard;
+    /// Lays `record` on the board at `cell`, where it leaves the slot that held it and gets
+    /// its view (a carriage joins the train); false when the board refuses the cell.
+    std::function<bool(const CardPtr& record, engine::Vector2 cell)> putOnBoard;
     /// Puts a free card into the first free slot of any backpack of the train; false when
     /// every backpack is full.
     std::function<bool(UICardDisplay& card)> intoTrainBackpack;

@@ -205,17 +205,9 @@ bool UICardDisplay::PutOnBoard() {
         return false;
     }
     const std::optional<engine::Vector2> cell = c->selectedDropSlot();
-    if (!cell) {
+    // The board takes the record out of its slot; this card lives until the drag ends.
+    if (!cell || !c->putOnBoard(card, *cell)) {
         return false;
-    }
-    card->pos = *cell;
-    card->status = CardStatus::Front;
-    c->putOnBoard(card);
-    // A split copy left its slot when it was split off.
-    if (!_copyCard) {
-        if (UICardSlot* slot = uiCardSlot.Get()) {
-            slot->Remove(*this, false);
-        }
     }
     _copyCard = false;
     scene()->Destroy(gameObject());

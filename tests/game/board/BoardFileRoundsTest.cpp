@@ -101,8 +101,9 @@ std::vector<std::string> Describe(const CardManager& board) {
         lines.push_back(row.str());
     }
     std::ostringstream player;
-    player << "rounds " << board.model().rounds() << " hp " << board.player->hp << " fuel "
-           << board.player->fuel << " at " << board.player->pos.x << "," << board.player->pos.y;
+    player << "rounds " << board.model().rounds() << " hp " << board.player()->hp << " fuel "
+           << board.player()->fuel << " at " << board.player()->pos.x << ","
+           << board.player()->pos.y;
     lines.push_back(player.str());
     return lines;
 }

@@ -147,7 +147,7 @@ protected:
         board->playerCamera = playerCamera;
         catalogue = SmallCatalogue();
         board->cardCollection = catalogue;
-        board->player = Authored<PlayerCard>("Player");
+        board->authoredPlayer = Authored<PlayerCard>("Player");
         board->mapSize = {50.0f, 120.0f};
         scene.Adopt(std::move(boardTree));
     }

@@ -68,8 +68,8 @@ protected:
 TEST_F(BuiltBoardTest, TheTrainsAndStationsPanelsAreMadeWithTheirViews) {
     ASSERT_TRUE(player().backpackDisplay);
     ASSERT_TRUE(player().upgradeDisplay);
-    EXPECT_EQ(player().backpackDisplay->backpackCard, board().player);
-    EXPECT_EQ(player().upgradeDisplay->carriageCard, board().player);
+    EXPECT_EQ(player().backpackDisplay->backpackCard, board().player());
+    EXPECT_EQ(player().upgradeDisplay->carriageCard, board().player());
     EXPECT_FALSE(player().backpackDisplay->IsShown());
 
     const auto stations = Views<CraftingCardDisplay>();
@@ -139,7 +139,7 @@ TEST_F(BuiltBoardTest, ThePlayersOwnUpgradeButtonTogglesItsUpgradePanel) {
 }
 
 TEST_F(BuiltBoardTest, TheBarsShowTheStartingStatistics) {
-    const PlayerCard& record = *board().player;
+    const PlayerCard& record = *board().player();
     EXPECT_EQ(refs().propertylPanel->fuelTextValue(),
               std::to_string(record.fuel) + "/" + std::to_string(record.fuelLimit));
     EXPECT_EQ(refs().propertylPanel->hpTextValue(),
@@ -150,17 +150,17 @@ TEST_F(BuiltBoardTest, TheSensingButtonPaysFuelAndUncoversADiamondOfThree) {
     const CardPtr inside = Place("SuiShi", {25.0f, 19.0f});
     const CardPtr diagonal = Place("SuiShi", {27.0f, 18.0f});
     const CardPtr outside = Place("SuiShi", {25.0f, 20.0f});
-    const int fuel = board().player->fuel;
+    const int fuel = board().player()->fuel;
     engine::GameObject* sensing = refs().canvas->gameObject().Find("SensingButton");
     ASSERT_NE(sensing, nullptr);
     sensing->GetComponent<engine::Button>()->onClick.Raise();
-    EXPECT_EQ(board().player->fuel, fuel - 5);
+    EXPECT_EQ(board().player()->fuel, fuel - 5);
     EXPECT_FALSE(inside->isHide);
     EXPECT_TRUE(diagonal->isHide);  // |2| + |2| is beyond the reach of 3
     EXPECT_TRUE(outside->isHide);
     EXPECT_TRUE(StoryManager::instance->isScening());
     EXPECT_EQ(refs().propertylPanel->fuelTextValue(),
-              std::to_string(fuel - 5) + "/" + std::to_string(board().player->fuelLimit));
+              std::to_string(fuel - 5) + "/" + std::to_string(board().player()->fuelLimit));
 }
 
 TEST_F(BuiltBoardTest, ADeathCarriesTheTrainHomeAndRefillsOnce) {
@@ -175,33 +175,33 @@ TEST_F(BuiltBoardTest, ADeathCarriesTheTrainHomeAndRefillsOnce) {
     board().theEndCamera->priority = 10;
     board().playerCamera->priority = 5;
 
-    board().player->ChangeHP(-1000);  // the board hears of it and starts the death
+    board().player()->ChangeHP(-1000);  // the board hears of it and starts the death
     EXPECT_TRUE(board().isDying());
-    board().player->ChangeHP(-1);  // a second report starts no second death
+    board().player()->ChangeHP(-1);  // a second report starts no second death
     Run(4.0f);
 
     EXPECT_FALSE(board().isDying());
-    EXPECT_EQ(board().player->pos, (Vector2{25.0f, 8.0f}));
+    EXPECT_EQ(board().player()->pos, (Vector2{25.0f, 8.0f}));
     EXPECT_EQ(wagon->card->pos, (Vector2{25.0f, 7.0f}));
-    EXPECT_EQ(board().GetCard(25.0f, 8.0f), board().player);
+    EXPECT_EQ(board().GetCard(25.0f, 8.0f), board().player());
     EXPECT_EQ(board().GetCard(25.0f, 7.0f), wagon->card);
     EXPECT_EQ(board().GetCard(25.0f, 16.0f), nullptr);
     EXPECT_EQ(board().GetCard(25.0f, 17.0f), nullptr);
-    EXPECT_EQ(board().player->hp, board().player->hpLimit);
-    EXPECT_EQ(board().player->fuel, board().player->fuelLimit);
+    EXPECT_EQ(board().player()->hp, board().player()->hpLimit);
+    EXPECT_EQ(board().player()->fuel, board().player()->fuelLimit);
     EXPECT_EQ(board().playerCamera->priority, 10);
     EXPECT_EQ(board().theEndCamera->priority, 5);
     EXPECT_FALSE(board().deadBlack->gameObject().activeSelf());
 }
 
 TEST_F(BuiltBoardTest, TheScreenFadesBackInAfterADeathAndThenStopsBlocking) {
-    board().player->ChangeHP(-1000);
+    board().player()->ChangeHP(-1000);
     auto& overlay = board().deadBlack->gameObject();
     // Until the refill: the fade out, the carry home and two seconds of black.
-    for (int i = 0; i < 600 && board().player->hp < board().player->hpLimit; ++i) {
+    for (int i = 0; i < 600 && board().player()->hp < board().player()->hpLimit; ++i) {
         scene.Step(kFrame);
     }
-    ASSERT_EQ(board().player->hp, board().player->hpLimit);
+    ASSERT_EQ(board().player()->hp, board().player()->hpLimit);
     for (int i = 0; i < 3; ++i) {
         scene.Step(kFrame);
     }

@@ -15,7 +15,7 @@ class CardDisplayTest : public BoardFixture {
 protected:
     CardDisplayTest() {
         MakeBoard(50, 120);
-        board->player->pos = {20.0f, 20.0f};
+        board->player()->pos = {20.0f, 20.0f};
     }
 
     static engine::GameObject& Child(CardDisplay& view, const char* path) {
@@ -163,11 +163,11 @@ TEST_F(CardDisplayTest, ThePlayerIsNearbyOnlyAsOneOfTheFourNeighbours) {
         {{2, 0}, zero, zero},
     };
     for (const NearbyCase& c : cases) {
-        board->player->pos = Vector2{10.0f, 10.0f} + c.playerOffset;
+        board->player()->pos = Vector2{10.0f, 10.0f} + c.playerOffset;
         EXPECT_EQ(view->IsPlayerNearby(c.asked), c.answer)
             << "player at offset (" << c.playerOffset.x << ", " << c.playerOffset.y << ")";
     }
-    board->player->pos = {9.0f, 10.0f};
+    board->player()->pos = {9.0f, 10.0f};
     EXPECT_EQ(view->IsPlayerNearby(), Vector2::left());
 }
 

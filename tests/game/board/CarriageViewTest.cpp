@@ -64,7 +64,7 @@ TEST_F(CarriageViewTest, EachKindSeesItsRecordAsItsOwnClass) {
 }
 
 TEST_F(CarriageViewTest, CarriagesNeverSwitchThemselvesOffFarFromThePlayer) {
-    board->player->pos = {40.0f, 100.0f};
+    board->player()->pos = {40.0f, 100.0f};
     auto& wagon = SpawnCarriage<CarriageCard, CarriageCardDisplay>("Wagon", {1, 1});
     auto& hold = SpawnCarriage<BackpackCard, BackpackCardDisplay>("HuCang", {2, 1});
     wagon.card->SetCardActon(true);
@@ -134,20 +134,20 @@ TEST_F(CarriageViewTest, ABackpackWithoutAPanelIgnoresClicks) {
 TEST_F(CarriageViewTest, TheFuelTankRaisesTheFuelLimitAsItJoins) {
     PlayerCardDisplay& player = SpawnPlayer(25.0f, 16.0f);
     int updates = 0;
-    board->player->StatusUpdate.Subscribe(engine::Notification::MakeKey(this, 0),
-                                          [&] { ++updates; });
+    board->player()->StatusUpdate.Subscribe(engine::Notification::MakeKey(this, 0),
+                                            [&] { ++updates; });
     auto& tank = SpawnCarriage<CarriageCard, CarriageCardDisplay>("RanLiaoShi", {25, 17});
     player.AddCarriage(tank);
-    EXPECT_EQ(board->player->fuelLimit, 150);
-    EXPECT_EQ(board->player->fuel, 100);
+    EXPECT_EQ(board->player()->fuelLimit, 150);
+    EXPECT_EQ(board->player()->fuel, 100);
     EXPECT_EQ(updates, 1);
     ASSERT_EQ(player.carriageCardDisplays().size(), 2u);
     EXPECT_EQ(player.carriageCardDisplays()[1].Get(), &tank);
-    EXPECT_EQ(board->player->carriages[1], tank.carriageCard);
+    EXPECT_EQ(board->player()->carriages[1], tank.carriageCard);
 
     auto& wagon = SpawnCarriage<CarriageCard, CarriageCardDisplay>("Wagon", {25, 18});
     player.AddCarriage(wagon);
-    EXPECT_EQ(board->player->fuelLimit, 150);
+    EXPECT_EQ(board->player()->fuelLimit, 150);
     EXPECT_EQ(updates, 1);
 }
 

@@ -346,5 +346,30 @@ TEST(Holdings, ASplitInUpgradeSlotsKeepsOneUpgradeFittedForTheRest) {
     EXPECT_EQ(player->excavationDepth, depth) << "taken back once and given once";
 }
 
+TEST(Holdings, ASplitUpgradeBackOntoItsStackGrowsItThereAndFitsNothingMore) {
+    Holdings holdings;
+    auto player = std::make_shared<PlayerCard>();
+    holdings.Open(player, HoldingKind::Upgrades, 2);
+    const auto drills = Drill(ids::kNieHeZuan);
+    drills->canStack = true;
+    drills->stackCount = 3;
+    ASSERT_TRUE(holdings.Put(*player, HoldingKind::Upgrades, 0, drills, nullptr));
+    const int depth = player->excavationDepth;
+    ASSERT_EQ(holdings.SplitOne(*player, HoldingKind::Upgrades, 0, nullptr), drills);
+    holdings.TakeEvents();
+
+    ASSERT_TRUE(holdings.Restack(*player, 0, drills->stackCount, HoldingKind::Upgrades));
+    const CardPtr rest = holdings.SlotsOf(*player, HoldingKind::Upgrades)[0];
+    EXPECT_EQ(rest->stackCount, 3);
+    EXPECT_EQ(player->upgrades.size(), 1U);
+    EXPECT_EQ(player->excavationDepth, depth);
+    const std::vector<HoldingEvent> events = holdings.TakeEvents();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].change, HoldingChange::Restacked);
+    EXPECT_EQ(events[0].kind, HoldingKind::Upgrades);
+    // The backpack's store of the same holder was never opened: nothing to grow there.
+    EXPECT_FALSE(holdings.Restack(*player, 0, 1));
+}
+
 }  // namespace
 }  // namespace game

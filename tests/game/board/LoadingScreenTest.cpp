@@ -19,7 +19,7 @@ protected:
         const Content& content = RealContent();
         board->cardCollection =
             std::make_shared<const CardCollection>(content.cards.cardCollection);
-        board->player = content.cards.player;
+        board->authoredPlayer = content.cards.player;
         board->mapSize = {50.0f, 100.0f};
 
         auto tree = engine::GameObject::CreateDetached("Screens");
@@ -92,7 +92,7 @@ TEST_F(LoadingScreenTest, RowsAreReportedTwoPerFrameAndTheGameStartsWithTheLast)
     // Closed at the last report, and the game started in the same frame.
     EXPECT_TRUE(manager->LoadViewEffect->enabled());
     ASSERT_TRUE(board->playerDisplay);
-    EXPECT_EQ(board->player->pos, (engine::Vector2{25.0f, 16.0f}));
+    EXPECT_EQ(board->player()->pos, (engine::Vector2{25.0f, 16.0f}));
 
     Step(5);
     EXPECT_EQ(manager->reports().size(), 90u);

@@ -18,7 +18,7 @@ protected:
         const Content& content = RealContent();
         board->cardCollection =
             std::make_shared<const CardCollection>(content.cards.cardCollection);
-        board->player = content.cards.player;
+        board->authoredPlayer = content.cards.player;
         board->mapTables = content.map;
         board->mapSize = {50.0f, 120.0f};
     }

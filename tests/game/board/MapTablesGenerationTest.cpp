@@ -66,7 +66,7 @@ protected:
         const Content& content = RealContent();
         board->cardCollection =
             std::make_shared<const CardCollection>(content.cards.cardCollection);
-        board->player = content.cards.player;
+        board->authoredPlayer = content.cards.player;
         board->mapSize = {static_cast<float>(kWidth), static_cast<float>(kRows)};
     }
 

@@ -31,8 +31,8 @@ protected:
 TEST_F(RoundsTest, TheGameStartsWithThePlayerAndFiveStations) {
     board->StartGame();
     ASSERT_TRUE(board->playerDisplay);
-    EXPECT_EQ(board->player->pos, (Vector2{25.0f, 16.0f}));
-    EXPECT_EQ(board->GetCard(25.0f, 16.0f), board->player);
+    EXPECT_EQ(board->player()->pos, (Vector2{25.0f, 16.0f}));
+    EXPECT_EQ(board->GetCard(25.0f, 16.0f), board->player());
     EXPECT_TRUE(board->playerDisplay->gameObject().activeSelf());
     const std::vector<Vector2> stations = {{23, 7}, {5, 8}, {15, 7}, {30, 7}, {40, 8}};
     for (const Vector2 cell : stations) {
@@ -43,7 +43,7 @@ TEST_F(RoundsTest, TheGameStartsWithThePlayerAndFiveStations) {
         EXPECT_EQ(station->UpdateCard.Count(), 1u);  // its view was initialised
     }
     // The board now hears of every change of the player's statistics.
-    EXPECT_EQ(board->player->StatusUpdate.Count(), 1u);
+    EXPECT_EQ(board->player()->StatusUpdate.Count(), 1u);
     EXPECT_EQ(playerCamera->follow.Get(), &board->playerDisplay->gameObject());
 }
 
@@ -132,7 +132,7 @@ TEST_F(RoundsTest, ACardMovedAheadOfTheSweepActsAgainAndOneMovedBehindDoesNot) {
 
 TEST_F(RoundsTest, SwitchingOnNearTheEdgeReadsTheEdgeCellsAgain) {
     MakeBoard(20, 20);
-    board->player->pos = {1.0f, 1.0f};
+    board->player()->pos = {1.0f, 1.0f};
     CardDisplay* corner = Spawn("SuiShi", 0.0f, 0.0f, true, CardStatus::Front);
     CardDisplay* reach = Spawn("SuiShi", 8.0f, 8.0f, true, CardStatus::Front);
     CardDisplay* beyond = Spawn("SuiShi", 9.0f, 1.0f, true, CardStatus::Front);
@@ -152,12 +152,12 @@ TEST_F(RoundsTest, SwitchingOnNearTheEdgeReadsTheEdgeCellsAgain) {
 TEST_F(RoundsTest, ADeathStartsOnceWhileItRuns) {
     board->StartGame();
     const std::size_t before = scene.scheduler().runningCount();
-    board->player->hp = 0;
+    board->player()->hp = 0;
     board->PlayerUpdate();
     EXPECT_TRUE(board->isDying());
     EXPECT_EQ(scene.scheduler().runningCount(), before + 1);
     // A dig that empties the hit points reports more than once.
-    board->player->StatusUpdate.Raise();
+    board->player()->StatusUpdate.Raise();
     board->PlayerUpdate();
     EXPECT_EQ(scene.scheduler().runningCount(), before + 1);
 }

@@ -93,24 +93,47 @@ TEST_F(SpawnTest, TheRecordsClassPicksTheTemplateFirstClassFirst) {
 }
 
 TEST_F(SpawnTest, ThePlayerIsACopyFaceUpThatCanUpgradeAndLeadsItsTrain) {
-    const auto authored = board->player;
+    const auto authored = board->player();
     authored->cards.push_back(Authored<ObjectCard>("SuiShi"));
     PlayerCardDisplay& view = SpawnPlayer(25.0f, 16.0f);
-    EXPECT_NE(board->player, authored);
+    EXPECT_NE(board->player(), authored);
     EXPECT_EQ(authored->cards.size(), 1u);  // the authored record never changes
-    EXPECT_EQ(board->player->status, CardStatus::Front);
-    EXPECT_EQ(board->player->pos, (Vector2{25.0f, 16.0f}));
-    EXPECT_TRUE(board->player->canUpgrade);
-    EXPECT_EQ(view.card, board->player);
-    EXPECT_EQ(view.playerCard, board->player);
-    EXPECT_TRUE(board->player->cards.empty());
+    EXPECT_EQ(board->player()->status, CardStatus::Front);
+    EXPECT_EQ(board->player()->pos, (Vector2{25.0f, 16.0f}));
+    EXPECT_TRUE(board->player()->canUpgrade);
+    EXPECT_EQ(view.card, board->player());
+    EXPECT_EQ(view.playerCard, board->player());
+    EXPECT_TRUE(board->player()->cards.empty());
     ASSERT_EQ(view.carriageCardDisplays().size(), 1u);
     EXPECT_EQ(view.carriageCardDisplays()[0].Get(), &view);
-    ASSERT_EQ(board->player->carriages.size(), 1u);
-    EXPECT_EQ(board->player->carriages[0], board->player);
+    ASSERT_EQ(board->player()->carriages.size(), 1u);
+    EXPECT_EQ(board->player()->carriages[0], board->player());
     EXPECT_EQ(view.gameObject().parent(), nullptr);
     EXPECT_EQ(playerCamera->follow.Get(), &view.gameObject());
     EXPECT_TRUE(view.excavationEffect);
+}
+
+TEST_F(SpawnTest, ThePlayerIsTheModelsOneRecordAndACopyOfTheBoardNamesNoOther) {
+    const std::shared_ptr<PlayerCard> authored = board->authoredPlayer;
+    ASSERT_EQ(board->player(), authored) << "before the start, the authored record";
+    const int authoredFuel = authored->fuel;
+    SpawnPlayer(25.0f, 16.0f);
+    EXPECT_EQ(board->player(), board->model().player());
+    // What the model's verbs change is what every reader of the board's player reads.
+    const int fuel = board->player()->fuel;
+    board->model().ChangeFuel(-7);
+    EXPECT_EQ(board->player()->fuel, fuel - 7);
+    EXPECT_EQ(authored->fuel, authoredFuel);
+
+    // A copy of the board has a model of its own, with no player seated: it names the
+    // authored record, never the player of this board's game.
+    const CardManager copy(*board);
+    EXPECT_EQ(copy.model().player(), nullptr);
+    EXPECT_EQ(copy.player(), authored);
+
+    // Once the model lets the player go, the board names no game's player either.
+    board->model().UnseatPlayer();
+    EXPECT_EQ(board->player(), authored);
 }
 
 TEST_F(SpawnTest, SingleCarriagesAreFaceUpCopiesInitialised) {

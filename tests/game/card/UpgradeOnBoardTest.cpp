@@ -27,11 +27,11 @@ TEST(UpgradeOnBoard, ChangesTheBoardsPlayerAndNothingWithoutABoard) {
 
     auto& board = scene.CreateObject("CardManager").AddComponent<game::CardManager>();
     ASSERT_EQ(game::CardManager::instance, &board);
-    board.player = std::make_shared<game::PlayerCard>();
+    board.authoredPlayer = std::make_shared<game::PlayerCard>();
     panel.AddUpgrade(drill);
-    EXPECT_EQ(board.player->excavationDepth, 3);
+    EXPECT_EQ(board.player()->excavationDepth, 3);
     panel.RemoveUpgrade(drill);
-    EXPECT_EQ(board.player->excavationDepth, 1);
+    EXPECT_EQ(board.player()->excavationDepth, 1);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ protected:
     }
 
     PlayerCardDisplay& player() const { return *board().playerDisplay; }
-    PlayerCard& playerRecord() const { return *board().player; }
+    PlayerCard& playerRecord() const { return *board().player(); }
     BackpackDisplay& playerPanel() const { return *player().backpackDisplay; }
 
     /// A copy of the catalogue's record `id` at `cell`.

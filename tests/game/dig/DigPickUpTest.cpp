@@ -27,7 +27,7 @@ TEST_F(DigPickUpTest, ABrokenCardGoesIntoThePlayersFirstFreeSlotAndLeavesTheBoar
     EXPECT_EQ(board().GetCard(kBeside), record);
     Run(0.1f);
     EXPECT_EQ(board().GetCard(kBeside), nullptr);
-    EXPECT_EQ(board().GetCard(kPlayerCell), board().player) << "the player keeps its cell";
+    EXPECT_EQ(board().GetCard(kPlayerCell), board().player()) << "the player keeps its cell";
     Run(kSettle);
     EXPECT_FALSE(alive);
     EXPECT_EQ(Contents(playerPanel())[0], "SuiShi");

@@ -181,6 +181,42 @@ TEST_F(DragTest, ACarriagePutOnTheBoardJoinsTheTrainAtItsTail) {
     EXPECT_EQ(Contents(playerPanel())[0], "");
 }
 
+TEST_F(DragTest, ALaidCarriageLeavesItsSlotAtOnceAndItsCardLastsUntilTheFrameEnds) {
+    UICardDisplay& hold = Carry(playerPanel(), "HuCang");
+    const CardPtr record = hold.card;
+    const engine::Ref<UICardDisplay> dragged(&hold);
+    DragAndHold(UiPoint(hold), CellPoint(kBelow));
+    engine::PointerEventData release;
+    hold.OnPointerUp(release);  // within the frame, as the event system lets go
+
+    EXPECT_EQ(board().GetCard(kBelow), record);
+    EXPECT_EQ(playerRecord().carriages.back(), record);
+    EXPECT_EQ(board().model().holdings().SpotOf(*record).holder, nullptr);
+    EXPECT_EQ(Held(playerPanel(), 0), nullptr);
+    EXPECT_TRUE(playerRecord().cards.empty());
+    EXPECT_TRUE(static_cast<bool>(dragged)) << "gone before its release was over";
+    Step();
+    EXPECT_FALSE(static_cast<bool>(dragged));
+    EXPECT_TRUE(board().slotList.empty());
+}
+
+TEST_F(DragTest, ACarriageReleasedWhereTheTailNoLongerIsGoesBackToItsSlot) {
+    UICardDisplay& hold = Carry(playerPanel(), "HuCang");
+    const CardPtr record = hold.card;
+    DragAndHold(UiPoint(hold), CellPoint(kBelow));
+    // The train moves on while the finger is down: the slot laid below it is left behind.
+    const Vector2 above{kPlayer.x, kPlayer.y - 1.0f};
+    board().MoveCard(board().model().player(), above);
+    Release(CellPoint(kBelow));
+    Step(kEffectFrames);
+
+    EXPECT_EQ(board().GetCard(kBelow), nullptr);
+    EXPECT_EQ(playerRecord().carriages.size(), 1u);
+    EXPECT_EQ(Held(playerPanel(), 0), &hold);
+    EXPECT_EQ(playerRecord().cards, (std::vector<CardPtr>{record}));
+    EXPECT_TRUE(board().slotList.empty());
+}
+
 struct FitCase {
     const char* name;
     const char* upgrade;

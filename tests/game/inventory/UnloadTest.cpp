@@ -139,7 +139,7 @@ TEST_F(UnloadTest, HoldingThePlayerNeverUnloadsIt) {
     Hold(CellPoint(kPlayerAt), 1.0f);
     Run(1.0f);
     ASSERT_EQ(player().carriageCardDisplays().size(), 1u);
-    EXPECT_EQ(board().GetCard(kPlayerAt), board().player);
+    EXPECT_EQ(board().GetCard(kPlayerAt), board().player());
 }
 
 TEST_F(UnloadTest, AnEmptyBackpackIsNoRoomForItself) {

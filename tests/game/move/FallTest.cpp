@@ -88,7 +88,7 @@ TEST_F(FallTest, AStepOffALedgeFallsRowByRowOneRoundEachUntilACardHoldsIt) {
     const std::vector<Cells> expected = {
         {{26, 50}}, {{26, 49}}, {{26, 48}}, {{26, 47}}, {{26, 46}}};
     EXPECT_EQ(trainAtRound, expected) << "the step, then four fall steps";
-    EXPECT_EQ(b().GetCard(26.0f, 46.0f), b().player);
+    EXPECT_EQ(b().GetCard(26.0f, 46.0f), b().player());
     EXPECT_EQ(b().GetCard(26.0f, 50.0f), nullptr);
     EXPECT_EQ(record().fuel, 70) << "a fall costs nothing";
     EXPECT_EQ(record().hp, 60);
@@ -105,7 +105,7 @@ TEST_F(FallTest, TheWholeTrainDropsUntilThePlayerLeavesTheZone) {
     EXPECT_EQ(record().pos, (Vector2{26.0f, 43.0f}));
     EXPECT_EQ(a.card->pos, (Vector2{25.0f, 43.0f}));
     EXPECT_EQ(trainAtRound.size(), 6u) << "one step and five fall rows";
-    EXPECT_EQ(b().GetCard(26.0f, 43.0f), b().player);
+    EXPECT_EQ(b().GetCard(26.0f, 43.0f), b().player());
     EXPECT_EQ(b().GetCard(25.0f, 43.0f), a.card);
 }
 
@@ -130,7 +130,7 @@ TEST_F(FallTest, ATrainWalkingDeeperFallsBackWithEveryMemberStillInTheGrid) {
     Idle();
     EXPECT_EQ(record().pos, (Vector2{25.0f, 43.0f}));
     EXPECT_EQ(a.card->pos, (Vector2{25.0f, 42.0f}));
-    EXPECT_EQ(b().GetCard(25.0f, 43.0f), b().player);
+    EXPECT_EQ(b().GetCard(25.0f, 43.0f), b().player());
     EXPECT_EQ(b().GetCard(25.0f, 42.0f), a.card);
     for (const float y : {44.0f, 45.0f, 46.0f}) {
         EXPECT_EQ(b().GetCard(25.0f, y), nullptr) << y;
@@ -194,7 +194,7 @@ TEST_F(FallTest, WithRoundGravityAFallStillEndsOnTheCardThatHoldsIt) {
     // each fall step's round one row further.
     EXPECT_EQ(record().pos, (Vector2{26.0f, 46.0f}));
     EXPECT_EQ(rounds, 3);
-    EXPECT_EQ(b().GetCard(26.0f, 46.0f), b().player);
+    EXPECT_EQ(b().GetCard(26.0f, 46.0f), b().player());
     for (const float y : {47.0f, 48.0f, 49.0f, 50.0f}) {
         EXPECT_EQ(b().GetCard(26.0f, y), nullptr) << y;
     }

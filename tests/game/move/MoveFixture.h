@@ -45,7 +45,7 @@ protected:
     }
 
     CardManager& b() const { return board(); }
-    PlayerCard& record() const { return *b().player; }
+    PlayerCard& record() const { return *b().player(); }
     PlayerCardDisplay& player() const { return *b().playerDisplay; }
     StoryManager& story() const { return *refs().storyManager; }
 
@@ -59,7 +59,7 @@ protected:
     /// The cells of the train's records, player first.
     std::vector<engine::Vector2> TrainCells() const {
         std::vector<engine::Vector2> cells;
-        if (b().player != nullptr) {
+        if (b().player() != nullptr) {
             for (const auto& member : record().carriages) {
                 cells.push_back(member->pos);
             }

@@ -78,7 +78,7 @@ TEST_F(FogTest, ClearFogUncoversTheDiamondAndNothingElse) {
             card->isHide = true;
         }
         redraws.clear();
-        player().ClearFog(b().player, c.num);
+        player().ClearFog(b().player(), c.num);
         const std::vector<Vector2> uncovered = Uncovered(centre);
         EXPECT_EQ(uncovered.size(), c.cells) << "num " << c.num;
         for (const Vector2 offset : Diamond(c.num)) {
@@ -113,7 +113,7 @@ TEST_F(FogTest, UncoveredAirNextToThePlayerLeavesAnEmptyCell) {
     CardDisplay* view = b().CreateCard(air);
     ASSERT_NE(view, nullptr);
     view->Init();
-    player().ClearFog(b().player, 1);
+    player().ClearFog(b().player(), 1);
     EXPECT_EQ(b().GetCard(21.0f, 40.0f), nullptr);
 }
 

@@ -41,7 +41,7 @@ TEST_P(TapReachTest, ATapWalksOnlyAlongAClearStraightLine) {
     Idle();
     EXPECT_EQ(record().pos, c.expectedEnd);
     EXPECT_EQ(rounds, c.expectedRounds);
-    EXPECT_EQ(b().GetCard(c.expectedEnd), b().player) << "the player stands in the grid";
+    EXPECT_EQ(b().GetCard(c.expectedEnd), b().player()) << "the player stands in the grid";
     if (c.expectedEnd != kStart) {
         EXPECT_EQ(b().GetCard(kStart), nullptr) << "the start cell is left empty";
     }

@@ -44,7 +44,7 @@ TEST_F(WalkTest, EachStepIsOneRoundAndTheTrainFollowsCellByCell) {
         {{27, 30}, {26, 30}, {25, 30}},
     };
     EXPECT_EQ(trainAtRound, expected);
-    EXPECT_EQ(b().GetCard(27.0f, 30.0f), b().player);
+    EXPECT_EQ(b().GetCard(27.0f, 30.0f), b().player());
     EXPECT_EQ(b().GetCard(26.0f, 30.0f), a.card);
     EXPECT_EQ(b().GetCard(25.0f, 30.0f), c.card);
     EXPECT_EQ(b().GetCard(24.0f, 30.0f), nullptr);

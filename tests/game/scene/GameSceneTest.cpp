@@ -56,7 +56,7 @@ TEST_F(GameSceneTest, TheBoardGetsTheSettingsTheCatalogueAndItsParts) {
     ASSERT_NE(b.cardCollection, nullptr);
     EXPECT_NE(b.cardCollection->Match("SuiShi"), nullptr);
     // The authored record itself until the game starts.
-    EXPECT_EQ(b.player, content.cards.player);
+    EXPECT_EQ(b.player(), content.cards.player);
     ASSERT_TRUE(b.mainCardLayout);
     EXPECT_EQ(b.mainCardLayout->gameObject().transform().position(), engine::Vector3::zero());
     EXPECT_EQ(b.propertylPanel, refs().propertylPanel);
@@ -256,7 +256,7 @@ TEST_F(GameSceneTest, TheStartButtonLeadsThroughTheLoadingScreenIntoTheGame) {
         scene.Step(kFrame);
     }
     ASSERT_TRUE(board().playerDisplay);
-    EXPECT_EQ(board().player->pos, (engine::Vector2{25.0f, 16.0f}));
+    EXPECT_EQ(board().player()->pos, (engine::Vector2{25.0f, 16.0f}));
     Run(1.0f);
     EXPECT_FALSE(refs().gameManager->LoadView->activeSelf());
     // The camera follows the player.
@@ -266,7 +266,7 @@ TEST_F(GameSceneTest, TheStartButtonLeadsThroughTheLoadingScreenIntoTheGame) {
     EXPECT_NEAR(camera.y, player.y, 1e-3f);
     EXPECT_EQ(
         refs().propertylPanel->fuelTextValue(),
-        std::to_string(board().player->fuel) + "/" + std::to_string(board().player->fuelLimit));
+        std::to_string(board().player()->fuel) + "/" + std::to_string(board().player()->fuelLimit));
     // The opening story's first chat a second after the start.
     ASSERT_NE(refs().dialogManager->nowChatRecord(), nullptr);
     EXPECT_EQ(refs().dialogManager->nowChatRecord()->chatID, "Start1");

@@ -66,7 +66,7 @@ TEST_F(DeathHomeTest, AMemberStandingOnTheHomeCellOfOneAheadOfItIsNotErased) {
     auto& first = Join("RanLiaoShi", {25.0f, 17.0f});
     auto& second = Join("RanLiaoShi", {25.0f, 8.0f});
     Die();
-    EXPECT_EQ(board().GetCard({25.0f, 8.0f}), board().player);
+    EXPECT_EQ(board().GetCard({25.0f, 8.0f}), board().player());
     EXPECT_EQ(first.card->pos, Vector2(25.0f, 7.0f));
     EXPECT_EQ(second.card->pos, Vector2(25.0f, 6.0f));
     ExpectTheGridHoldsEveryMemberOnce();

@@ -35,7 +35,7 @@ TEST_F(PickUpTest, ADugCardGoesIntoThePlayersOwnBackpackFirst) {
     EXPECT_EQ(Contents(Panel(a)), std::vector<std::string>(5, ""));
     // The board view glides onto the player; the player keeps its cell in the grid.
     EXPECT_EQ(record->pos, kP0);
-    EXPECT_EQ(board().GetCard(kP0), board().player);
+    EXPECT_EQ(board().GetCard(kP0), board().player());
     EXPECT_EQ(board().GetCard(kDug), nullptr);
     Step(kEffectFrames);
     EXPECT_EQ(ViewPlace(ore), board().PosCconversion(kP0));
@@ -104,7 +104,7 @@ TEST_F(PickUpTest, ACarriageTakenUpAfterLeavingTheTrainLeavesItsOldCellToTheNext
     player().PickUp(a);
     EXPECT_EQ(Contents(playerPanel())[0], "HuCang");
     EXPECT_EQ(board().GetCard(kA), b.card) << "the member that moved up keeps its new cell";
-    EXPECT_EQ(board().GetCard(kP0), board().player);
+    EXPECT_EQ(board().GetCard(kP0), board().player());
 }
 
 TEST_F(PickUpTest, OnlyBackpacksTakeCardsUp) {

@@ -42,7 +42,7 @@ TEST_F(TrainTest, AfterTheStartTheTrainIsThePlayerAlone) {
     ASSERT_EQ(player().carriageCardDisplays().size(), 1u);
     EXPECT_EQ(player().carriageCardDisplays()[0].Get(), &player());
     ASSERT_EQ(playerRecord().carriages.size(), 1u);
-    EXPECT_EQ(playerRecord().carriages[0], board().player);
+    EXPECT_EQ(playerRecord().carriages[0], board().player());
 }
 
 TEST_F(TrainTest, CarriagesJoinAtTheTailOfBothLists) {
