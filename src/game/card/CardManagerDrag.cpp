@@ -41,6 +41,9 @@ void CardManager::PutOnBoard(const CardPtr& record) {
         return;
     }
     view->Init();
+    // A card put down beside the train is in the player's sight at once, not only from the
+    // next round's sweep: a dropped device shows its countdown, and a tap finds the card.
+    SetCardVisable();
     auto* carriage = dynamic_cast<CarriageCardDisplay*>(view);
     if (carriage != nullptr && Is<CarriageCard>(record)) {
         if (PlayerCardDisplay* train = playerDisplay.Get()) {
