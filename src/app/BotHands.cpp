@@ -7,6 +7,7 @@
 #include "app/Frontend.h"
 #include "app/GameSession.h"
 #include "game/card/CardManager.h"
+#include "game/record/ApparatusCard.h"
 #include "game/record/BackpackCard.h"
 #include "game/record/CardIds.h"
 #include "game/record/LightFurnaceCard.h"
@@ -44,6 +45,27 @@ std::string KindOf(const game::CardPtr& card) {
 // The fuel tank's popup: "+50 fuel capacity while it rides in the train".
 constexpr int kFuelTankRoom = 50;
 
+// The rules of the upgrades that change no statistic, as their popups tell them.
+void ReadRule(const std::string& id, bot::Recipe& r) {
+    namespace ids = game::ids;
+    r.freeDigEvery = id == ids::kChenAiFaDongJi ? 6 : 0;    // "one paid dig in six is free"
+    r.hover = id == ids::kYunMuFaDongJi ? 1 : 0;            // "hovers one check longer"
+    r.senseRange = id == ids::kGuanYuTanCeQi ? 5 : 0;       // "sensing reaches five cells"
+    r.stoneReveal = id == ids::kWeiGuangTanCeQi ? 2 : 0;    // "the cells within two of it"
+    r.upwardStrength = id == ids::kYinLiQi ? 1 : 0;         // "one strength more"
+    r.extraYield = id == ids::kisWeiGuangFaDongJi ? 1 : 0;  // "yields one more"
+    r.dropReach = id == ids::kChangJuLiZhuaGou ? 2 : 0;     // "up to two cells"
+}
+
+// A device's popup: how long it counts down and how far it blasts.
+void ReadDevice(const game::CardPtr& card, bot::Recipe& r) {
+    if (const auto device = game::As<game::ApparatusCard>(card)) {
+        r.countdown = device->countdown;
+        r.blastRange = device->range;
+        r.blastsColumn = card->id == game::ids::kZhongLiZhaDan;
+    }
+}
+
 // What the card's info popup tells a player it does, as numbers the bot can weigh.
 void ReadEffect(const game::CardPtr& card, bot::Recipe& r) {
     if (const game::UpgradeEffect* effect = game::FindUpgradeEffect(card->id)) {
@@ -68,6 +90,8 @@ void ReadEffect(const game::CardPtr& card, bot::Recipe& r) {
     if (card->id == game::ids::kRanLiaoShi) {
         r.fuelRoom = kFuelTankRoom;
     }
+    ReadRule(card->id, r);
+    ReadDevice(card, r);
 }
 
 }  // namespace

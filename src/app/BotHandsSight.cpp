@@ -16,7 +16,9 @@ bot::Pos At(int x, int y) {
 void SeeBoard(const game::ShownBoard& board, bot::Sight& s) {
     s.LayScreen(board.width, board.height);
     for (const game::ShownCell& c : board.cells) {
-        s.Show(At(c.x, c.y), bot::SeeCell(true, c.hidden, c.faceUp, c.id, c.stack));
+        bot::Seen seen = bot::SeeCell(true, c.hidden, c.faceUp, c.id, c.stack);
+        seen.wear = bot::WearShown(c.hidden, c.digs);
+        s.Show(At(c.x, c.y), seen);
     }
 }
 

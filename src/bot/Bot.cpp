@@ -323,6 +323,8 @@ void Bot::Act() {
         // room first: a full train can neither dig nor take anything up
     } else if (Burn()) {
         // fuel from the furnace
+    } else if (UseDevice()) {
+        // a charge where its blast saves digs
     } else if ((returning_ || s_.FreeSlots() == 0) && s_.FreeSlots() <= 1 && !WalkHome() &&
                Discard(true)) {
         // On the way home with no walk there, room first: the way is dug, and a full

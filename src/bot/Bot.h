@@ -113,13 +113,20 @@ private:
     /// Drags the fitted card `fit` pushes out onto a side pocket.
     bool SetAsideFitted(const FitUpgrade& fit);
     bool AddCarriages();
-    bool Craft();
+    /// Makes the next goal, or with `device` a device from what the goals leave over.
+    bool Craft(bool device);
     bool WalkToStation(Pos at);
     bool OpenStation(std::size_t index);
     bool MakeAt(const Recipe& recipe, std::size_t index);
     bool ConfirmMake(const Recipe& recipe, const std::string& entry, std::size_t index);
     const Recipe* NextCraftable() const;
     bool OpenUpgradePanel(bool open);
+
+    // Devices (BotDevices.cpp).
+    /// Drops a carried charge where its blast saves digs; true when one was dropped.
+    bool UseDevice();
+    /// Lets the rounds pass, stepping clear, until the device at `at` has gone off.
+    void WaitOut(const Recipe& device, Pos at);
 
     // Panels (BotPanels.cpp).
     void ClosePanels();

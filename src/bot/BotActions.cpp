@@ -119,7 +119,9 @@ bool Bot::DigAt(Pos cell) {
             continue;
         }
         ++result_.digs;
-        const bool paid = s_.player.fuel != fuel || s_.player.hp != hp;
+        // Fewer pips cut the card too: a dig the dust engine let off is no sign of a hard card.
+        const bool cut = s_.At(cell).wear < before.At(cell).wear;
+        const bool paid = s_.player.fuel != fuel || s_.player.hp != hp || cut;
         if (paid) {
             memory_.Dug(cell);
             freeDigs = 0;

@@ -16,7 +16,9 @@ bool Bot::HomeChores() {
     const std::size_t made = result_.made.size();
     const std::size_t members = s_.train.size();
     const auto fitted = s_.player.upgrades;
-    const bool busy = FitUpgrades() || AddCarriages() || DumpAtHome() || Craft();
+    // Devices first, from what the goals leave over: the dump would take it away.
+    const bool busy =
+        FitUpgrades() || AddCarriages() || Craft(true) || DumpAtHome() || Craft(false);
     if (result_.made.size() != made || s_.train.size() != members || s_.player.upgrades != fitted) {
         chores_ = 0;  // a card made, fitted or joined: what follows gets a fresh allowance
     }
@@ -107,8 +109,8 @@ bool Bot::AddCarriages() {
     return s_.train.size() > before;
 }
 
-bool Bot::Craft() {
-    const auto make = ChooseMake(s_, stock_);
+bool Bot::Craft(bool device) {
+    const auto make = device ? ChooseDeviceMake(s_, stock_) : ChooseMake(s_, stock_);
     if (!make) {
         return false;
     }

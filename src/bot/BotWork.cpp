@@ -123,7 +123,8 @@ std::optional<SlotView> Bot::FindJunk(bool force) const {
                     replaced = replaced || (f != nullptr && f->kind == r->kind &&
                                             stock_.Rank(fitted) >= stock_.Rank(slot.id));
                 }
-                if ((replaced && r->kind != "Carriage") || r->kind == "Device") {
+                const bool device = r->kind == "Device" && !stock_.KeepsDevice(r->id);
+                if ((replaced && r->kind != "Carriage") || device) {
                     junk = slot;
                 }
                 continue;
@@ -579,6 +580,9 @@ bool Bot::Descend() {
         // Far from home the furnace is the only fuel: a stone goes in whenever it is near.
         if (Burn()) {
             Look();
+        }
+        if (UseDevice()) {
+            break;  // the blast wears the way down: plan it again
         }
         if (CurrentTrain().head() != descent->trains[i].head()) {
             break;  // not as planned: plan again from here

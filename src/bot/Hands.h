@@ -22,6 +22,18 @@ struct Recipe {
     int fuelRoom = 0;                ///< fuel capacity it adds while in the train
     int slots = 0;                   ///< a cargo wagon's backpack slots
     std::vector<std::string> burns;  ///< the light stones a furnace burns into fuel
+    // Rules of its own that its popup tells, in numbers.
+    int freeDigEvery = 0;    ///< one paid dig in this many costs nothing
+    int hover = 0;           ///< checks more the train hovers before it falls
+    int senseRange = 0;      ///< how far sensing uncovers with it fitted
+    int stoneReveal = 0;     ///< how far digging out a light stone uncovers around it
+    int upwardStrength = 0;  ///< strength more for a dig straight up
+    int extraYield = 0;      ///< cards more from a card broken by a paid dig
+    int dropReach = 0;       ///< how far from the train a dragged card can be dropped
+    // A device: the rounds it counts down once face up, and how far its blast reaches.
+    int countdown = 0;
+    int blastRange = 0;
+    bool blastsColumn = false;  ///< only the cells of its column, in the direction of falling
 };
 
 class Hands {

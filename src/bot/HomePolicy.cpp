@@ -132,6 +132,20 @@ std::optional<MakeRecipe> ChooseMake(const Sight& s, const Stock& stock) {
     return MakeRecipe{recipe, NearestStation(s)};
 }
 
+std::optional<MakeRecipe> ChooseDeviceMake(const Sight& s, const Stock& stock) {
+    if (FreeBackpackSlot(s) == nullptr || s.crafting.empty()) {
+        return std::nullopt;
+    }
+    const std::map<std::string, int> reserved = stock.Wanted(s);
+    for (const Stock::Goal& g : stock.Extras(s)) {
+        const Recipe* r = stock.Find(g.id);
+        if (r != nullptr && Affords(s, *r, reserved)) {
+            return MakeRecipe{r, NearestStation(s)};
+        }
+    }
+    return std::nullopt;
+}
+
 bool AnyPanelShown(const Sight& s) {
     const auto shown = [](const auto& panel) { return panel.shown; };
     return std::any_of(s.backpacks.begin(), s.backpacks.end(), shown) ||

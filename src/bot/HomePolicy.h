@@ -52,6 +52,9 @@ const Recipe* NextCraftable(const Sight& s, const Stock& stock);
 /// What to make and where: the next craftable card at the nearest station, given a free
 /// slot to take it.
 std::optional<MakeRecipe> ChooseMake(const Sight& s, const Stock& stock);
+/// A device worth making from what the backpacks hold beyond the open goals' needs, at the
+/// nearest station, given a free slot to take it.
+std::optional<MakeRecipe> ChooseDeviceMake(const Sight& s, const Stock& stock);
 
 bool AnyPanelShown(const Sight& s);
 /// The buttons that close every panel shown, in the order they are tapped.

@@ -34,7 +34,9 @@ Seen ReadCell(const Json& c) {
     if (c.is_null()) {
         return {};
     }
-    return SeeCell(true, Flag(c, "hide"), Flag(c, "front"), Text(c, "id"), Int(c, "stack"));
+    Seen seen = SeeCell(true, Flag(c, "hide"), Flag(c, "front"), Text(c, "id"), Int(c, "stack"));
+    seen.wear = WearShown(Flag(c, "hide"), Int(c, "count"));
+    return seen;
 }
 
 SlotView ReadSlot(const Json& j) {
@@ -157,6 +159,7 @@ const std::vector<std::string>& DumpKeysRead() {
         "/onScreen/cells/0/hide",
         "/onScreen/cells/0/front",
         "/onScreen/cells/0/stack",
+        "/onScreen/cells/0/count",
         "/backpacks/0/owner",
         "/backpacks/0/pos",
         "/backpacks/0/panel",
@@ -197,6 +200,11 @@ const std::vector<std::string>& DumpKeysRead() {
         "/cameras/player",
     };
     return keys;
+}
+
+int WearShown(bool hidden, int digs) {
+    // Pips are drawn on an uncovered card that takes more than one dig.
+    return !hidden && digs >= 2 ? digs : 0;
 }
 
 Seen SeeCell(bool card, bool hidden, bool faceUp, const std::string& id, int stack) {

@@ -24,6 +24,7 @@ struct Seen {
     Kind kind = Kind::Empty;
     std::string id;  ///< only for FaceUp
     int stack = 0;   ///< only for FaceUp: the number drawn on the card
+    int wear = 0;    ///< uncovered: the wear its pips show (0 for none drawn)
 
     bool empty() const { return kind == Kind::Empty; }
 
@@ -161,6 +162,9 @@ const std::vector<std::string>& DumpKeysRead();
 /// Reads the driver's dump. Keys of parts not built yet may be missing; a dump without a
 /// grid leaves the cells to the caller (`SeeCell`).
 Sight ReadSight(const nlohmann::ordered_json& dump);
+
+/// The wear an uncovered card's pips show, from the digs it still withstands (0 for none).
+int WearShown(bool hidden, int digs);
 
 /// How a cell looks: a covered card shows fog, a face-down card its back, and only a card
 /// lying face up and uncovered shows which card it is.

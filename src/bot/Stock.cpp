@@ -41,8 +41,17 @@ void Stock::Learn(const Sight& s) {
             it->second = std::min(it->second, s.player.excavationDepth);
         }
     }
-    plan_ = Choose(recipes_, OutlookOf(s));
+    Plan(Choose(recipes_, OutlookOf(s)));
     plannedFrame_ = s.frame;
+}
+
+void Stock::Plan(std::vector<Goal> goals) {
+    plan_.clear();
+    extras_.clear();
+    for (Goal& g : goals) {
+        const Recipe* r = Find(g.id);
+        (r != nullptr && r->kind == "Device" ? extras_ : plan_).push_back(std::move(g));
+    }
 }
 
 int Stock::Owned(const std::string& id, const Sight& s) {
@@ -83,7 +92,18 @@ std::vector<Stock::Goal> Stock::Open(const Sight& s) const {
     if (plannedFrame_ == s.frame && plannedFrame_ >= 0) {
         return plan_;
     }
-    return Choose(recipes_, OutlookOf(s));
+    Stock fresh = *this;
+    fresh.Plan(Choose(recipes_, OutlookOf(s)));
+    return fresh.plan_;
+}
+
+std::vector<Stock::Goal> Stock::Extras(const Sight& s) const {
+    if (plannedFrame_ == s.frame && plannedFrame_ >= 0) {
+        return extras_;
+    }
+    Stock fresh = *this;
+    fresh.Plan(Choose(recipes_, OutlookOf(s)));
+    return fresh.extras_;
 }
 
 std::map<std::string, int> Stock::Wanted(const Sight& s, std::size_t goals) const {
@@ -105,6 +125,35 @@ int Stock::Missing(const std::string& id, const Sight& s) const {
     const auto wanted = Wanted(s, Horizon(s));
     const auto it = wanted.find(id);
     return it == wanted.end() ? 0 : std::max(0, it->second - s.Carried(id));
+}
+
+std::vector<Recipe> Stock::Devices() const {
+    std::vector<Recipe> devices;
+    for (const Recipe& r : recipes_) {
+        if (r.kind == "Device") {
+            devices.push_back(r);
+        }
+    }
+    return devices;
+}
+
+std::optional<int> Stock::HardnessOf(const std::string& material, const Sight& s) const {
+    return Hardness(recipes_, OutlookOf(s), material);
+}
+
+int Stock::DropReach(const Sight& s) const {
+    int reach = 1;
+    for (const std::string& id : s.player.upgrades) {
+        if (const Recipe* r = Find(id)) {
+            reach = std::max(reach, r->dropReach);
+        }
+    }
+    return reach;
+}
+
+bool Stock::KeepsDevice(const std::string& id) const {
+    const Recipe* r = Find(id);
+    return r != nullptr && r->kind == "Device" && r->blastRange > 0;
 }
 
 bool Stock::Affordable(const Recipe& recipe, const Sight& s) {

@@ -273,6 +273,96 @@ TEST(BotChoice, ABetterCardOfAKindRanksHigher) {
     EXPECT_EQ(bot::Rank(book[9]), 0);
 }
 
+// The cards with rules of their own, beside a plain engine and a plain detector.
+std::vector<Recipe> RuleBook() {
+    std::vector<Recipe> book = Book();
+    Recipe dust = Engine("DustEngine", 1, {{"iron", 2}});
+    dust.freeDigEvery = 6;
+    Recipe strongEngine = Engine("StrongEngine", 2, {{"gold", 2}});
+    Recipe lens = Card("Lens", "Detector", {{"iron", 1}});
+    lens.range = 1;
+    Recipe wide = Card("WideSensor", "Detector", {{"iron", 1}});
+    wide.senseRange = 5;
+    Recipe amplifier = Card("Amplifier", "Attachment", {{"iron", 2}});
+    amplifier.extraYield = 1;
+    Recipe hook = Card("LongHook", "Attachment", {{"iron", 2}});
+    hook.dropReach = 2;
+    Recipe lift = Card("Lift", "Attachment", {{"iron", 1}});
+    lift.upwardStrength = 1;
+    Recipe blast = Card("Blast", "Device", {{"iron", 1}});
+    blast.blastRange = 1;
+    blast.countdown = 3;
+    Recipe bomb = Card("Bomb", "Device", {{"iron", 1}});
+    bomb.blastRange = 5;
+    bomb.blastsColumn = true;
+    book.insert(book.end(), {dust, strongEngine, lens, wide, amplifier, hook, lift, blast, bomb});
+    return book;
+}
+
+TEST(BotChoice, ACardWithRulesOfItsOwnIsWeighedByWhatTheyDo) {
+    struct Case {
+        const char* what;
+        void (*change)(Outlook&);
+        std::vector<const char*> wanted, unwanted;
+    };
+    const Case cases[] = {
+        // One paid dig in six let off beats a plain point less (the gold of two points less
+        // is beyond the bare car), not two points less.
+        {"no engine", [](Outlook&) {}, {"DustEngine"}, {"NickelEngine", "GlowEngine"}},
+        {"the strong engine owned",
+         [](Outlook& o) { o.owned["StrongEngine"] = 1; },
+         {},
+         {"DustEngine", "NickelEngine", "GlowEngine"}},
+        // A wider view as the car moves is worth more than a wider sensing.
+        {"no detector", [](Outlook&) {}, {"Lens"}, {"WideSensor"}},
+        // The long hook lets charges go further; the lift only costs, and the amplifier's
+        // card more is ballast to a bot that digs for what recipes ask.
+        {"no attachment", [](Outlook&) {}, {"LongHook"}, {"Lift", "Grapple", "Amplifier"}},
+        {"the long hook owned", [](Outlook& o) { o.owned["LongHook"] = 1; }, {}, {"LongHook"}},
+        // Charges are wanted a few at a time; a bomb blasts towards home, the way back up,
+        // which is dug already.
+        {"near the surface", [](Outlook&) {}, {"Blast"}, {"Bomb"}},
+        {"three charges carried", [](Outlook& o) { o.owned["Blast"] = 3; }, {}, {"Blast"}},
+        // In the gravity zone a blast brings the cards it turns up down: none is made.
+        {"below the gravity row", [](Outlook& o) { o.deepest = 50; }, {}, {"Blast", "Bomb"}},
+    };
+    const auto book = RuleBook();
+    for (const Case& c : cases) {
+        Outlook o = Start();
+        c.change(o);
+        const auto goals = bot::Choose(book, o);
+        for (const char* id : c.wanted) {
+            EXPECT_TRUE(Has(goals, id)) << c.what << ": " << id << " in " << Show(goals);
+        }
+        for (const char* id : c.unwanted) {
+            EXPECT_FALSE(Has(goals, id)) << c.what << ": " << id << " in " << Show(goals);
+        }
+    }
+    Outlook o = Start();
+    EXPECT_EQ(CountOf(bot::Choose(book, o), "Blast"), 3) << "a stack of three charges";
+    o.owned["Blast"] = 1;
+    EXPECT_EQ(CountOf(bot::Choose(book, o), "Blast"), 2);
+}
+
+TEST(BotChoice, TheRankOfAnUpgradeCountsItsRulesAndADeviceHasNone) {
+    const auto book = RuleBook();
+    const auto rank = [&book](const std::string& id) {
+        for (const Recipe& r : book) {
+            if (r.id == id) {
+                return bot::Rank(r);
+            }
+        }
+        return -1;
+    };
+    EXPECT_LT(rank("NickelEngine"), rank("DustEngine")) << "so that the dust engine is fitted";
+    EXPECT_LT(rank("DustEngine"), rank("StrongEngine"));
+    // Ranked as worth as they are deep down: there the long hook's charges are not used.
+    for (const char* none : {"LongHook", "Lift", "Amplifier"}) {
+        EXPECT_EQ(rank(none), 0) << none;
+    }
+    EXPECT_EQ(rank("Blast"), 0);
+}
+
 }  // namespace
 
 namespace {

@@ -45,6 +45,9 @@ bool CardManager::PutOnBoard(const CardPtr& record, engine::Vector2 cell) {
             view->Init();
         }
     }
+    // A card put down beside the train is in the player's sight at once, not only from the
+    // next round's sweep: a dropped device shows its countdown, and a tap finds the card.
+    SetCardVisable();
     ShowChanges();
     return true;
 }
