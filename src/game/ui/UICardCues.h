@@ -16,6 +16,7 @@ namespace game {
 
 class CarriageDisplay;
 class UICardDisplay;
+class UICardSlot;
 
 class UICardCues final : public engine::SceneService {
 public:
@@ -28,9 +29,13 @@ public:
     std::function<UICardDisplay*(const CardPtr& record, engine::Vector2 pos,
                                  engine::GameObject& parent, CarriageDisplay* panel)>
         createUICard;
-    /// Takes a free card into the backpack panel `backpack`: onto a stack or into a free
-    /// slot. False when it has room for neither.
-    std::function<bool(CarriageDisplay& backpack, UICardDisplay& card)> cardIntoBackpack;
+    /// Takes back a card split off a stack that its drag put nowhere, as the model finds
+    /// room for it, and shows it there; false, with nothing done, where the model keeps no
+    /// store for the slot it was split off in.
+    std::function<bool(UICardDisplay& card)> returnSplitCard;
+    /// Moves the card from its slot into `slot` as the model allows, and shows it there:
+    /// whether it moved, or none where the model keeps no store for either slot.
+    std::function<std::optional<bool>(UICardDisplay& card, UICardSlot& slot)> moveIntoSlot;
 
     // --- set by the board ----------------------------------------------------------------
     /// Whether the player has the upgrade `id` fitted.
@@ -47,9 +52,6 @@ public:
     /// Lays `record` on the board at `cell`, where it leaves the slot that held it and gets
     /// its view (a carriage joins the train); false when the board refuses the cell.
     std::function<bool(const CardPtr& record, engine::Vector2 cell)> putOnBoard;
-    /// Puts a free card into the first free slot of any backpack of the train; false when
-    /// every backpack is full.
-    std::function<bool(UICardDisplay& card)> intoTrainBackpack;
 };
 
 }  // namespace game
