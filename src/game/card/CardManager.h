@@ -258,9 +258,6 @@ private:
     /// surface cell when that is taken or off the board.
     engine::Vector2 HomeCellFor(int k) const;
     CardPtr ChooseBandCard(int x, int y);
-    /// Drop slots on the empty cells of the diamond of radius num around `center`.
-    void OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
-                          bool forCarriage);
     /// One drop slot on `cell`.
     void OfferSlot(engine::Vector2 cell, engine::GameObject& checkTarget, bool forCarriage);
 

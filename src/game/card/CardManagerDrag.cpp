@@ -52,13 +52,9 @@ void CardManager::SetUICardCues() {
     }
     UICardCues& cues = s->Service<UICardCues>();
     const engine::Ref<CardManager> self(this);
-    cues.playerHasUpgrade = [self](std::string_view id) {
-        const CardManager* board = self.Get();
-        return board != nullptr && board->player() != nullptr && board->player()->HaveUpgrade(id);
-    };
-    cues.createCardSlot = [self](engine::GameObject& checkTarget, int num) {
+    cues.createCardSlot = [self](engine::GameObject& checkTarget) {
         if (CardManager* board = self.Get()) {
-            board->CreateCardSlot(checkTarget, num);
+            board->CreateCardSlot(checkTarget, board->model().laying().DropReach());
         }
     };
     cues.createCarrigeCardSlot = [self](engine::GameObject& checkTarget, int num) {

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -38,10 +37,9 @@ public:
     std::function<std::optional<bool>(UICardDisplay& card, UICardSlot& slot)> moveIntoSlot;
 
     // --- set by the board ----------------------------------------------------------------
-    /// Whether the player has the upgrade `id` fitted.
-    std::function<bool(std::string_view id)> playerHasUpgrade;
-    /// Lays drop slots around every member of the train, or around its last member.
-    std::function<void(engine::GameObject& checkTarget, int num)> createCardSlot;
+    /// Lays drop slots around every member of the train as far as the board lets a card
+    /// go, or around its last member as far as `num`.
+    std::function<void(engine::GameObject& checkTarget)> createCardSlot;
     std::function<void(engine::GameObject& checkTarget, int num)> createCarrigeCardSlot;
     std::function<void()> delectCardSlot;
     /// The cell of the first highlighted drop slot, in the order they were laid.

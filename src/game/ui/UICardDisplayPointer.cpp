@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/world/Camera.h"
-#include "game/record/CardIds.h"
 #include "game/record/CarriageCard.h"
 #include "game/ui/CarriageDisplay.h"
 #include "game/ui/SlotRefusal.h"
@@ -24,9 +23,8 @@ namespace game {
 
 namespace {
 
-/// Drop slots reach this far from the train, and with the long-reach claw one further.
+/// A carriage's drop slots reach this far from the train's tail.
 constexpr int kDropReach = 1;
-constexpr int kLongDropReach = 2;
 
 /// What the interface ray cast finds under the pointer, front first, as a list of its own
 /// (a move into a slot may cast again); nothing without a scene.
@@ -114,9 +112,9 @@ void UICardDisplay::LayDropSlots() {
         }
         return;
     }
-    const bool longReach = c->playerHasUpgrade && c->playerHasUpgrade(ids::kChangJuLiZhuaGou);
+    // How near the train another card may go is the board's to say.
     if (c->createCardSlot) {
-        c->createCardSlot(gameObject(), longReach ? kLongDropReach : kDropReach);
+        c->createCardSlot(gameObject());
     }
 }
 
