@@ -68,6 +68,7 @@ std::vector<engine::Vector2> Laying::DropCells(int reach) const {
             for (int j = -reach; j <= reach; ++j) {
                 const engine::Vector2 cell{member->pos.x + static_cast<float>(i),
                                            member->pos.y + static_cast<float>(j)};
+                // Only cells of the board: a card dropped beyond the edge would have no cell.
                 if (std::abs(i) + std::abs(j) <= reach && model_.IsFree(cell)) {
                     cells.push_back(cell);
                 }

@@ -177,8 +177,6 @@ void CardManager::CreateCardSlot(engine::GameObject& checkTarget, int num) {
     if (!playerDisplay) {
         return;
     }
-    // Only cells of the board: the lookup clamps, and would offer a cell beyond the edge
-    // whenever the edge cell is free, where a dropped card would have no cell.
     for (const engine::Vector2 cell : model_.laying().DropCells(num)) {
         OfferSlot(cell, checkTarget, false);
     }
