@@ -18,6 +18,7 @@
 #include "game/board/Furnace.h"
 #include "game/board/Holdings.h"
 #include "game/board/Laying.h"
+#include "game/board/Moving.h"
 #include "game/board/Packing.h"
 #include "game/board/PickingUp.h"
 #include "game/board/PlayerStatistics.h"
@@ -168,6 +169,8 @@ public:
     /// Laying a card from a panel onto the board (a carriage couples at the tail).
     Laying& laying() { return laying_; }
     const Laying& laying() const { return laying_; }
+    /// Cards moving between the stores' slots (a split card coming back).
+    Moving& moving() { return moving_; }
     /// A dig's pick-up into the first backpack of the train with room.
     PickingUp& pickingUp() { return pickingUp_; }
     const PickingUp& pickingUp() const { return pickingUp_; }
@@ -218,6 +221,7 @@ private:
     Packing packing_{holdings_};
     Laying laying_{*this};
     PickingUp pickingUp_{holdings_};
+    Moving moving_{holdings_};
     StoryLog storyLog_;
     StoryFlags storyFlags_;
     engine::Random random_;

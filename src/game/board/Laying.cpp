@@ -3,10 +3,12 @@
 #include "game/board/Laying.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
 #include "game/board/BoardModel.h"
+#include "game/record/CardIds.h"
 #include "game/record/CarriageCard.h"
 
 namespace game {
@@ -42,6 +44,35 @@ std::vector<engine::Vector2> Laying::CarriageCells() const {
                                    tail.y + static_cast<float>(offset[1])};
         if (model_.IsFree(cell)) {
             cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+int Laying::DropReach() const {
+    const PlayerCard* player = model_.player().get();
+    return player != nullptr && player->HaveUpgrade(ids::kChangJuLiZhuaGou) ? 2 : 1;
+}
+
+std::vector<engine::Vector2> Laying::DropCells(int reach) const {
+    std::vector<engine::Vector2> cells;
+    const PlayerCard* player = model_.player().get();
+    if (player == nullptr) {
+        return cells;
+    }
+    for (const auto& member : player->carriages) {
+        if (member == nullptr) {
+            continue;
+        }
+        for (int i = -reach; i <= reach; ++i) {
+            for (int j = -reach; j <= reach; ++j) {
+                const engine::Vector2 cell{member->pos.x + static_cast<float>(i),
+                                           member->pos.y + static_cast<float>(j)};
+                // Only cells of the board: a card dropped beyond the edge would have no cell.
+                if (std::abs(i) + std::abs(j) <= reach && model_.IsFree(cell)) {
+                    cells.push_back(cell);
+                }
+            }
         }
     }
     return cells;

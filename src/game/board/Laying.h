@@ -2,8 +2,9 @@
 // Laying a card from a panel onto the board, the way back of a pick-up and of packing: the
 // dragged card leaves the slot that holds it and takes a free cell face up. A carriage
 // goes only onto a cell next to the train's last member, and couples at the tail there,
-// so that every member stands next to the one before it. The cells a carriage may take
-// and the refusals are here; how near the train another card may go is the drop slots'.
+// so that every member stands next to the one before it. Another card goes near the
+// train: within one cell of a member, two with the long-reach grapple fitted. The cells
+// offered and the refusals are here.
 // A refusal changes nothing; a lay lists what it changed for the views to show.
 
 #include <vector>
@@ -45,6 +46,14 @@ public:
     /// train's last member, by column offset and then by row offset (-1 before +1). None
     /// without a train.
     std::vector<engine::Vector2> CarriageCells() const;
+    /// How far from a member of the train another card may be laid: two cells with the
+    /// long-reach grapple fitted to the player, else one.
+    int DropReach() const;
+    /// The free cells of the board within `reach` steps (rows and columns added) of each
+    /// member of the train, member by member in train order, each diamond by column offset
+    /// and then by row offset: a cell two members reach is offered twice. None without a
+    /// train.
+    std::vector<engine::Vector2> DropCells(int reach) const;
     /// Why the card is not laid on the cell now: no card, a carriage of the train, a cell
     /// not free, then a carriage's cell away from the tail.
     LayRefusal Refusal(const Card* card, engine::Vector2 cell) const;

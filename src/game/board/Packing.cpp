@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "game/record/BackpackCard.h"
-#include "game/record/CardIds.h"
 
 namespace game {
 
@@ -21,20 +20,7 @@ bool Packing::InTrain(const Card& card, const PlayerCard& player) {
 }
 
 PackPlace Packing::PlaceFor(const Card& card, const PlayerCard& player) const {
-    // Air is empty space that only looked like a card: it never reaches a backpack.
-    if (card.id == ids::kAir) {
-        return {};
-    }
-    for (const auto& member : player.carriages) {
-        if (member == nullptr || member.get() == &card || !Is<BackpackCard>(*member) ||
-            !holdings_.IsOpen(*member, HoldingKind::Backpack)) {
-            continue;
-        }
-        if (const Holdings::Intake intake = holdings_.RoomFor(*member, card)) {
-            return {member.get(), intake};
-        }
-    }
-    return {};
+    return FirstRoomInTrain(holdings_, card, player);
 }
 
 PackRefusal Packing::Refusal(const CarriageCard& carriage, const PlayerCard& player) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/board/Holdings.h"
+#include "game/board/TrainRoom.h"
 #include "game/record/Card.h"
 #include "game/record/CarriageCard.h"
 #include "game/record/PlayerCard.h"
@@ -21,13 +22,6 @@ enum class PackRefusal {
     NotEmpty,    ///< a backpack still holds cards: they would have nowhere to go
     NotInTrain,  ///< none of the train's carriages (the player's own card is none either)
     NoRoom,      ///< no other backpack of the train takes the card
-};
-
-/// Where a card goes into the train: the backpack and its slot, onto a stack or not.
-struct PackPlace {
-    const CarriageCard* holder = nullptr;
-    Holdings::Intake intake;
-    explicit operator bool() const { return holder != nullptr && static_cast<bool>(intake); }
 };
 
 /// One carriage packed: its record and where it went.

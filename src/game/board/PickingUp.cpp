@@ -18,7 +18,7 @@ bool PickingUp::HasRoom(const CarriageCard& holder, const Card& card) const {
 }
 
 PackPlace PickingUp::PlaceFor(const Card& card, const PlayerCard& player) const {
-    return Packing(holdings_).PlaceFor(card, player);
+    return FirstRoomInTrain(holdings_, card, player);
 }
 
 bool PickingUp::AnyFreeSlot(const PlayerCard& player) const {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/board/Holdings.h"
-#include "game/board/Packing.h"
+#include "game/board/TrainRoom.h"
 #include "game/record/Card.h"
 #include "game/record/PlayerCard.h"
 

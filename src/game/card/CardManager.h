@@ -180,8 +180,6 @@ public:
     /// next to the train's tail, where it couples; the record leaves its slot) and gives it
     /// its view. False, and nothing changed, when the model refuses the cell.
     bool PutOnBoard(const CardPtr& record, engine::Vector2 cell);
-    /// Puts a free interface card into the first free slot of any backpack of the train.
-    bool IntoTrainBackpack(UICardDisplay& uiCard);
 
     // --- death -----------------------------------------------------------------------
     /// The death: fade to black, carry the train home losing some stored cards, refill,
@@ -260,9 +258,6 @@ private:
     /// surface cell when that is taken or off the board.
     engine::Vector2 HomeCellFor(int k) const;
     CardPtr ChooseBandCard(int x, int y);
-    /// Drop slots on the empty cells of the diamond of radius num around `center`.
-    void OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
-                          bool forCarriage);
     /// One drop slot on `cell`.
     void OfferSlot(engine::Vector2 cell, engine::GameObject& checkTarget, bool forCarriage);
 

@@ -21,6 +21,7 @@ void CardManager::SetBoardPlayerCue() {
         carriages->boardPlayer = [this] { return player().get(); };
         carriages->holdings = &model_.holdings();
         carriages->crafting = &model_.crafting();
+        carriages->moving = &model_.moving();
     }
 }
 
@@ -31,6 +32,7 @@ void CardManager::ClearCraftingCues() {
         carriages->boardPlayer = nullptr;
         carriages->holdings = nullptr;
         carriages->crafting = nullptr;
+        carriages->moving = nullptr;
     }
 }
 

@@ -6,14 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Physics2D.h"
-#include "game/card/BackpackCardDisplay.h"
+#include "game/card/CardDisplay.h"
 #include "game/card/CardManager.h"
 #include "game/card/CardSlot.h"
-#include "game/card/PlayerCardDisplay.h"
-#include "game/carriage/BackpackDisplay.h"
 #include "game/ui/UICardCues.h"
-#include "game/ui/UICardDisplay.h"
-#include "game/ui/UICardSlot.h"
 
 namespace game {
 
@@ -52,23 +48,6 @@ bool CardManager::PutOnBoard(const CardPtr& record, engine::Vector2 cell) {
     return true;
 }
 
-bool CardManager::IntoTrainBackpack(UICardDisplay& uiCard) {
-    PlayerCardDisplay* train = playerDisplay.Get();
-    if (train == nullptr) {
-        return false;
-    }
-    for (const auto& memberRef : train->carriageCardDisplays()) {
-        const auto* backpack = dynamic_cast<const BackpackCardDisplay*>(memberRef.Get());
-        BackpackDisplay* panel = backpack != nullptr ? backpack->backpackDisplay.Get() : nullptr;
-        UICardSlot* free = panel != nullptr ? panel->GetLastSlot() : nullptr;
-        if (free != nullptr && free->Add(uiCard)) {
-            uiCard.AddStack(0);
-            return true;
-        }
-    }
-    return false;
-}
-
 void CardManager::SetUICardCues() {
     engine::Scene* s = scene();
     if (s == nullptr) {
@@ -76,13 +55,9 @@ void CardManager::SetUICardCues() {
     }
     UICardCues& cues = s->Service<UICardCues>();
     const engine::Ref<CardManager> self(this);
-    cues.playerHasUpgrade = [self](std::string_view id) {
-        const CardManager* board = self.Get();
-        return board != nullptr && board->player() != nullptr && board->player()->HaveUpgrade(id);
-    };
-    cues.createCardSlot = [self](engine::GameObject& checkTarget, int num) {
+    cues.createCardSlot = [self](engine::GameObject& checkTarget) {
         if (CardManager* board = self.Get()) {
-            board->CreateCardSlot(checkTarget, num);
+            board->CreateCardSlot(checkTarget, board->model().laying().DropReach());
         }
     };
     cues.createCarrigeCardSlot = [self](engine::GameObject& checkTarget, int num) {
@@ -114,10 +89,6 @@ void CardManager::SetUICardCues() {
     cues.putOnBoard = [self](const CardPtr& record, engine::Vector2 cell) {
         CardManager* board = self.Get();
         return board != nullptr && board->PutOnBoard(record, cell);
-    };
-    cues.intoTrainBackpack = [self](UICardDisplay& uiCard) {
-        CardManager* board = self.Get();
-        return board != nullptr && board->IntoTrainBackpack(uiCard);
     };
 }
 

@@ -1,7 +1,6 @@
 // Spawning views for card records (the player, single carriages, any card) and the drop
 // slots offered around the train while a card is dragged.
 
-#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -174,34 +173,12 @@ void CardManager::OfferSlot(engine::Vector2 cell, engine::GameObject& checkTarge
     slotList.emplace_back(slot);
 }
 
-void CardManager::OfferSlotsAround(engine::Vector2 center, engine::GameObject& checkTarget, int num,
-                                   bool forCarriage) {
-    for (int i = -num; i <= num; ++i) {
-        for (int j = -num; j <= num; ++j) {
-            if (std::abs(i) + std::abs(j) > num) {
-                continue;
-            }
-            const engine::Vector2 cell{center.x + static_cast<float>(i),
-                                       center.y + static_cast<float>(j)};
-            // Only cells of the board: the lookup clamps, and would offer a cell beyond the
-            // edge whenever the edge cell is free, where a dropped card would have no cell.
-            if (IsFreeCell(cell)) {
-                OfferSlot(cell, checkTarget, forCarriage);
-            }
-        }
-    }
-}
-
 void CardManager::CreateCardSlot(engine::GameObject& checkTarget, int num) {
-    PlayerCardDisplay* train = playerDisplay.Get();
-    if (train == nullptr) {
+    if (!playerDisplay) {
         return;
     }
-    for (const auto& memberRef : train->carriageCardDisplays()) {
-        CarriageCardDisplay* member = memberRef.Get();
-        if (member != nullptr && member->card != nullptr) {
-            OfferSlotsAround(member->card->pos, checkTarget, num, false);
-        }
+    for (const engine::Vector2 cell : model_.laying().DropCells(num)) {
+        OfferSlot(cell, checkTarget, false);
     }
 }
 

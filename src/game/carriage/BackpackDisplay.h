@@ -46,8 +46,6 @@ public:
     CardPtr SplitStack(const CardPtr& record) override;
     /// The model grows the stack in its slot.
     bool MergeOntoStack(const CardPtr& record, int count) override;
-    /// Whether the model's backpack takes the card in: onto a stack or into a free slot.
-    bool HasRoomFor(const Card& card) const;
 
     std::shared_ptr<BackpackCard> backpackCard;
     engine::Ref<engine::ScrollRect> backpackView;

@@ -106,12 +106,6 @@ bool BackpackDisplay::MergeOntoStack(const CardPtr& record, int count) {
     return held->Restack(*backpackCard, slot, count);
 }
 
-bool BackpackDisplay::HasRoomFor(const Card& card) const {
-    const Holdings* held = holdings();
-    return held != nullptr && backpackCard != nullptr &&
-           static_cast<bool>(held->RoomFor(*backpackCard, card));
-}
-
 void BackpackDisplay::CardCame(const CardPtr& record) {
     Holdings* held = holdings();
     if (held == nullptr || backpackCard == nullptr) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "game/board/Crafting.h"
 #include "game/board/Holdings.h"
+#include "game/board/Moving.h"
 #include "game/carriage/CraftingCues.h"
 #include "game/record/BackpackCard.h"
 #include "game/record/CarriageCard.h"
@@ -54,6 +56,15 @@ public:
     /// since the last time: a new stack count, a card used up or laid on the board, a card
     /// stored (a made card). A change a panel made itself is shown already.
     void ShowHoldingChanges();
+    /// Has the model take back a card split off a stack that its drag put nowhere, and
+    /// shows where it went: the card itself in a slot, or merged into a stack shown there
+    /// (then it is destroyed). False, and nothing done, where the model keeps no store for
+    /// the slot it came from.
+    bool ReturnSplitCard(UICardDisplay& uiCard);
+    /// Has the model move the card from the slot it is in into `slot` and shows it there:
+    /// whether it moved; none, with nothing done, where the model keeps no store for
+    /// either slot.
+    std::optional<bool> MoveIntoSlot(UICardDisplay& uiCard, UICardSlot& slot);
     /// Puts a board card's own record (shared, not copied) into a free slot as a new
     /// interface card.
     UICardDisplay* CreateUICard(const CardPtr& card, UICardSlot& uICardSlot,
@@ -88,6 +99,9 @@ public:
     /// Making cards out of those stores: the board's model's (set by the board; none
     /// without one).
     Crafting* crafting = nullptr;
+    /// Cards moving between those stores' slots: the board's model's (set by the board;
+    /// none without one).
+    Moving* moving = nullptr;
 
 protected:
     void Awake() override;
@@ -98,8 +112,14 @@ private:
     /// The newest upgrade panel made for the carriage, or none.
     UpgradeDisplay* UpgradePanelOf(const CarriageCard& holder) const;
     /// The slot that shows the change's store slot, and its panel; none without either.
-    UICardSlot* SlotShowing(const HoldingEvent& event, CarriageDisplay*& panel) const;
+    UICardSlot* SlotShowing(const CarriageCard& holder, HoldingKind kind, int slot,
+                            CarriageDisplay*& panel) const;
     void ShowHoldingChange(const HoldingEvent& event, CarriageDisplay& panel, UICardSlot& slot);
+    /// The store and slot of the model that a panel's slot shows; none for a panel whose
+    /// store the model does not keep.
+    Holdings::Spot SpotOfSlot(const UICardSlot& slot) const;
+    void ShowReturn(const ReturnEvent& back, UICardDisplay& uiCard);
+    void ShowMove(const MoveEvent& moved, UICardDisplay& uiCard);
     /// Tells the interface cards of the scene how to reach the panels.
     void SetUICardCues();
 };

@@ -1,5 +1,7 @@
 // What the interface cards ask of the panels' manager: the info popup of a tap, a card
-// split off a stack, and taking a card back into its backpack.
+// split off a stack, taking a split card back and moving a card from slot to slot.
+
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -54,17 +56,13 @@ void CarriageManager::SetUICardCues() {
         CarriageManager* manager = self.Get();
         return manager != nullptr ? manager->CreateUICard(record, pos, parent, panel) : nullptr;
     };
-    cues.cardIntoBackpack = [](CarriageDisplay& panel, UICardDisplay& card) {
-        auto* backpack = dynamic_cast<BackpackDisplay*>(&panel);
-        if (backpack == nullptr || card.card == nullptr || backpack->backpackCard == nullptr) {
-            return false;
-        }
-        // Asked first: taking a card in says nothing about where it went.
-        const bool room = backpack->HasRoomFor(*card.card);
-        if (room) {
-            backpack->CardIntoBackpack(card);
-        }
-        return room;
+    cues.returnSplitCard = [self](UICardDisplay& card) {
+        CarriageManager* manager = self.Get();
+        return manager != nullptr && manager->ReturnSplitCard(card);
+    };
+    cues.moveIntoSlot = [self](UICardDisplay& card, UICardSlot& slot) -> std::optional<bool> {
+        CarriageManager* manager = self.Get();
+        return manager != nullptr ? manager->MoveIntoSlot(card, slot) : std::nullopt;
     };
 }
 

@@ -30,21 +30,22 @@ UpgradeDisplay* CarriageManager::UpgradePanelOf(const CarriageCard& holder) cons
     return nullptr;
 }
 
-UICardSlot* CarriageManager::SlotShowing(const HoldingEvent& event, CarriageDisplay*& panel) const {
+UICardSlot* CarriageManager::SlotShowing(const CarriageCard& holder, HoldingKind kind, int slot,
+                                         CarriageDisplay*& panel) const {
     const std::vector<engine::Ref<UICardSlot>>* slots = nullptr;
-    if (event.kind == HoldingKind::Backpack) {
-        BackpackDisplay* backpack = PanelOf(*event.holder);
+    if (kind == HoldingKind::Backpack) {
+        BackpackDisplay* backpack = PanelOf(holder);
         panel = backpack;
         slots = backpack != nullptr ? &backpack->uiCardSlots : nullptr;
     } else {
-        UpgradeDisplay* upgrades = UpgradePanelOf(*event.holder);
+        UpgradeDisplay* upgrades = UpgradePanelOf(holder);
         panel = upgrades;
         slots = upgrades != nullptr ? &upgrades->uiCardSlots : nullptr;
     }
-    if (slots == nullptr || event.slot < 0 || event.slot >= static_cast<int>(slots->size())) {
+    if (slots == nullptr || slot < 0 || slot >= static_cast<int>(slots->size())) {
         return nullptr;
     }
-    return (*slots)[static_cast<std::size_t>(event.slot)].Get();
+    return (*slots)[static_cast<std::size_t>(slot)].Get();
 }
 
 void CarriageManager::ShowHoldingChange(const HoldingEvent& event, CarriageDisplay& panel,
@@ -80,7 +81,8 @@ void CarriageManager::ShowHoldingChanges() {
     }
     for (const HoldingEvent& event : holdings->TakeEvents()) {
         CarriageDisplay* panel = nullptr;
-        if (UICardSlot* slot = SlotShowing(event, panel); slot != nullptr && panel != nullptr) {
+        UICardSlot* slot = SlotShowing(*event.holder, event.kind, event.slot, panel);
+        if (slot != nullptr && panel != nullptr) {
             ShowHoldingChange(event, *panel, *slot);
         }
     }

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -16,6 +15,7 @@ namespace game {
 
 class CarriageDisplay;
 class UICardDisplay;
+class UICardSlot;
 
 class UICardCues final : public engine::SceneService {
 public:
@@ -28,15 +28,18 @@ public:
     std::function<UICardDisplay*(const CardPtr& record, engine::Vector2 pos,
                                  engine::GameObject& parent, CarriageDisplay* panel)>
         createUICard;
-    /// Takes a free card into the backpack panel `backpack`: onto a stack or into a free
-    /// slot. False when it has room for neither.
-    std::function<bool(CarriageDisplay& backpack, UICardDisplay& card)> cardIntoBackpack;
+    /// Takes back a card split off a stack that its drag put nowhere, as the model finds
+    /// room for it, and shows it there; false, with nothing done, where the model keeps no
+    /// store for the slot it was split off in.
+    std::function<bool(UICardDisplay& card)> returnSplitCard;
+    /// Moves the card from its slot into `slot` as the model allows, and shows it there:
+    /// whether it moved, or none where the model keeps no store for either slot.
+    std::function<std::optional<bool>(UICardDisplay& card, UICardSlot& slot)> moveIntoSlot;
 
     // --- set by the board ----------------------------------------------------------------
-    /// Whether the player has the upgrade `id` fitted.
-    std::function<bool(std::string_view id)> playerHasUpgrade;
-    /// Lays drop slots around every member of the train, or around its last member.
-    std::function<void(engine::GameObject& checkTarget, int num)> createCardSlot;
+    /// Lays drop slots around every member of the train as far as the board lets a card
+    /// go, or around its last member as far as `num`.
+    std::function<void(engine::GameObject& checkTarget)> createCardSlot;
     std::function<void(engine::GameObject& checkTarget, int num)> createCarrigeCardSlot;
     std::function<void()> delectCardSlot;
     /// The cell of the first highlighted drop slot, in the order they were laid.
@@ -47,9 +50,6 @@ public:
     /// Lays `record` on the board at `cell`, where it leaves the slot that held it and gets
     /// its view (a carriage joins the train); false when the board refuses the cell.
     std::function<bool(const CardPtr& record, engine::Vector2 cell)> putOnBoard;
-    /// Puts a free card into the first free slot of any backpack of the train; false when
-    /// every backpack is full.
-    std::function<bool(UICardDisplay& card)> intoTrainBackpack;
 };
 
 }  // namespace game

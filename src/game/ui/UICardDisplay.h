@@ -98,6 +98,8 @@ private:
     bool UseOnCarriage();
     void ReturnSplitCard();
     bool MoveIntoSlotUnderPointer();
+    /// Into the slot when it takes the card; false when it does not.
+    bool MoveInto(UICardSlot& target);
 
     engine::Ref<engine::GameObject> textBackground_;
 };

@@ -1,6 +1,7 @@
 // An interface card under the pointer: a tap shows its info, a long press takes the whole
 // stack, a drag splits one card off and carries it to the board, a carriage or a slot.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/world/Camera.h"
-#include "game/record/CardIds.h"
 #include "game/record/CarriageCard.h"
 #include "game/ui/CarriageDisplay.h"
 #include "game/ui/SlotRefusal.h"
@@ -23,9 +23,8 @@ namespace game {
 
 namespace {
 
-/// Drop slots reach this far from the train, and with the long-reach claw one further.
+/// A carriage's drop slots reach this far from the train's tail.
 constexpr int kDropReach = 1;
-constexpr int kLongDropReach = 2;
 
 /// What the interface ray cast finds under the pointer, front first, as a list of its own
 /// (a move into a slot may cast again); nothing without a scene.
@@ -113,9 +112,9 @@ void UICardDisplay::LayDropSlots() {
         }
         return;
     }
-    const bool longReach = c->playerHasUpgrade && c->playerHasUpgrade(ids::kChangJuLiZhuaGou);
+    // How near the train another card may go is the board's to say.
     if (c->createCardSlot) {
-        c->createCardSlot(gameObject(), longReach ? kLongDropReach : kDropReach);
+        c->createCardSlot(gameObject());
     }
 }
 
@@ -230,27 +229,12 @@ bool UICardDisplay::UseOnCarriage() {
 
 void UICardDisplay::ReturnSplitCard() {
     _copyCard = false;
-    UICardCues* c = cues();
-    UICardSlot* from = uiCardSlot.Get();
-    CarriageDisplay* backpack = backpackDisplay.Get();
-    // A card split off in another panel (the upgrade panel) goes back to its slot there.
-    const bool fromItsBackpack = from == nullptr || from->carriageDisplay.Get() == backpack;
-    // Into its backpack: onto a stack there, or into a free slot of it.
-    if (backpack != nullptr && fromItsBackpack && c != nullptr && c->cardIntoBackpack) {
-        if (c->cardIntoBackpack(*backpack, *this)) {
-            UICardSlot* slot = uiCardSlot.Get();
-            if (slot == nullptr || slot->cardDisplay.Get() != this) {
-                scene()->Destroy(gameObject());  // merged into a stack
-            }
-            return;
-        }
-        // Its backpack has no room: any backpack of the train that has.
-        if (c->intoTrainBackpack && c->intoTrainBackpack(*this)) {
-            return;
-        }
+    // The model finds it room: its backpack, another of the train, else its own stack.
+    if (UICardCues* c = cues(); c != nullptr && c->returnSplitCard && c->returnSplitCard(*this)) {
+        return;
     }
-    // Never lost: back onto the stack it came from, above its limit if need be. (A card
-    // split off in the upgrade panel has no backpack and always goes back there.)
+    // A panel whose store the model does not keep: back onto the stack it came from, as
+    // the panel shows it, so that it is never lost.
     UICardSlot* slot = uiCardSlot.Get();
     if (slot == nullptr) {
         ReturnToPress();
@@ -270,6 +254,23 @@ void UICardDisplay::ReturnSplitCard() {
     }
 }
 
+bool UICardDisplay::MoveInto(UICardSlot& target) {
+    // The model moves it between its stores; without them the panels' records follow the
+    // slots' own comings and goings.
+    if (UICardCues* c = cues(); c != nullptr && c->moveIntoSlot) {
+        if (const std::optional<bool> moved = c->moveIntoSlot(*this, target)) {
+            return *moved;
+        }
+    }
+    if (!target.CanUseCardType(*this)) {
+        return false;
+    }
+    if (UICardSlot* from = uiCardSlot.Get()) {
+        from->Remove(*this, false);
+    }
+    return target.Add(*this);
+}
+
 bool UICardDisplay::MoveIntoSlotUnderPointer() {
     bool moved = false;
     const UICardSlot* refused = nullptr;
@@ -280,14 +281,10 @@ bool UICardDisplay::MoveIntoSlotUnderPointer() {
         if (target == nullptr) {
             continue;
         }
-        if (!target->CanUseCardType(*this)) {
+        if (!MoveInto(*target)) {
             refused = refused != nullptr ? refused : target;
             continue;
         }
-        if (UICardSlot* from = uiCardSlot.Get()) {
-            from->Remove(*this, false);
-        }
-        target->Add(*this);
         moved = true;
     }
     if (!moved && refused != nullptr) {

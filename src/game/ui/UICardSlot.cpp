@@ -5,30 +5,26 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "game/record/UpgradeCard.h"
 #include "game/ui/CarriageDisplay.h"
 #include "game/ui/UICardDisplay.h"
 
 namespace game {
 
 bool UICardSlot::CanUseCardType(const UICardDisplay& uICardDisplay) const {
-    if (HasCard()) {
-        return false;
-    }
-    if (canUseUpgrade == UpgradeType::All && canUseCardID.empty()) {
-        return true;
-    }
-    const CardPtr& record = uICardDisplay.card;
-    if (record == nullptr) {
-        return false;
-    }
-    if (const auto upgrade = As<UpgradeCard>(record); upgrade != nullptr && canUseCardID.empty()) {
-        return canUseUpgrade == upgrade->upgradeType;
-    }
-    return !canUseCardID.empty() && canUseCardID == record->id;
+    return !HasCard() && Limit().Takes(uICardDisplay.card.get());
 }
 
 bool UICardSlot::Add(UICardDisplay& uiCard) {
+    if (!Hold(uiCard)) {
+        return false;
+    }
+    if (CarriageDisplay* panel = carriageDisplay.Get()) {
+        panel->CardCame(uiCard.card);
+    }
+    return true;
+}
+
+bool UICardSlot::Hold(UICardDisplay& uiCard) {
     if (HasCard()) {
         engine::Debug::LogError("槽位重复");
         return false;
@@ -44,10 +40,6 @@ bool UICardSlot::Add(UICardDisplay& uiCard) {
         uiCard.gameObject().SetParent(&gameObject(), true);
     }
     uiCard.transform().SetLocalPosition(engine::Vector3::zero());
-
-    if (CarriageDisplay* panel = carriageDisplay.Get()) {
-        panel->CardCame(uiCard.card);
-    }
     return true;
 }
 
@@ -67,6 +59,12 @@ void UICardSlot::Remove(UICardDisplay& uiCard, bool isDestory) {
         if (engine::Scene* s = uiCard.scene()) {
             s->Destroy(uiCard.gameObject());
         }
+    }
+}
+
+void UICardSlot::Release(const UICardDisplay& uiCard) {
+    if (cardDisplay.Get() == &uiCard) {
+        cardDisplay = nullptr;
     }
 }
 

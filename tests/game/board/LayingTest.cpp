@@ -1,10 +1,12 @@
 // Laying a card from a panel onto the board in the model, without a scene: the cells a
-// carriage is offered next to the train's tail, a table of cells and cards refused (each
+// carriage is offered next to the train's tail, those another card is offered near every
+// member (farther with the long-reach grapple), a table of cells and cards refused (each
 // changes nothing and lists nothing), and a lay that leaves the slot, takes the cell and
 // couples, with the events the views show.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +98,33 @@ TEST_F(LayingModel, CellsOffTheBoardAreNeverOffered) {
     Drain();
     EXPECT_EQ(model.laying().CarriageCells(),
               (std::vector<Vector2>{{2.0f, 0.0f}, {3.0f, 1.0f}, {4.0f, 0.0f}}));
+}
+
+TEST_F(LayingModel, AnotherCardIsOfferedTheFreeCellsNearEveryMemberAsFarAsItsReach) {
+    // Member by member, each diamond by column and then by row offset.
+    EXPECT_EQ(
+        model.laying().DropCells(1),
+        (std::vector<Vector2>{
+            {4.0f, 5.0f}, {5.0f, 4.0f}, {2.0f, 4.0f}, {3.0f, 5.0f}, {2.0f, 3.0f}, {3.0f, 2.0f}}));
+    // Two steps away a cell is reached by several members, and offered by each.
+    const std::vector<Vector2> far = model.laying().DropCells(2);
+    EXPECT_EQ(std::count(far.begin(), far.end(), Vector2{2.0f, 4.0f}), 3);
+    EXPECT_EQ(std::count(far.begin(), far.end(), Vector2{6.0f, 4.0f}), 1);
+    for (const Vector2 cell : far) {
+        EXPECT_TRUE(model.IsFree(cell)) << cell.x << ", " << cell.y;
+    }
+    BoardModel empty{7, 7};
+    EXPECT_TRUE(empty.laying().DropCells(2).empty());
+}
+
+TEST_F(LayingModel, TheLongReachGrappleLetsACardGoTwoCellsFromTheTrain) {
+    EXPECT_EQ(model.laying().DropReach(), 1);
+    auto grapple = std::make_shared<UpgradeCard>();
+    grapple->id = ids::kChangJuLiZhuaGou;
+    ASSERT_TRUE(model.holdings().Put(*player, HoldingKind::Upgrades, 0, grapple, player.get()));
+    EXPECT_EQ(model.laying().DropReach(), 2);
+    model.holdings().Take(*player, HoldingKind::Upgrades, grapple, player.get());
+    EXPECT_EQ(model.laying().DropReach(), 1);
 }
 
 enum class Laid { Cart, Stone, Middle, Player, None };

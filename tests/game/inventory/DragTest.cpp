@@ -290,6 +290,30 @@ TEST_F(DragTest, AWholeCardMovesBetweenTwoOpenBackpacksAndItsRecordWithIt) {
     EXPECT_EQ(hold.backpackCard->cards, (std::vector<CardPtr>{record}));
 }
 
+TEST_F(DragTest, AStackDroppedOnATakenSlotIsNeitherMergedNorSwappedAndTheModelHoldsWhatIsShown) {
+    UICardDisplay& rocks = Carry(playerPanel(), "SuiShi", 3);
+    UICardDisplay& more = Carry(playerPanel(), "SuiShi", 2);
+    const Holdings& holdings = board().model().holdings();
+    const auto& slots = holdings.SlotsOf(playerRecord(), HoldingKind::Backpack);
+    // Held long enough to take the whole stack, then dropped onto the other.
+    Hold(UiPoint(more), 0.4f);
+    Drag(UiPoint(more), UiPoint(rocks));
+    Step(kEffectFrames);
+    EXPECT_EQ(Held(playerPanel(), 0), &rocks);
+    EXPECT_EQ(Held(playerPanel(), 1), &more);
+    EXPECT_EQ(rocks.card->stackCount, 3);
+    EXPECT_EQ(more.card->stackCount, 2);
+
+    // Into a free slot: the model's slot is the panel's.
+    Hold(UiPoint(more), 0.4f);
+    Drag(UiPoint(more), UiPoint(*playerPanel().uiCardSlots[3]));
+    Step(kEffectFrames);
+    EXPECT_EQ(Held(playerPanel(), 3), &more);
+    EXPECT_EQ(slots[1], nullptr);
+    EXPECT_EQ(slots[3], more.card);
+    EXPECT_EQ(playerRecord().cards, (std::vector<CardPtr>{rocks.card, more.card}));
+}
+
 TEST_F(DragTest, ASplitCardWithNoRoomLeftGoesToAnotherBackpackOfTheTrainElseAboveItsLimit) {
     auto& hold = Join<BackpackCardDisplay>("HuCang", kBelow);
     // A stack one above its limit (stacks take cards in uncapped) in a full backpack: once
