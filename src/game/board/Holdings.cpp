@@ -226,6 +226,20 @@ CardPtr Holdings::SplitOne(const CarriageCard& holder, HoldingKind kind, int slo
     return taken;
 }
 
+CardPtr Holdings::SplitOneOff(const CarriageCard& holder, HoldingKind kind, const Card& card,
+                              PlayerCard* player) {
+    const int slot = SlotOf(holder, kind, card);
+    if (SplitOne(holder, kind, slot, player) == nullptr) {
+        return nullptr;
+    }
+    return SlotsOf(holder, kind)[static_cast<std::size_t>(slot)];
+}
+
+bool Holdings::RestackOnto(const CarriageCard& holder, HoldingKind kind, const Card& card,
+                           int count) {
+    return Restack(holder, SlotOf(holder, kind, card), count, kind);
+}
+
 int Holdings::TakeCards(const std::vector<const CarriageCard*>& backpacks, const std::string& id,
                         int count) {
     int missing = count;

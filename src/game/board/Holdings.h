@@ -80,6 +80,12 @@ public:
     /// no slot, is answered. None, and nothing changed, when the slot holds no stack of
     /// more than one.
     CardPtr SplitOne(const CarriageCard& holder, HoldingKind kind, int slot, PlayerCard* player);
+    /// What a panel asks of the stack `card` it shows: SplitOne on the slot holding it,
+    /// answering the slot's new record of the rest (none when nothing was split), and
+    /// Restack onto it.
+    CardPtr SplitOneOff(const CarriageCard& holder, HoldingKind kind, const Card& card,
+                        PlayerCard* player);
+    bool RestackOnto(const CarriageCard& holder, HoldingKind kind, const Card& card, int count);
 
     /// Takes up to `count` cards with the identifier `id` from the backpacks in order, slot
     /// by slot (what a make uses up): a stack that runs out leaves its slot. Answers how

@@ -90,20 +90,13 @@ CardPtr BackpackDisplay::SplitStack(const CardPtr& record) {
     if (held == nullptr || backpackCard == nullptr || record == nullptr) {
         return nullptr;
     }
-    const int slot = held->SlotOf(*backpackCard, HoldingKind::Backpack, *record);
-    if (held->SplitOne(*backpackCard, HoldingKind::Backpack, slot, nullptr) == nullptr) {
-        return nullptr;
-    }
-    return held->SlotsOf(*backpackCard, HoldingKind::Backpack)[static_cast<std::size_t>(slot)];
+    return held->SplitOneOff(*backpackCard, HoldingKind::Backpack, *record, nullptr);
 }
 
 bool BackpackDisplay::MergeOntoStack(const CardPtr& record, int count) {
     Holdings* held = holdings();
-    if (held == nullptr || backpackCard == nullptr || record == nullptr) {
-        return false;
-    }
-    const int slot = held->SlotOf(*backpackCard, HoldingKind::Backpack, *record);
-    return held->Restack(*backpackCard, slot, count);
+    return held != nullptr && backpackCard != nullptr && record != nullptr &&
+           held->RestackOnto(*backpackCard, HoldingKind::Backpack, *record, count);
 }
 
 void BackpackDisplay::CardCame(const CardPtr& record) {

@@ -122,20 +122,13 @@ CardPtr UpgradeDisplay::SplitStack(const CardPtr& record) {
     if (held == nullptr || carriageCard == nullptr || record == nullptr) {
         return nullptr;
     }
-    const int slot = held->SlotOf(*carriageCard, HoldingKind::Upgrades, *record);
-    if (held->SplitOne(*carriageCard, HoldingKind::Upgrades, slot, BoardPlayer()) == nullptr) {
-        return nullptr;
-    }
-    return held->SlotsOf(*carriageCard, HoldingKind::Upgrades)[static_cast<std::size_t>(slot)];
+    return held->SplitOneOff(*carriageCard, HoldingKind::Upgrades, *record, BoardPlayer());
 }
 
 bool UpgradeDisplay::MergeOntoStack(const CardPtr& record, int count) {
     Holdings* held = holdings();
-    if (held == nullptr || carriageCard == nullptr || record == nullptr) {
-        return false;
-    }
-    const int slot = held->SlotOf(*carriageCard, HoldingKind::Upgrades, *record);
-    return held->Restack(*carriageCard, slot, count, HoldingKind::Upgrades);
+    return held != nullptr && carriageCard != nullptr && record != nullptr &&
+           held->RestackOnto(*carriageCard, HoldingKind::Upgrades, *record, count);
 }
 
 void UpgradeDisplay::RemapReferences(const engine::CloneMap& map) {
